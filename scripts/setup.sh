@@ -1,0 +1,29 @@
+# What ./run and ./test share. Source it from the project's root.
+# Everything it prints goes to standard error, so a program's own output stays clean.
+
+install_missing_packages() {
+    local packages missing=() package sudo=()
+    mapfile -t packages < <(grep -vE '^(#|$)' scripts/packages.txt)
+
+    if ! grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release; then
+        echo "This is not Debian 12. Make sure you have the equivalents of: ${packages[*]}" >&2
+        return
+    fi
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}" >&2
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET]
+build() {
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >&2
+    cmake --build "build/$1" --target "${2:-all}" >&2
+}

@@ -1,0 +1,164 @@
+#include "base/format.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "base/text.h"
+
+namespace Wallkeep {
+
+namespace {
+
+/// Formats can come from downloaded string tables, so no width or precision is taken on trust.
+constexpr int LargestCount = 999;
+
+[[noreturn]] void Reject(std::string_view text) {
+    throw FormatException(fmt::format("Invalid format \"{}\".", text));
+}
+
+int ParseCount(std::string_view text) {
+    const auto count = TryParse<int>(text);
+    if (!count || *count < -LargestCount || *count > LargestCount) {
+        Reject(text);
+    }
+    return *count;
+}
+
+std::size_t DigitsOf(std::string_view style, int whenAbsent) {
+    const int digits = style.size() > 1 ? ParseCount(style.substr(1)) : whenAbsent;
+    if (digits < 0) {
+        Reject(style);
+    }
+    return digits;
+}
+
+bool IsStyle(std::string_view style, std::string_view letter) {
+    return EqualsIgnoreCase(style.substr(0, 1), letter);
+}
+
+void IncrementLastDigit(std::string& number) {
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        if (*digit == '9') {
+            *digit = '0';
+        } else if (*digit != '.') {
+            ++*digit;
+            return;
+        }
+    }
+    number.insert(0, 1, '1');
+}
+
+/// Rounds the digits that a reader sees, not the binary value: 1.15f becomes 1.2.
+std::string RoundDecimal(std::string number, std::size_t decimals) {
+    if (number.find('.') == std::string::npos) {
+        number += '.';
+    }
+    const std::size_t length = number.find('.') + 1 + decimals;
+    const bool roundsUp = number.size() > length && number[length] >= '5';
+    number.resize(length, '0');
+    if (roundsUp) {
+        IncrementLastDigit(number);
+    }
+    if (decimals == 0) {
+        number.pop_back();
+    }
+    return number;
+}
+
+template <class Real>
+std::string RealToString(Real value, std::string_view style) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    }
+    if (style.empty()) {
+        return ToUpper(fmt::format("{}", value));
+    }
+    if (!IsStyle(style, "F")) {
+        Reject(style);
+    }
+    char digits[400];
+    char* const end =
+        std::to_chars(digits, std::end(digits), std::abs(value), std::chars_format::fixed).ptr;
+    const std::string magnitude = RoundDecimal({digits, end}, DigitsOf(style, 2));
+    const bool isZero = magnitude.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !isZero ? "-" + magnitude : magnitude;
+}
+
+/// Splits "head<separator>tail", leaving the head in `text`.
+std::string_view TakeTail(std::string_view& text, char separator) {
+    const std::size_t at = std::min(text.find(separator), text.size());
+    const std::string_view tail = text.substr(std::min(at + 1, text.size()));
+    text = text.substr(0, at);
+    return tail;
+}
+
+std::string FillPlaceholder(std::string_view placeholder, std::initializer_list<FormatArg> args) {
+    const std::string_view style = TakeTail(placeholder, ':');
+    const std::string_view widthText = TakeTail(placeholder, ',');
+    const auto index = static_cast<std::size_t>(ParseCount(placeholder));
+    if (index >= args.size()) {
+        Reject(placeholder);
+    }
+    const std::string text = args.begin()[index].ToString(style);
+    const int width = widthText.empty() ? 0 : ParseCount(widthText);
+    const auto paddedSize = std::max<std::size_t>(std::abs(width), text.size());
+    const std::string padding(paddedSize - text.size(), ' ');
+    return width < 0 ? text + padding : padding + text;
+}
+
+} // namespace
+
+std::string FormatArg::WriteSigned(std::int64_t value, std::size_t bytes, std::string_view style) {
+    const auto bits = static_cast<std::uint64_t>(value);
+    if (IsStyle(style, "X")) {
+        return WriteUnsigned(bits & UINT64_MAX >> (64 - 8 * bytes), style);
+    }
+    return value < 0 ? "-" + WriteUnsigned(0 - bits, style) : WriteUnsigned(bits, style);
+}
+
+std::string FormatArg::WriteUnsigned(std::uint64_t value, std::string_view style) {
+    if (style.empty() || IsStyle(style, "D")) {
+        return fmt::format("{:0{}}", value, DigitsOf(style, 0));
+    }
+    if (IsStyle(style, "X")) {
+        const std::string digits = fmt::format("{:0{}x}", value, DigitsOf(style, 0));
+        return style.front() == 'X' ? ToUpper(digits) : digits;
+    }
+    if (!IsStyle(style, "F")) {
+        Reject(style);
+    }
+    return RoundDecimal(std::to_string(value), DigitsOf(style, 2));
+}
+
+std::string FormatArg::WriteReal(float value, std::string_view style) {
+    return RealToString(value, style);
+}
+
+std::string FormatArg::WriteReal(double value, std::string_view style) {
+    return RealToString(value, style);
+}
+
+std::string FormatWith(std::string_view format, std::initializer_list<FormatArg> args) {
+    std::string result;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '{' && c != '}') {
+            result += c;
+        } else if (i + 1 < format.size() && format[i + 1] == c) {
+            result += format[++i];
+        } else {
+            const std::size_t close = format.find('}', i);
+            if (c == '}' || close == std::string_view::npos) {
+                Reject(format);
+            }
+            result += FillPlaceholder(format.substr(i + 1, close - i - 1), args);
+            i = close;
+        }
+    }
+    return result;
+}
+
+} // namespace Wallkeep

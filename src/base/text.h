@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Operations on UTF-8 text. None depends on the locale; letter case and blanks are ASCII's.
+namespace Wallkeep {
+
+std::string_view Trim(std::string_view text);
+
+/// Keeps empty pieces, so there is always at least one. The pieces point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+/// `from` must not be empty.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Malformed input becomes U+FFFD, in both directions.
+std::u16string ToUtf16(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+/// Reads a decimal number with an optional sign and surrounding blanks; none when the text holds
+/// anything else or the number does not fit. For the integer types, `float` and `double`.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text);
+
+/// Lets a hash container keyed by `std::string` be searched by `std::string_view`, together with
+/// `std::equal_to<>`.
+struct StringHash {
+    using is_transparent = void;
+
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>()(text);
+    }
+};
+
+} // namespace Wallkeep

@@ -1,0 +1,31 @@
+#include "base/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace Wallkeep {
+
+std::string SimpleNameOf(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+
+    std::string name;
+    int templateDepth = 0;
+    for (const char c : std::string_view(demangled ? demangled.get() : type.name())) {
+        if (c == '<') {
+            ++templateDepth;
+        } else if (c == '>') {
+            --templateDepth;
+        } else if (templateDepth == 0 && c == ':') {
+            name.clear();
+        } else if (templateDepth == 0) {
+            name += c;
+        }
+    }
+    return name;
+}
+
+} // namespace Wallkeep

@@ -1,0 +1,49 @@
+#include "base/format.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+
+namespace Wallkeep {
+namespace {
+
+enum class Taste { None = 0, Sweet = 1, Sour = 2, Salty = 8 };
+WALLKEEP_FLAGS(Taste, None, Sweet, Sour, Salty);
+
+TEST(Format, FillsPlaceholders) {
+    EXPECT_EQ(Format("{1}{{{0}}}{1}", "a", 'b'), "b{a}b");
+    EXPECT_EQ(Format("[{0,4}|{0,-4}|{1}]", -7, true), "[  -7|-7  |True]");
+    EXPECT_EQ(Format("{0:X2} {1:x2} {2:D3}", 10, std::int16_t{-1}, -5), "0A ffff -005");
+    EXPECT_EQ(Format("{0} {1} {2}", 1.0f, 0.1f, 0.25), "1 0.1 0.25");
+    EXPECT_EQ(Format("{0:F0} {1:F1} {2:F1} {3,6:F2}", 2.5, 9.96f, -0.01, 3), "3 10.0 0.0   3.00");
+    EXPECT_EQ(Format("{0}", std::make_exception_ptr(IOException(
+                                "outer", std::make_exception_ptr(TimeoutException("inner"))))),
+              "IOException: outer ---> TimeoutException: inner");
+}
+
+TEST(Format, RejectsMalformedPlaceholders) {
+    for (const char* format : {"{", "}", "{}", "{1}", "{-1}", "{0,x}", "{0,99999}", "{0:Q}"}) {
+        EXPECT_THROW(Format(format, 1), FormatException) << format;
+    }
+}
+
+TEST(Enums, FlagSetsConvertToAndFromNames) {
+    EXPECT_EQ(Format("{0}", Taste::Salty | Taste::Sweet), "Sweet, Salty");
+    EXPECT_EQ(EnumName(static_cast<Taste>(5)), "5");
+    EXPECT_EQ(ParseEnum<Taste>("Sour ,Sweet"), Taste::Sweet | Taste::Sour);
+    EXPECT_EQ(ParseEnum<Taste>("8"), Taste::Salty);
+    EXPECT_EQ(ParseEnum<Taste>("sour", true), Taste::Sour);
+    for (const char* text : {"sour", "", "Sweet,", "4294967297"}) {
+        EXPECT_EQ(ParseEnum<Taste>(text), std::nullopt) << text;
+    }
+}
+
+TEST(Text, ConvertsBetweenEncodingsAndReplacesWhatIsMalformed) {
+    EXPECT_EQ(ToUtf16("aé中😀"), u"aé中😀");
+    EXPECT_EQ(ToUtf8(u"aé中😀"), "aé中😀");
+    EXPECT_EQ(ToUtf16("\xE4\xB8z\xED\xA0\x80\xFF"), u"\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(ToUtf8(std::u16string{0xD800, u'a'}), "\uFFFDa");
+}
+
+} // namespace
+} // namespace Wallkeep
