@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -40,6 +41,13 @@ struct ErasedCallback {
 
     bool operator==(const ErasedCallback&) const = default;
 
+    std::size_t Hash() const {
+        constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
+        const std::uint64_t key =
+            reinterpret_cast<std::uintptr_t>(Target) ^ reinterpret_cast<std::uintptr_t>(Thunk);
+        return key * GoldenRatio >> 32;
+    }
+
     template <class R, class... Args>
     R Call(Args... args) const {
         return reinterpret_cast<R (*)(void*, Args...)>(Thunk)(Target, std::forward<Args>(args)...);
@@ -76,6 +84,10 @@ public:
     requires std::is_invocable_v<Binding<Function, Target>, Args...> Callback(
         Binding<Function, Target> binding)
         : _erased{binding.Object, reinterpret_cast<void (*)()>(&Thunk<Function, Target>)} {}
+
+    /// For adapters that `Bind` cannot express: `thunk` receives `target` first.
+    Callback(void* target, R (*thunk)(void*, Args...))
+        : _erased{target, reinterpret_cast<void (*)()>(thunk)} {}
 
     /// The callback must not be empty.
     R operator()(Args... args) const {

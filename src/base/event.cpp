@@ -86,10 +86,7 @@ HandlerList::Slot* HandlerList::Unlink(ErasedCallback handler) {
 }
 
 std::int32_t& HandlerList::BucketOf(ErasedCallback handler) {
-    constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
-    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(handler.Target) ^
-                              reinterpret_cast<std::uintptr_t>(handler.Thunk);
-    return _buckets[(key * GoldenRatio >> 32) & (_buckets.size() - 1)];
+    return _buckets[handler.Hash() & (_buckets.size() - 1)];
 }
 
 void HandlerList::Link(std::size_t slot) {

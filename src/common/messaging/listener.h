@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/callback.h"
+#include "base/finally.h"
+
+namespace Wallkeep::inline Common2 {
+
+/// The part of `Listener` that does not depend on its arguments.
+class ListenerBase {
+public:
+    ListenerBase() = default;
+    ListenerBase(const ListenerBase&) = delete;
+    ListenerBase& operator=(const ListenerBase&) = delete;
+
+    /// Additions and removals that are still waiting do not count.
+    int GetCount() const { return _count; }
+
+    /// Takes effect at once, so it makes a running invocation throw. Waiting changes stay.
+    void Clear();
+
+protected:
+    using Action = Wallkeep::Detail::ErasedCallback;
+
+    void Add(Action action);
+    void Remove(Action action);
+
+    template <class... Args>
+    void InvokeAll(Args... args) {
+        _isInvoking = true;
+        const ScopeExit end([this] { _isInvoking = false; });
+        const std::uint64_t version = _version;
+        for (const Action action : _actions) {
+            if (action.Thunk) {
+                action.Call<void, Args...>(args...);
+                if (_version != version) {
+                    ThrowModified();
+                }
+            }
+        }
+        ApplyWaitingChanges();
+    }
+
+private:
+    [[noreturn]] static void ThrowModified();
+
+    void ApplyWaitingChanges();
+    void AddNow(Action action);
+    void RemoveNow(Action action);
+    std::int32_t& BucketOf(Action action);
+    void Link(std::size_t position);
+    void Compact();
+
+    /// In order of registration. A removal leaves a gap until the next compaction.
+    std::vector<Action> _actions;
+    /// A hash index of `_actions`, newest first in each chain.
+    std::vector<std::int32_t> _buckets;
+    std::vector<std::int32_t> _nextInBucket;
+    std::vector<Action> _actionsToAdd;
+    std::vector<Action> _actionsToRemove;
+    std::uint64_t _version = 0;
+    int _count = 0;
+    bool _isInvoking = false;
+};
+
+/// An ordered list of callbacks for one thread, built for thousands of them.
+///
+/// Changes made during an invocation wait for its end, and then all additions come before all
+/// removals. So a removed callback still runs in that invocation, and one that is removed and added
+/// again moves to the end. A throw ends the invocation and leaves the changes to the next one.
+template <class... Args>
+class Listener : public ListenerBase {
+public:
+    using Handler = Callback<void(Args...)>;
+
+    /// Adding a callback twice makes it run twice. An empty one is ignored.
+    void Add(Handler action) { ListenerBase::Add(action.Erase()); }
+    /// Removes the oldest registration of the callback, if there is one.
+    void Remove(Handler action) { ListenerBase::Remove(action.Erase()); }
+
+    void Invoke(Args... args) { InvokeAll<Args...>(args...); }
+};
+
+} // namespace Wallkeep::inline Common2
