@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/function_ref.h"
+
+// What a data format implements so that every record can be read from it and written to it.
+namespace Wallkeep {
+
+class DateTime;
+class EnumInfo;
+class TimeSpan;
+
+enum class ValueKind { Null, Bool, Integer, Real, String, Bytes, Array, Map, Extension };
+
+struct ReadOptions {
+    /// Accepts member and enumeration names that differ only in letter case.
+    bool IgnoreCase = false;
+    /// For a caller's own codecs, such as one that resolves references.
+    void* Context = nullptr;
+};
+
+/// One value of a parsed document. Reading it as something that it is not throws
+/// `InvalidDataException`, whose message names the path to the value: "Waves[2].Interval: ...".
+class ValueReader {
+public:
+    using ElementVisitor = FunctionRef<void(const ValueReader& element)>;
+    using EntryVisitor = FunctionRef<void(const ValueReader& key, const ValueReader& value)>;
+
+    virtual ValueKind GetKind() const = 0;
+    bool IsNull() const { return GetKind() == ValueKind::Null; }
+    const ReadOptions& GetOptions() const { return _options; }
+
+    bool ReadBool() const;
+    /// A real number counts when it is whole.
+    std::int64_t ReadSigned(std::int64_t min, std::int64_t max) const;
+    std::uint64_t ReadUnsigned(std::uint64_t max) const;
+    /// A number, a name, or names joined by commas; only a number when `names` is null.
+    std::int64_t ReadEnum(const EnumInfo* names, std::int64_t min, std::int64_t max) const;
+    double ReadReal() const;
+    /// Null reads as empty. The text lives as long as the document.
+    std::string_view ReadString() const;
+    virtual std::vector<std::uint8_t> ReadBytes() const = 0;
+    virtual DateTime ReadDateTime() const = 0;
+    virtual TimeSpan ReadTimeSpan() const = 0;
+
+    /// Visits in document order. Null reads as empty.
+    void ReadArray(ElementVisitor visit) const;
+    void ReadMap(EntryVisitor visit) const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails with "expected <what>, found <this value's kind>".
+    [[noreturn]] void FailExpecting(std::string_view what) const;
+
+protected:
+    /// Any signed or unsigned 64-bit value.
+    struct Integer {
+        std::uint64_t Bits = 0;
+        bool IsNegative = false;
+    };
+
+    explicit ValueReader(const ReadOptions& options) : _options(options) {}
+    ~ValueReader() = default;
+
+    // Each of these is called only on a value of its own kind.
+    virtual bool GetBool() const = 0;
+    virtual Integer GetInteger() const = 0;
+    virtual double GetReal() const = 0;
+    virtual std::string_view GetString() const = 0;
+    virtual void VisitElements(ElementVisitor visit) const = 0;
+    virtual void VisitEntries(EntryVisitor visit) const = 0;
+
+    /// True for a map key of a format that spells integer keys as text.
+    virtual bool IsTextKey() const { return false; }
+
+private:
+    Integer ReadInteger() const;
+    std::string DescribeKey() const;
+
+    const ReadOptions& _options;
+};
+
+/// Receives a value piece by piece. A map's keys and values alternate.
+class ValueWriter {
+public:
+    virtual void WriteNull() = 0;
+    virtual void WriteBool(bool value) = 0;
+    virtual void WriteSigned(std::int64_t value) = 0;
+    virtual void WriteUnsigned(std::uint64_t value) = 0;
+    virtual void WriteFloat(float value) = 0;
+    virtual void WriteDouble(double value) = 0;
+    virtual void WriteString(std::string_view value) = 0;
+    virtual void WriteBytes(std::span<const std::uint8_t> value) = 0;
+    virtual void WriteDateTime(const DateTime& value) = 0;
+    virtual void WriteTimeSpan(const TimeSpan& value) = 0;
+
+    /// Exactly `count` elements or entries must follow.
+    virtual void BeginArray(std::size_t count) = 0;
+    virtual void BeginMap(std::size_t count) = 0;
+
+    /// Whether records with integer keys become arrays; otherwise every record is a map by name.
+    virtual bool UsesIntegerKeys() const = 0;
+
+    /// For a caller's own codecs, like `ReadOptions::Context`.
+    void* Context = nullptr;
+
+protected:
+    ~ValueWriter() = default;
+};
+
+} // namespace Wallkeep
