@@ -16,6 +16,8 @@
 
 namespace Wallkeep {
 
+class ByteSegment;
+
 /// How a type is read and written, in every format. Records get theirs from `base/record.h`; any
 /// other type joins by a specialisation beside its own definition:
 ///
@@ -140,6 +142,13 @@ template <>
 struct Codec<std::vector<std::uint8_t>> {
     static void Read(const ValueReader& reader, std::vector<std::uint8_t>& value);
     static void Write(ValueWriter& writer, const std::vector<std::uint8_t>& value);
+};
+
+/// A segment that is read owns a copy of its bytes. One without an array is null.
+template <>
+struct Codec<ByteSegment> {
+    static void Read(const ValueReader& reader, ByteSegment& value);
+    static void Write(ValueWriter& writer, const ByteSegment& value);
 };
 
 template <>

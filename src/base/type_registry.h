@@ -55,6 +55,9 @@ public:
     }
     bool Is(const std::type_info& type) const;
 
+    /// The `type` part of an object of exactly this class; null unless `Is(type)`.
+    void* Cast(void* object, const std::type_info& type) const;
+
     /// False for an abstract class and for one without a public default constructor.
     bool CanCreate() const { return _traits.New != nullptr; }
 
@@ -110,6 +113,7 @@ public:
 
     /// `Base` is the nearest base that is registered too (before or after), or else the class as
     /// which `T` will be created. A class or a full name given twice throws `ArgumentException`.
+    /// A base with a static `MarkType<T>(TypeInfo&)` gets to mark each of its subclasses.
     template <class T, class Base = void>
     TypeInfo& Add(std::string_view fullName) {
         TypeInfo::Traits traits{&typeid(T)};
@@ -126,7 +130,11 @@ public:
         if constexpr (DescribedRecord<T>) {
             traits.GetRecord = &RecordOf<T>;
         }
-        return Add(fullName, traits);
+        TypeInfo& type = Add(fullName, traits);
+        if constexpr (requires { T::template MarkType<T>(type); }) {
+            T::template MarkType<T>(type);
+        }
+        return type;
     }
 
 private:

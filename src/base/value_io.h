@@ -14,7 +14,7 @@ namespace Wallkeep {
 
 class DateTime;
 class EnumInfo;
-class TimeSpan;
+struct TimeSpan;
 
 enum class ValueKind { Null, Bool, Integer, Real, String, Bytes, Array, Map, Extension };
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/record.h"
+#include "common/core/singleton.h"
+#include "common/defines/config_source.h"
+
+namespace Wallkeep::inline Common2 {
+
+class IConfigItem;
+
+/// Reads configuration files by name, for any thread. A missing file gives null after an error
+/// line; a bad one throws `InvalidDataException` naming the file and the member.
+///
+/// With `cache`, every caller shares one object until `Stop`, and a file that was first read as
+/// another type gives null. Without it, each call makes a new object.
+class ConfigManager : public Singleton<ConfigManager> {
+public:
+    ConfigManager();
+    ~ConfigManager();
+
+    /// Belongs to start-up, like `SetConfigSerializerProvider`: neither takes the lock.
+    void Start(std::shared_ptr<IConfigLoader> loader,
+               std::shared_ptr<IConfigSerializer> serializer);
+    /// Empties the cache and drops the loader.
+    void Stop();
+
+    const std::shared_ptr<IConfigSerializerProvider>& GetConfigSerializerProvider() const {
+        return _configSerializerProvider;
+    }
+    void SetConfigSerializerProvider(std::shared_ptr<IConfigSerializerProvider> provider);
+
+    /// `T` is anything with a `Codec`: a record, a list of rows, a map by name.
+    template <class T>
+    std::shared_ptr<T> Get(std::string_view file, bool cache) {
+        return std::static_pointer_cast<T>(Get(file, ConfigType::Of<T>(), cache));
+    }
+    std::shared_ptr<void> Get(std::string_view file, const ConfigType& type, bool cache);
+    /// The file as a document tree.
+    std::shared_ptr<const Json> Get(std::string_view file, bool cache);
+
+    /// A new `T` on every call, made from the file's tree; it is the tree that is cached.
+    template <class T>
+    std::shared_ptr<T> Create(std::string_view file, bool cache) {
+        return std::static_pointer_cast<T>(Create(file, ConfigType::Of<T>(), cache));
+    }
+
+private:
+    std::shared_ptr<void> Create(std::string_view file, const ConfigType& type, bool cache);
+    std::optional<std::string> LoadConfigRawData(std::string_view file);
+    IConfigSerializer& GetSerializer(std::string_view file);
+    /// Null for a missing file.
+    IConfigItem* FindOrLoadItem(std::string_view file,
+                                FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse);
+
+    /// Re-entrant: a record's setter may read another file.
+    std::recursive_mutex _lock;
+    std::map<std::string, std::unique_ptr<IConfigItem>, std::less<>> _items;
+    std::shared_ptr<IConfigLoader> _configLoader;
+    std::shared_ptr<IConfigSerializerProvider> _configSerializerProvider;
+};
+
+} // namespace Wallkeep::inline Common2

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/defines/config_type.h"
+
+namespace Wallkeep {
+class Json;
+class MemoryStream;
+} // namespace Wallkeep
+
+// What the application supplies to `ConfigManager`. Uncached requests call it from any thread.
+namespace Wallkeep::inline Common2 {
+
+class IConfigLoader {
+public:
+    virtual ~IConfigLoader() = default;
+
+    /// The file's bytes, or none when there is no such file.
+    virtual std::optional<std::string> Load(std::string_view file) = 0;
+};
+
+/// Reads JSON text, keeping the order of maps and lists. Bad text throws `InvalidDataException`.
+class IConfigSerializer {
+public:
+    virtual ~IConfigSerializer() = default;
+
+    virtual std::shared_ptr<void> Deserialize(std::string_view bytes, const ConfigType& type) = 0;
+    virtual void Serialize(const void* value, const ValueType& type, MemoryStream& output) = 0;
+    virtual Json AsJToken(std::string_view bytes) = 0;
+
+    template <class T>
+    std::shared_ptr<T> Deserialize(std::string_view bytes) {
+        return std::static_pointer_cast<T>(Deserialize(bytes, ConfigType::Of<T>()));
+    }
+
+    template <class T>
+    void Serialize(const T& value, MemoryStream& output) {
+        Serialize(&value, ValueTypeOf<T>, output);
+    }
+};
+
+class IConfigSerializerProvider {
+public:
+    virtual ~IConfigSerializerProvider() = default;
+
+    virtual IConfigSerializer& GetSerializer(std::string_view fileName) = 0;
+};
+
+} // namespace Wallkeep::inline Common2
