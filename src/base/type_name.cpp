@@ -4,17 +4,19 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
 namespace Wallkeep {
 
-std::string SimpleNameOf(const std::type_info& type) {
+std::string FullNameOf(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return demangled ? demangled.get() : type.name();
+}
 
+std::string SimpleNameOf(const std::type_info& type) {
     std::string name;
     int templateDepth = 0;
-    for (const char c : std::string_view(demangled ? demangled.get() : type.name())) {
+    for (const char c : FullNameOf(type)) {
         if (c == '<') {
             ++templateDepth;
         } else if (c == '>') {

@@ -5,6 +5,9 @@
 
 namespace Wallkeep {
 
+/// A class's name with its namespaces and template arguments, as the compiler spells it.
+std::string FullNameOf(const std::type_info& type);
+
 /// A class's name without its namespaces or template arguments, as log lines show it.
 std::string SimpleNameOf(const std::type_info& type);
 
