@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/record.h"
 #include "base/text.h"
 
 namespace Wallkeep {
@@ -50,6 +51,13 @@ std::optional<Color> Color::TryParseHtml(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+void Color::DescribeFields(FieldTable<Color>& fields) {
+    fields.Add("r", &Color::R);
+    fields.Add("g", &Color::G);
+    fields.Add("b", &Color::B);
+    fields.Add("a", &Color::A);
 }
 
 } // namespace Wallkeep

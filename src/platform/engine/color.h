@@ -5,8 +5,13 @@
 
 namespace Wallkeep {
 
+template <class T>
+class FieldTable;
+
 /// Red, green, blue and opacity, each from 0 to 1.
 struct Color {
+    static void DescribeFields(FieldTable<Color>& fields);
+
     static const Color Clear;
     static const Color Black;
     static const Color Gray;

@@ -6,6 +6,8 @@ namespace Wallkeep {
 
 /// An axis-aligned rectangle: a corner and a size. The far edges are derived, so they round.
 struct Rect {
+    static void DescribeFields(FieldTable<Rect>& fields);
+
     static constexpr Rect FromMinMax(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }

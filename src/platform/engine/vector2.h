@@ -5,11 +5,16 @@
 
 namespace Wallkeep {
 
+template <class T>
+class FieldTable;
+
 /// A vector shorter than this has no direction, and two points closer than this are equal.
 inline constexpr float VectorEpsilon = 1e-5f;
 
 /// A 2D vector. On the ground plane, `Y` carries world z.
 struct Vector2 {
+    static void DescribeFields(FieldTable<Vector2>& fields);
+
     static const Vector2 Zero;
     static const Vector2 One;
 

@@ -1,6 +1,7 @@
 #include "platform/engine/vector3.h"
 
 #include "base/format.h"
+#include "base/record.h"
 
 namespace Wallkeep {
 
@@ -15,6 +16,12 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
 
 std::string Vector3::ToString() const {
     return Format("({0:F2}, {1:F2}, {2:F2})", X, Y, Z);
+}
+
+void Vector3::DescribeFields(FieldTable<Vector3>& fields) {
+    fields.Add("x", &Vector3::X);
+    fields.Add("y", &Vector3::Y);
+    fields.Add("z", &Vector3::Z);
 }
 
 } // namespace Wallkeep

@@ -11,6 +11,8 @@ namespace Wallkeep {
 /// A point or direction: x right, y up, z forward. The simulation's results depend on the order of
 /// the operations below, which must stay as they are.
 struct Vector3 {
+    static void DescribeFields(FieldTable<Vector3>& fields);
+
     static const Vector3 Zero;
     static const Vector3 One;
     static const Vector3 Right;

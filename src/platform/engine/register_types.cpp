@@ -1,0 +1,13 @@
+#include "platform/engine/register_types.h"
+
+#include "base/type_registry.h"
+#include "platform/engine/trail_renderer.h"
+
+namespace Wallkeep::Engine {
+
+void RegisterTypes(TypeRegistry& registry) {
+    TypeModule& types = registry.AddModule("Engine");
+    types.Add<TrailRenderer, Component>("Engine.TrailRenderer");
+}
+
+} // namespace Wallkeep::Engine

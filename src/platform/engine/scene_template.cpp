@@ -1,0 +1,228 @@
+#include "platform/engine/scene_template.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "base/format.h"
+#include "base/json.h"
+#include "base/type_registry.h"
+
+namespace Wallkeep::Engine {
+
+namespace {
+
+/// The context of `Ref` fields. A description spells them as paths from `Root`; on their way into a
+/// copy they are positions in `Targets`.
+struct References {
+    SceneObject* Root = nullptr;
+    std::vector<Object*> Targets;
+    std::unordered_map<const Object*, Object*> Copies;
+};
+
+References& ReferencesOf(void* context) {
+    return Require(static_cast<References*>(context), "The template of a reference");
+}
+
+Object* ResolvePath(SceneObject& root, const ValueReader& reader, bool (*accepts)(const Object&)) {
+    const std::string_view path = reader.ReadString();
+    Transform* transform = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
+    if (!transform) {
+        reader.Fail(Format("there is no object at '{0}'", path));
+    }
+    SceneObject& object = transform->GetSceneObject();
+    if (accepts(object)) {
+        return &object;
+    }
+    if (accepts(*transform)) {
+        return transform;
+    }
+    for (Component* component : object.GetComponentsInChildren<Component>()) {
+        if (&component->GetSceneObject() == &object && accepts(*component)) {
+            return component;
+        }
+    }
+    reader.Fail(Format("the object at '{0}' has no component of the field's class", path));
+}
+
+/// The members that describe the object itself.
+struct ObjectDescription {
+    static void DescribeFields(FieldTable<ObjectDescription>& fields) {
+        WALLKEEP_FIELD(fields, Name);
+        WALLKEEP_FIELD(fields, Active);
+        WALLKEEP_FIELD(fields, Layer);
+        WALLKEEP_FIELD(fields, Position);
+        WALLKEEP_FIELD(fields, Rotation);
+        WALLKEEP_FIELD(fields, Scale);
+    }
+
+    std::string Name;
+    bool Active = true;
+    int Layer = 0;
+    Vector3 Position;
+    Vector3 Rotation;
+    Vector3 Scale = Vector3::One;
+};
+
+void ReadFields(const Json& values, const RecordInfo& fields, Component& component,
+                References& references) {
+    values.Read(
+        [&](const ValueReader& reader) { fields.Read(reader, dynamic_cast<void*>(&component)); },
+        {.Context = &references});
+}
+
+} // namespace
+
+/// Builds the whole tree before it reads any field, since references may point ahead.
+class SceneTemplate::Loader {
+public:
+    void Load(const Json& description, SceneObject& root) {
+        BuildObject(description, root);
+        References references{.Root = &root};
+        for (const auto& [component, values] : _components) {
+            if (component->_class.Fields) {
+                ReadFields(*values, *component->_class.Fields, *component, references);
+            }
+        }
+    }
+
+private:
+    void BuildObject(const Json& description, SceneObject& object) {
+        const auto own = description.As<ObjectDescription>();
+        if (own.Layer < 0 || own.Layer >= SceneObject::LayerCount) {
+            throw InvalidDataException(Format("Layer: there is no layer {0}", own.Layer));
+        }
+        object.SetName(own.Name);
+        object.SetActive(own.Active);
+        object.SetLayer(own.Layer);
+        Transform& transform = object.GetTransform();
+        transform.SetLocalPosition(own.Position);
+        transform.SetLocalEulerAngles(own.Rotation);
+        transform.SetLocalScale(own.Scale);
+
+        if (const Json* components = description.Find("Components")) {
+            for (const Json& component : components->GetElements()) {
+                BuildComponent(component, object);
+            }
+        }
+        if (const Json* children = description.Find("Children")) {
+            for (const Json& child : children->GetElements()) {
+                BuildObject(child, SceneObject::Create("", &transform));
+            }
+        }
+    }
+
+    void BuildComponent(const Json& description, SceneObject& object) {
+        const auto typeName = description.At("Type").As<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type || !type->Is<Component>() || !type->CanCreate()) {
+            throw InvalidDataException(
+                Format("{0}: '{1}' is no registered component", object.GetName(), typeName));
+        }
+        Component& component = object.AddComponent(*type);
+        if (const Json* enabled = description.Find("Enabled")) {
+            component.SetEnabled(enabled->As<bool>());
+        }
+        _components.emplace_back(&component, &description);
+    }
+
+    std::vector<std::pair<Component*, const Json*>> _components;
+};
+
+/// Works in the same two passes as `Loader`.
+class SceneTemplate::Copier {
+public:
+    void Copy(const SceneObject& original, SceneObject& root) {
+        CopyObject(original, root);
+        for (const auto& [from, to] : _components) {
+            CopyFields(*from, *to);
+        }
+    }
+
+private:
+    void CopyObject(const SceneObject& from, SceneObject& to) {
+        to._name = from._name;
+        to._isActive = from._isActive;
+        to._layer = from._layer;
+        to._transform.SetLocalPosition(from._transform.GetLocalPosition());
+        to._transform.SetLocalRotation(from._transform.GetLocalRotation());
+        to._transform.SetLocalScale(from._transform.GetLocalScale());
+        _references.Copies.emplace(&from, &to);
+        _references.Copies.emplace(&from._transform, &to._transform);
+
+        for (const auto& component : from._components) {
+            Component& copy = to.AddComponent(component->_class);
+            copy._isEnabled = component->_isEnabled;
+            _references.Copies.emplace(component.get(), &copy);
+            if (component->_class.Fields) {
+                _components.emplace_back(component.get(), &copy);
+            }
+        }
+        for (const Transform* child : from._transform.GetChildren()) {
+            CopyObject(child->GetSceneObject(), SceneObject::Create("", &to._transform));
+        }
+    }
+
+    void CopyFields(const Component& from, Component& to) {
+        const RecordInfo& fields = *from._class.Fields;
+        const Json values = Json::Write([&](ValueWriter& writer) {
+            writer.Context = &_references;
+            fields.Write(writer, dynamic_cast<const void*>(&from));
+        });
+        ReadFields(values, fields, to, _references);
+    }
+
+    References _references;
+    std::vector<std::pair<const Component*, Component*>> _components;
+};
+
+SceneObject& SceneTemplate::Load(const Json& description) {
+    return BuildTemplate([&](SceneObject& root) { Loader().Load(description, root); });
+}
+
+SceneObject& SceneTemplate::Instantiate(const SceneObject& original, Transform* parent) {
+    if (original.IsDestroyed()) {
+        throw ObjectDisposedException("A destroyed scene object cannot be copied.");
+    }
+    SceneObject& copy = BuildTemplate([&](SceneObject& root) {
+        Copier().Copy(original, root);
+        root._transform.SetParent(parent);
+    });
+    copy._isTemplate = false;
+    copy.RefreshActive();
+    return copy;
+}
+
+SceneObject& SceneTemplate::BuildTemplate(FunctionRef<void(SceneObject& root)> build) {
+    SceneObject& root = SceneObject::Create("");
+    root._isTemplate = true;
+    root.RefreshActive();
+    try {
+        build(root);
+    } catch (...) {
+        Destroy(root);
+        throw;
+    }
+    return root;
+}
+
+Object* SceneTemplate::ReadReference(const ValueReader& reader, bool (*accepts)(const Object&)) {
+    if (reader.IsNull()) {
+        return nullptr;
+    }
+    References& references = ReferencesOf(reader.GetOptions().Context);
+    return references.Root ? ResolvePath(*references.Root, reader, accepts)
+                           : At(references.Targets, ReadValue<int>(reader));
+}
+
+void SceneTemplate::WriteReference(ValueWriter& writer, Object* object) {
+    if (!object) {
+        writer.WriteNull();
+        return;
+    }
+    References& references = ReferencesOf(writer.Context);
+    const auto copy = references.Copies.find(object);
+    writer.WriteUnsigned(references.Targets.size());
+    references.Targets.push_back(copy == references.Copies.end() ? object : copy->second);
+}
+
+} // namespace Wallkeep::Engine
