@@ -1,0 +1,48 @@
+#include "fight_core/definitions/abysm_challenge_config.h"
+
+#include <algorithm>
+
+#include "base/checks.h"
+#include "base/record.h"
+#include "common/defines/config_manager.h"
+#include "fight_core/definitions/config_consts.h"
+
+namespace Wallkeep::AppCore {
+
+std::shared_ptr<const AbysmChallengeConfig> AbysmChallengeConfig::GetConfig() {
+    using File = std::vector<AbysmChallengeConfig>;
+    const auto file = ConfigManager::Instance().Get<File>(ConfigConsts::AbyssChallenge, true);
+    return {file, &At(Require(file, ConfigConsts::AbyssChallenge), 0)};
+}
+
+const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGrowth(
+    int passedLevelCount) const {
+    if (passedLevelCount < 1) {
+        return &At(FightingGrowths, 0);
+    }
+    return passedLevelCount < std::ssize(FightingGrowths) ? &FightingGrowths[passedLevelCount]
+                                                          : nullptr;
+}
+
+const std::string& ClientBuffLevelLibrary::GetBuffNameByLevel(int level) const {
+    return At(Buffs, level <= 1 ? 0 : std::min<std::int64_t>(level, std::ssize(Buffs)) - 1);
+}
+
+void AbysmChallengeConfig::FightingGrowth::DescribeFields(FieldTable<FightingGrowth>& fields) {
+    WALLKEEP_FIELD(fields, Level);
+    WALLKEEP_FIELD(fields, DrawCardCount);
+    WALLKEEP_FIELD(fields, MonsterBuffUpLevels);
+}
+
+void AbysmChallengeConfig::DescribeFields(FieldTable<AbysmChallengeConfig>& fields) {
+    WALLKEEP_FIELD(fields, FallbackLevelCount);
+    WALLKEEP_FIELD(fields, MonsterBuffCount);
+    WALLKEEP_FIELD(fields, MonsterBuffMaxLevel);
+    WALLKEEP_FIELD(fields, FightingGrowths);
+}
+
+void ClientBuffLevelLibrary::DescribeFields(FieldTable<ClientBuffLevelLibrary>& fields) {
+    WALLKEEP_FIELD(fields, Buffs);
+}
+
+} // namespace Wallkeep::AppCore

@@ -1,0 +1,46 @@
+#include "fight_core/definitions/hero_weapon_manager.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/checks.h"
+#include "base/exception.h"
+#include "base/format.h"
+#include "base/record.h"
+#include "common/defines/config_manager.h"
+
+namespace Wallkeep::AppCore {
+
+void HeroWeaponManager::Start(std::string_view fileName) {
+    using File = std::vector<std::pair<std::string, std::vector<HeroWeaponItem>>>;
+    const auto file = ConfigManager::Instance().Get<File>(fileName, true);
+    for (const auto& [hero, items] : Require(file, fileName)) {
+        Weapons& weapons = _table[hero];
+        weapons.clear();
+        for (HeroWeaponItem item : items) {
+            item.Hero = hero;
+            if (!weapons.emplace(item.Weapon, item).second) {
+                throw ArgumentException(Format("{0}: hero '{1}' lists weapon '{2}' twice.",
+                                               fileName, hero, item.Weapon));
+            }
+        }
+    }
+}
+
+const HeroWeaponItem* HeroWeaponManager::GetItem(std::string_view hero,
+                                                 std::string_view weapon) const {
+    const auto weapons = _table.find(hero);
+    if (weapons == _table.end()) {
+        return nullptr;
+    }
+    const auto item = weapons->second.find(weapon);
+    return item != weapons->second.end() ? &item->second : nullptr;
+}
+
+void HeroWeaponItem::DescribeFields(FieldTable<HeroWeaponItem>& fields) {
+    WALLKEEP_FIELD(fields, Hero);
+    WALLKEEP_FIELD(fields, Weapon);
+    WALLKEEP_FIELD(fields, Template);
+}
+
+} // namespace Wallkeep::AppCore

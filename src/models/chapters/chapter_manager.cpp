@@ -1,0 +1,137 @@
+#include "models/chapters/chapter_manager.h"
+
+#include "base/checks.h"
+#include "base/exception.h"
+#include "base/format.h"
+#include "common/defines/config_manager.h"
+#include "models/chapters/abyss_challenge_level.h"
+#include "models/chapters/deadman_level.h"
+#include "models/chapters/roguelike_level.h"
+#include "models/maps/map_manager.h"
+
+namespace Wallkeep::Models {
+
+namespace {
+
+template <class Table>
+typename Table::mapped_type FindByName(const Table& table, std::string_view name) {
+    const auto found = table.find(name);
+    return found != table.end() ? found->second : nullptr;
+}
+
+template <class Table, class Item>
+void AddByName(Table& table, Item& item, std::string_view kind) {
+    if (item.Name.empty()) {
+        throw ArgumentNullException(Format("A {0} has no name.", kind));
+    }
+    if (!table.emplace(item.Name, &item).second) {
+        throw ArgumentException(Format("The {0} '{1}' is listed twice.", kind, item.Name));
+    }
+}
+
+/// The lists show their levels as constant, but every one of them lies in the loaded file.
+template <class Level>
+Level& GetLast(const std::vector<const Level*>& levels) {
+    return const_cast<Level&>(*levels.back());
+}
+
+} // namespace
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::Stop() {
+    _chaptersByName.clear();
+    _levelsByName.clear();
+}
+
+template <class Chapter, class Level>
+std::span<const Chapter> ChapterManager<Chapter, Level>::GetChapters() const {
+    return _chapterFile ? *_chapterFile : std::span<const Chapter>();
+}
+
+template <class Chapter, class Level>
+const Chapter* ChapterManager<Chapter, Level>::GetChapterByName(std::string_view name) const {
+    return FindByName(_chaptersByName, name);
+}
+
+template <class Chapter, class Level>
+const Level* ChapterManager<Chapter, Level>::GetLevelByName(std::string_view name) const {
+    return FindLevel(name);
+}
+
+template <class Chapter, class Level>
+std::span<Chapter> ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
+    Stop();
+    _chapterFile = ConfigManager::Instance().Get<std::vector<Chapter>>(fileName, true);
+    for (ChapterLinks<Chapter, Level>& links : Require(_chapterFile, fileName)) {
+        links = {};
+    }
+    for (Chapter& chapter : *_chapterFile) {
+        AddByName(_chaptersByName, chapter, "chapter");
+    }
+    return *_chapterFile;
+}
+
+template <class Chapter, class Level>
+std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fileName) {
+    _levelFile = ConfigManager::Instance().Get<std::vector<Level>>(fileName, true);
+    for (Level& level : Require(_levelFile, fileName)) {
+        static_cast<LevelLinks<Chapter, Level>&>(level) = {};
+    }
+    return *_levelFile;
+}
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::AddLevelName(Level& level) {
+    AddByName(_levelsByName, level, "level");
+}
+
+template <class Chapter, class Level>
+Level* ChapterManager<Chapter, Level>::FindLevel(std::string_view name) const {
+    return FindByName(_levelsByName, name);
+}
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::ChainChapters(std::span<Chapter> chapters) {
+    for (int i = 1; i < std::ssize(chapters); ++i) {
+        chapters[i].Index = i;
+        chapters[i].Prior = &chapters[i - 1];
+        chapters[i - 1].Next = &chapters[i];
+    }
+}
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::AppendSibling(std::vector<const Level*>& siblings,
+                                                   Level& level) {
+    level.Index = static_cast<int>(siblings.size());
+    level.Map = MapManager::Instance().GetMapByName(level.MapName);
+    if (!siblings.empty()) {
+        level.Prior = siblings.back();
+        GetLast(siblings).Next = &level;
+    }
+    siblings.push_back(&level);
+}
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::AppendToAbsoluteChain(std::vector<const Level*>& chain,
+                                                           Level& level) {
+    level.AbsoluteIndex = static_cast<int>(chain.size());
+    if (!chain.empty()) {
+        level.AbsolutePrior = chain.back();
+        GetLast(chain).AbsoluteNext = &level;
+    }
+    chain.push_back(&level);
+}
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::AppendToChapter(Level& level) {
+    if (Chapter* chapter = FindByName(_chaptersByName, level.ChapterName)) {
+        level.Chapter = chapter;
+        AppendSibling(chapter->Levels, level);
+    }
+}
+
+template class ChapterManager<RoguelikeChapter, RoguelikeLevel>;
+template class ChapterManager<DeadmanChapter, DeadmanLevel>;
+template class ChapterManager<AbyssChallengeChapter, AbyssChallengeLevel>;
+
+} // namespace Wallkeep::Models

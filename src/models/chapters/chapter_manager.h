@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/text.h"
+
+namespace Wallkeep::Models {
+
+/// What the three modes' managers share: the two files, the name tables and the steps of linking.
+/// Chapters and levels stay at their addresses until the next `Start`.
+template <class Chapter, class Level>
+class ChapterManager {
+public:
+    /// Forgets the names. The lists and the links stay.
+    void Stop();
+
+    /// In file order.
+    std::span<const Chapter> GetChapters() const;
+
+    // Null for an empty or unknown name.
+    const Chapter* GetChapterByName(std::string_view name) const;
+    const Level* GetLevelByName(std::string_view name) const;
+
+protected:
+    /// Drops the earlier load. The chapters come back known by name, but unlinked.
+    std::span<Chapter> ReadChapters(std::string_view fileName);
+    /// The levels come back unlinked, also when the cache still had them from an earlier load.
+    std::span<Level> ReadLevels(std::string_view fileName);
+
+    /// A missing or repeated name throws `ArgumentException`.
+    void AddLevelName(Level& level);
+    Level* FindLevel(std::string_view name) const;
+
+    static void ChainChapters(std::span<Chapter> chapters);
+    /// Makes `level` the last of `siblings` and resolves its map.
+    static void AppendSibling(std::vector<const Level*>& siblings, Level& level);
+    static void AppendToAbsoluteChain(std::vector<const Level*>& chain, Level& level);
+    /// Does nothing when the level's chapter is unknown.
+    void AppendToChapter(Level& level);
+
+private:
+    template <class T>
+    using NameTable = std::unordered_map<std::string, T*, StringHash, std::equal_to<>>;
+
+    std::shared_ptr<std::vector<Chapter>> _chapterFile;
+    std::shared_ptr<std::vector<Level>> _levelFile;
+    NameTable<Chapter> _chaptersByName;
+    NameTable<Level> _levelsByName;
+};
+
+} // namespace Wallkeep::Models

@@ -1,0 +1,46 @@
+#include "models/defines/custom_pet_define.h"
+
+#include <algorithm>
+
+#include "base/record.h"
+#include "common/defines/define_manager.h"
+#include "models/defines/skill_card_define.h"
+
+namespace Wallkeep::Models {
+
+std::shared_ptr<const SkillCardDefine> WeaponSkillCard::GetSkillCardDefine() const {
+    return DefineManager::Instance().GetDefine<SkillCardDefine>(SkillCard);
+}
+
+const WeaponSkillCard* CustomPetDefine::GetWeaponSkillCard(int qualityLevel) const {
+    const auto found =
+        std::ranges::find(WeaponSkillCards, qualityLevel, &WeaponSkillCard::QualityLevel);
+    return found != WeaponSkillCards.end() ? &*found : nullptr;
+}
+
+std::shared_ptr<const SkillCardDefine> CustomPetDefine::GetWeaponSkillCardDefine(
+    int qualityLevel) const {
+    const WeaponSkillCard* card = GetWeaponSkillCard(qualityLevel);
+    return card ? card->GetSkillCardDefine() : nullptr;
+}
+
+void WeaponSkillCard::DescribeFields(FieldTable<WeaponSkillCard>& fields) {
+    WALLKEEP_FIELD(fields, QualityLevel);
+    WALLKEEP_FIELD(fields, SkillCard);
+}
+
+void CustomPetDefine::DescribeFields(FieldTable<CustomPetDefine>& fields) {
+    fields.Base<Define>();
+    WALLKEEP_FIELD(fields, SpriteAtlas);
+    WALLKEEP_FIELD(fields, Icon);
+    WALLKEEP_FIELD(fields, BigIcon);
+    WALLKEEP_FIELD(fields, Type);
+    WALLKEEP_FIELD(fields, IsEmpty);
+    WALLKEEP_FIELD(fields, SlotIndex);
+    WALLKEEP_FIELD(fields, Rarity);
+    WALLKEEP_FIELD(fields, Order);
+    WALLKEEP_FIELD(fields, WeaponSkillCards);
+    WALLKEEP_FIELD(fields, VideoRes);
+}
+
+} // namespace Wallkeep::Models

@@ -1,0 +1,41 @@
+#include "models/tables/pet_level_manager.h"
+
+#include "base/numerics.h"
+#include "base/record.h"
+#include "common/defines/config_manager.h"
+
+namespace Wallkeep::Models {
+
+void PetLevelManager::Start(std::string_view fileName) {
+    SetRows(ConfigManager::Instance().Get<std::vector<PetLevelItem>>(fileName, true));
+}
+
+const PetLevelItem::UpItem* PetLevelManager::GetItem(int level, int slotIndex) const {
+    const PetLevelItem* row = FindRow(level);
+    return row ? &At(row->UpItems, slotIndex) : nullptr;
+}
+
+PetLevelManager::DowngradeReturn PetLevelManager::CalcDowngradeReturn(int currentLevel,
+                                                                      int targetLevel,
+                                                                      int slotIndex) const {
+    DowngradeReturn refund{.Level = currentLevel};
+    while (refund.Level > targetLevel) {
+        --refund.Level;
+        const auto& step = Require(GetItem(refund.Level, slotIndex), "The row of a pet level");
+        refund.Coin = WrappingAdd(refund.Coin, step.UpCoin);
+        refund.Paper = WrappingAdd(refund.Paper, step.UpPaper);
+    }
+    return refund;
+}
+
+void PetLevelItem::UpItem::DescribeFields(FieldTable<UpItem>& fields) {
+    WALLKEEP_FIELD(fields, UpCoin);
+    WALLKEEP_FIELD(fields, UpPaper);
+}
+
+void PetLevelItem::DescribeFields(FieldTable<PetLevelItem>& fields) {
+    WALLKEEP_FIELD(fields, BaseGrow);
+    WALLKEEP_FIELD(fields, UpItems);
+}
+
+} // namespace Wallkeep::Models
