@@ -15,7 +15,6 @@ public:
         : _output(output), _problems(problems) {}
 
     void Write(LogType type, const std::string& log) override;
-    void Dispose() override;
 
 private:
     std::FILE* _output;

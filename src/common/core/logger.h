@@ -36,8 +36,8 @@ public:
 
     /// `log` is a complete line without a terminator. The logger makes one call at a time.
     virtual void Write(LogType type, const std::string& log) = 0;
-    /// The last call, made by `Logger::Stop`.
-    virtual void Dispose() = 0;
+    /// The last call, made by `Logger::Stop`, for a writer that has something to close.
+    virtual void Dispose() {}
 };
 
 /// The one log sink. Any thread may log; nothing is written before `Start`.

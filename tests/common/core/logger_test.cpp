@@ -1,0 +1,120 @@
+#include "common/core/logger.h"
+
+#include <cstdio>
+#include <thread>
+
+#include "base/date_time.h"
+#include "sample/app/host/console_log_writer.h"
+#include "tests/support/common/common_test.h"
+
+namespace Wallkeep {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes each call as a letter: its name for a line, a dot for its disposal.
+struct TracingWriter : ILogWriter {
+    TracingWriter(std::string& trace, char name) : Trace(trace), Name(name) {}
+
+    void Write(LogType, const std::string& log) override {
+        if (log.ends_with("fail")) {
+            throw IOException("full");
+        }
+        Trace += Name;
+    }
+    void Dispose() override { Trace += '.'; }
+
+    std::string& Trace;
+    char Name;
+};
+
+struct LoggerTest : CommonTest {
+    void AddWriter(LogTarget target, char name) {
+        Log.AddWriter(target, std::make_unique<TracingWriter>(Trace, name));
+    }
+
+    Logger& Log = Logger::Instance();
+    std::string Trace;
+};
+
+TEST_F(LoggerTest, MasksGateEachLevelBeforeAnyFormatting) {
+    EXPECT_EQ(Logger().GetMasks(), LogMask{});
+    Log.SetMasks(LogMask::Error | LogMask::Important);
+    Log.LogInfo("{9}", 1);
+    Log.LogWarning("{9}", 1);
+    Log.LogError("error {0}", 1);
+    Log.LogImportant("as it stands: {0}");
+    EXPECT_THROW(Log.LogError("{9}", 1), FormatException);
+    EXPECT_THAT(GetLog(), ElementsAre("error 1", "as it stands: {0}"));
+}
+
+TEST_F(LoggerTest, ALineStartsWithItsTimeAndLevel) {
+    std::string line;
+    DateTime time;
+    const Subscription token =
+        Log.OnWriteLog.Subscribe([&](Logger&, LogType, DateTime at, const std::string& text) {
+            time = at;
+            line = text;
+        });
+    Log.LogWarning("low {0}", "memory");
+    EXPECT_EQ(line, "[" + time.ToString("yyyy-MM-dd HH:mm:ss.fff") + "] Warning - low memory");
+    EXPECT_EQ(time.GetKind(), DateTimeKind::Local);
+}
+
+TEST_F(LoggerTest, AWriterGetsTheLinesThatCoverItsTargetUntilStop) {
+    AddWriter(LogTarget::File, 'f');
+    AddWriter(LogTarget::All, 'a');
+    AddWriter(LogTarget::Console, 'c');
+    EXPECT_THROW(AddWriter(LogTarget::File, 'x'), ArgumentException);
+
+    Log.LogInfo("1");
+    Log.LogInfo(LogTarget::Console, "2");
+    Log.LogInfo(LogTarget::File, "{0}", 3);
+    EXPECT_THROW(Log.LogInfo("fail"), IOException);
+    Log.Stop();
+    Log.LogInfo("4");
+    EXPECT_EQ(Trace, "faccf...");
+    EXPECT_THAT(GetLog(), ElementsAre("1", "2", "3", "4"));
+}
+
+TEST_F(LoggerTest, WritesACauseThenItsExceptionThenWhatThatAggregates) {
+    const auto a = std::make_exception_ptr(IOException("a"));
+    const auto b = std::make_exception_ptr(std::runtime_error("b"));
+    Log.LogException(std::make_exception_ptr(AggregateException({a, b})));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("IOException - a", testing::StartsWith("AggregateException - "),
+                            "IOException - a", "runtime_error - b"));
+}
+
+TEST_F(LoggerTest, CallsOneWriterAtATime) {
+    AddWriter(LogTarget::Console, 'c');
+    AddWriter(LogTarget::File, 'f');
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([this] {
+            for (int line = 0; line < 200; ++line) {
+                Log.LogInfo("line");
+            }
+        });
+    }
+    threads.clear();
+    EXPECT_EQ(Trace.size(), 1600u);
+}
+
+TEST(ConsoleLogWriter, SendsProblemsToTheirOwnStreamWithoutDelay) {
+    char output[32] = {};
+    char problems[32] = {};
+    std::FILE* const outputStream = fmemopen(output, sizeof output, "w");
+    std::FILE* const problemStream = fmemopen(problems, sizeof problems, "w");
+    Sample::ConsoleLogWriter writer(outputStream, problemStream);
+    writer.Write(LogType::Info, "100%s");
+    writer.Write(LogType::Warning, "low");
+    writer.Write(LogType::Error, "out");
+    EXPECT_STREQ(output, "100%s\n");
+    EXPECT_STREQ(problems, "low\nout\n");
+    std::fclose(outputStream);
+    std::fclose(problemStream);
+}
+
+} // namespace
+} // namespace Wallkeep
