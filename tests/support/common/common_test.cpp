@@ -1,12 +1,14 @@
 #include "tests/support/common/common_test.h"
 
 #include "base/process_state.h"
+#include "sample/app/host/standard_timer_factory.h"
 
 namespace Wallkeep {
 
 CommonTest::CommonTest() {
     Logger::Instance().OnWriteLog += Bind<&CommonTest::RecordLine>(this);
     Logger::Instance().Start();
+    TimerFactory::SetInstance(std::make_unique<Sample::StandardTimerFactory>());
 }
 
 CommonTest::~CommonTest() {
