@@ -99,8 +99,10 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    friend Codec<Json>;
     class Builder;
     class Reader;
+    class Parser;
     class Printer;
 
     static Json FromSigned(std::int64_t value);

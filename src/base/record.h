@@ -23,7 +23,7 @@ public:
     bool IsReadOnly() const { return _type->Read == nullptr; }
     bool IsSerialized() const { return !_isTransient && !IsReadOnly(); }
 
-    /// The field must not be read-only.
+    /// Throws `ArgumentException` for a read-only field.
     void Read(const ValueReader& reader, void* record) const;
     void Write(ValueWriter& writer, const void* record) const;
 

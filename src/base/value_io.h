@@ -80,6 +80,8 @@ protected:
 
 private:
     Integer ReadInteger() const;
+    /// False for null; fails for any other kind than `expected`.
+    bool IsNonNull(ValueKind expected) const;
     std::string DescribeKey() const;
 
     const ReadOptions& _options;

@@ -1,0 +1,121 @@
+#include "base/record.h"
+
+#include <algorithm>
+
+#include "base/exception.h"
+#include "base/format.h"
+#include "base/text.h"
+
+namespace Wallkeep {
+namespace {
+
+/// Length first, since that tells most names apart without reading them.
+bool NameIsLess(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+} // namespace
+
+FieldInfo::FieldInfo(std::string_view name, const ValueType& type, std::ptrdiff_t offset)
+    : _name(name), _type(&type), _offset(offset) {}
+
+void FieldInfo::Read(const ValueReader& reader, void* record) const {
+    if (IsReadOnly()) {
+        throw ArgumentException(Format("The property {0} is read-only.", _name));
+    }
+    _type->Read(reader, static_cast<char*>(record) + _offset);
+}
+
+void FieldInfo::Write(ValueWriter& writer, const void* record) const {
+    _type->Write(writer, static_cast<const char*>(record) + _offset);
+}
+
+FieldInfo& FieldInfo::Transient() {
+    _isTransient = true;
+    return *this;
+}
+
+RecordInfo::RecordInfo() = default;
+RecordInfo::~RecordInfo() = default;
+
+FieldInfo& RecordInfo::AddField(std::string_view name, const ValueType& type,
+                                std::ptrdiff_t offset) {
+    return _fields.emplace_back(name, type, offset);
+}
+
+void RecordInfo::Inherit(const RecordInfo& base, std::ptrdiff_t offset) {
+    for (FieldInfo field : base._fields) {
+        field._offset += offset;
+        ++field._inheritanceDepth;
+        _fields.push_back(std::move(field));
+    }
+    _hasIntegerKeys |= base._hasIntegerKeys;
+}
+
+void RecordInfo::BuildIndexes() {
+    for (const FieldInfo& field : _fields) {
+        _properties.push_back(&field);
+        if (field.IsSerialized()) {
+            _serialized.push_back(&field);
+        }
+    }
+    std::ranges::stable_sort(_properties, {}, &FieldInfo::_inheritanceDepth);
+
+    _serializedByName = _serialized;
+    std::ranges::stable_sort(_serializedByName, NameIsLess, &FieldInfo::_name);
+    const auto repeated = std::ranges::adjacent_find(_serializedByName, {}, &FieldInfo::_name);
+    if (repeated != _serializedByName.end()) {
+        throw ArgumentException(Format("The field {0} is listed twice.", (*repeated)->_name));
+    }
+}
+
+const FieldInfo* RecordInfo::FindSerialized(std::string_view name, bool ignoreCase) const {
+    const auto exact =
+        std::ranges::lower_bound(_serializedByName, name, NameIsLess, &FieldInfo::_name);
+    if (exact != _serializedByName.end() && (*exact)->_name == name) {
+        return *exact;
+    }
+    if (ignoreCase) {
+        for (const FieldInfo* field : _serialized) {
+            if (EqualsIgnoreCase(field->_name, name)) {
+                return field;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void RecordInfo::Read(const ValueReader& reader, void* record) const {
+    if (_hasIntegerKeys && reader.GetKind() == ValueKind::Array) {
+        auto field = _serialized.begin();
+        reader.ReadArray([&](const ValueReader& element) {
+            if (field != _serialized.end()) {
+                (*field++)->Read(element, record);
+            }
+        });
+        return;
+    }
+    const bool ignoreCase = reader.GetOptions().IgnoreCase;
+    reader.ReadMap([&](const ValueReader& key, const ValueReader& value) {
+        if (const FieldInfo* field = FindSerialized(key.ReadString(), ignoreCase)) {
+            field->Read(value, record);
+        }
+    });
+}
+
+void RecordInfo::Write(ValueWriter& writer, const void* record) const {
+    const bool byName = !_hasIntegerKeys || !writer.UsesIntegerKeys();
+    if (byName) {
+        writer.BeginMap(_serialized.size());
+    } else {
+        writer.BeginArray(_serialized.size());
+    }
+    for (const FieldInfo* field : _serialized) {
+        if (byName) {
+            writer.WriteString(field->_name);
+        }
+        field->Write(writer, record);
+    }
+}
+
+} // namespace Wallkeep

@@ -1,0 +1,181 @@
+#include "base/value_io.h"
+
+#include <cmath>
+
+#include "base/enums.h"
+#include "base/exception.h"
+#include "base/format.h"
+#include "base/text.h"
+
+namespace Wallkeep {
+namespace {
+
+constexpr std::string_view OutOfRange = "the number is out of range";
+
+/// Collects the path to the bad value as it leaves each array and map around it.
+struct InvalidMemberException : InvalidDataException {
+    InvalidMemberException(std::string path, std::string problem, std::exception_ptr inner)
+        : InvalidDataException(path + ": " + problem, std::move(inner)),
+          Path(std::move(path)),
+          Problem(std::move(problem)) {}
+
+    std::string Path;
+    std::string Problem;
+};
+
+/// Rethrows the exception in flight as a failure of the member or element `step`.
+[[noreturn]] void RethrowAt(const std::string& step) {
+    try {
+        throw;
+    } catch (const InvalidMemberException& failure) {
+        const char* separator = failure.Path.starts_with('[') ? "" : ".";
+        throw InvalidMemberException(step + separator + failure.Path, failure.Problem,
+                                     failure.GetInnerException());
+    } catch (const InvalidDataException& failure) {
+        throw InvalidMemberException(step, failure.GetMessage(), nullptr);
+    } catch (const Exception& failure) {
+        throw InvalidMemberException(step, failure.GetMessage(), std::current_exception());
+    }
+}
+
+std::string_view NameOf(ValueKind kind) {
+    constexpr std::string_view Names[] = {"null",          "a boolean", "an integer",
+                                          "a real number", "a string",  "bytes",
+                                          "an array",      "an object", "an extension"};
+    return Names[ToUnderlying(kind)];
+}
+
+} // namespace
+
+bool ValueReader::ReadBool() const {
+    if (GetKind() != ValueKind::Bool) {
+        FailExpecting("a boolean");
+    }
+    return GetBool();
+}
+
+ValueReader::Integer ValueReader::ReadInteger() const {
+    const ValueKind kind = GetKind();
+    if (kind == ValueKind::Integer) {
+        return GetInteger();
+    }
+    if (kind == ValueKind::Real && std::trunc(GetReal()) == GetReal()) {
+        const double value = GetReal();
+        if (value < -0x1p63 || value >= 0x1p64) {
+            Fail(OutOfRange);
+        }
+        const auto magnitude = static_cast<std::uint64_t>(std::abs(value));
+        return {value < 0 ? 0 - magnitude : magnitude, value < 0};
+    }
+    if (IsTextKey()) {
+        if (const auto value = TryParse<std::int64_t>(GetString())) {
+            return {static_cast<std::uint64_t>(*value), *value < 0};
+        }
+        if (const auto value = TryParse<std::uint64_t>(GetString())) {
+            return {*value, false};
+        }
+    }
+    FailExpecting("an integer");
+}
+
+std::int64_t ValueReader::ReadSigned(std::int64_t min, std::int64_t max) const {
+    const Integer integer = ReadInteger();
+    const auto value = static_cast<std::int64_t>(integer.Bits);
+    if ((value < 0) != integer.IsNegative || value < min || value > max) {
+        Fail(OutOfRange);
+    }
+    return value;
+}
+
+std::uint64_t ValueReader::ReadUnsigned(std::uint64_t max) const {
+    const Integer integer = ReadInteger();
+    if (integer.IsNegative || integer.Bits > max) {
+        Fail(OutOfRange);
+    }
+    return integer.Bits;
+}
+
+std::int64_t ValueReader::ReadEnum(const EnumInfo* names, std::int64_t min,
+                                   std::int64_t max) const {
+    if (!names || GetKind() != ValueKind::String) {
+        return ReadSigned(min, max);
+    }
+    const auto value = names->Parse(GetString(), _options.IgnoreCase);
+    if (!value || *value < min || *value > max) {
+        Fail(Format("\"{0}\" is not a {1}", GetString(), names->GetName()));
+    }
+    return *value;
+}
+
+double ValueReader::ReadReal() const {
+    const ValueKind kind = GetKind();
+    if (kind == ValueKind::Real) {
+        return GetReal();
+    }
+    if (kind != ValueKind::Integer) {
+        FailExpecting("a number");
+    }
+    const Integer integer = GetInteger();
+    return integer.IsNegative ? static_cast<double>(static_cast<std::int64_t>(integer.Bits))
+                              : static_cast<double>(integer.Bits);
+}
+
+std::string_view ValueReader::ReadString() const {
+    return IsNonNull(ValueKind::String) ? GetString() : std::string_view();
+}
+
+void ValueReader::ReadArray(ElementVisitor visit) const {
+    if (!IsNonNull(ValueKind::Array)) {
+        return;
+    }
+    std::size_t index = 0;
+    try {
+        VisitElements([&](const ValueReader& element) {
+            visit(element);
+            ++index;
+        });
+    } catch (const Exception&) {
+        RethrowAt(Format("[{0}]", index));
+    }
+}
+
+void ValueReader::ReadMap(EntryVisitor visit) const {
+    if (!IsNonNull(ValueKind::Map)) {
+        return;
+    }
+    VisitEntries([&](const ValueReader& key, const ValueReader& value) {
+        try {
+            visit(key, value);
+        } catch (const Exception&) {
+            RethrowAt(key.DescribeKey());
+        }
+    });
+}
+
+bool ValueReader::IsNonNull(ValueKind expected) const {
+    const ValueKind kind = GetKind();
+    if (kind != expected && kind != ValueKind::Null) {
+        FailExpecting(NameOf(expected));
+    }
+    return kind == expected;
+}
+
+std::string ValueReader::DescribeKey() const {
+    if (GetKind() == ValueKind::String) {
+        return std::string(GetString());
+    }
+    if (GetKind() == ValueKind::Integer) {
+        return Format("[{0}]", static_cast<std::int64_t>(GetInteger().Bits));
+    }
+    return Format("[{0}]", NameOf(GetKind()));
+}
+
+void ValueReader::Fail(std::string_view problem) const {
+    throw InvalidDataException(std::string(problem));
+}
+
+void ValueReader::FailExpecting(std::string_view what) const {
+    Fail(Format("expected {0}, found {1}", what, NameOf(GetKind())));
+}
+
+} // namespace Wallkeep
