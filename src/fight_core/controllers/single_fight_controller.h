@@ -1,0 +1,116 @@
+#pragma once
+
+#include <vector>
+
+#include "common/pools/handle.h"
+#include "common/timers/logic_coroutine.h"
+#include "fight_core/controllers/fight_controller.h"
+
+namespace Wallkeep::AppCore {
+
+/// One battle. The application creates it, publishes it in `FightCoreHelper`, lets the scene and
+/// the game logic fill it, and starts it.
+class SingleFightController final : public ISingleFightController {
+public:
+    /// Kept for the application.
+    int StateId = 0;
+
+    /// Seeds the fight's generator and restarts its ids. `app` must outlive the controller.
+    SingleFightController(AppClient::IApp& app, std::string_view mapName, std::int64_t fightId);
+    /// Releases what is left of the battle, whether or not it was started or stopped.
+    ~SingleFightController() override;
+
+    std::int64_t GetId() const override { return _id; }
+    int GetSeedId() const override { return static_cast<int>(_id); }
+    const Models::Map* GetMap() const override { return _map.get(); }
+
+    void Start() override;
+    void Stop() override;
+    LogicRoutine StoptCoroutine(int countPerFrame) override;
+
+    INavigation* GetNavigation() const override { return _navigation.get(); }
+    void SetNavigation(std::shared_ptr<INavigation> navigation) override;
+    ISightManager* GetSightManager() const override { return _sightManager.get(); }
+    void SetSightManager(std::shared_ptr<ISightManager> sightManager) override;
+    StaticActorManager& GetStaticActorManager() const override { return *_staticActorManager; }
+
+    const QuadTreeTable& GetQuadTrees() const override { return _quadTrees; }
+    const PlotInfoTable& GetPlotInfoInQuadTrees() const override { return _plotInfoInQuadTrees; }
+    IQuadTree* GetQuadTree(int unionId) const override;
+    PlotInfoInQuadTree* GetPlotInfoInQuadTree(int unionId) const override;
+    void SetQuadTree(int unionId, std::shared_ptr<IQuadTree> quadTree, Vector2 worldStep) override;
+    bool ForeachQuadTrees(FunctionRef<bool(int, IQuadTree&)> visit) const override;
+
+    Actor* AddActor(std::string_view defineName, int unionId, Transform* parent = nullptr,
+                    std::string_view ai = {},
+                    std::shared_ptr<const CharactersData> baseCharacters = nullptr) override;
+    const ActorTable& GetActors() const override { return _actors; }
+    Actor* GetActorById(std::int64_t id) const override { return _actors.GetValueOrDefault(id); }
+    const ActorTable* GetActorsByUnion(int unionId) const override;
+    bool ForeachActorsByUnion(int unionId, FunctionRef<bool(Actor&)> visit) const override;
+
+    Actor* GetPlotActor() const override { return _plotActor.Get(); }
+    void SetPlotActor(Actor* actor) override { _plotActor.Set(actor); }
+    Actor* GetCityWallActor() const override { return _cityWallActor.Get(); }
+    void SetCityWallActor(Actor* actor) override { _cityWallActor.Set(actor); }
+
+    Dart* AddDart(std::string_view defineName, Actor& actor, const SkillDefine* skillDefine,
+                  Vector3 startPos, TargetTracker* tracker, int order) override;
+    const DartTable& GetDarts() const override { return _darts; }
+
+    void NotifyApplySkillCard(Actor& actor, const SkillCardLevelDefine& levelDefine) override;
+
+    bool CheckTarget(const Actor* self, const Actor* target, UnionType unionType,
+                     ActorType actorType, bool ignoreSight = false,
+                     bool includeDied = false) const override;
+    bool CheckTarget(int unionId, const Actor* target, UnionType unionType, ActorType actorType,
+                     bool ignoreSight = false, bool includeDied = false) const override;
+    bool LookFor(Actor& self, Vector3 pos, float range, UnionType unionType, ActorType actorType,
+                 TargetVisitor visit, InRangeType inRangeType = {}, bool ignoreSight = false,
+                 bool includeDied = false) const override;
+    Actor* LookFor(Actor& self, Vector3 pos, float range, UnionType unionType, ActorType actorType,
+                   InRangeType inRangeType = {}, bool ignoreSight = false, bool includeDied = false,
+                   int maxCount = 0, std::span<const ActorType> targetTypeOrders = {},
+                   const Actor* excludeTarget = nullptr) const override;
+
+private:
+    /// An actor that is forgotten on its `OnDestroy`.
+    class WatchedActor {
+    public:
+        Actor* Get() const { return _actor; }
+        void Set(Actor* actor);
+
+    private:
+        Actor* _actor = nullptr;
+        Subscription _watch;
+    };
+
+    void Unregister(Actor& actor);
+    void DartDestroy(Dart& dart);
+    Transform* ChooseDartParent(const DartDefine& define, const Actor& actor) const;
+
+    std::vector<Handle<Actor>> GetActorsLastFirst() const;
+    bool Release(Handle<Actor> life);
+    void TearDown();
+    void ClearUp();
+    void ForgetDarts();
+    bool IsSuperseded() const;
+
+    AppClient::IApp& _app;
+    const std::int64_t _id;
+    const std::shared_ptr<const Models::Map> _map;
+    const std::unique_ptr<StaticActorManager> _staticActorManager;
+    std::shared_ptr<INavigation> _navigation;
+    std::shared_ptr<ISightManager> _sightManager;
+    QuadTreeTable _quadTrees;
+    PlotInfoTable _plotInfoInQuadTrees;
+    ActorTable _actors;
+    LogicDictionary<int, ActorTable> _unionActors;
+    DartTable _darts;
+    WatchedActor _plotActor;
+    WatchedActor _cityWallActor;
+    bool _started = false;
+    bool _stopping = false;
+};
+
+} // namespace Wallkeep::AppCore
