@@ -2,34 +2,14 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <utility>
 
 #include "base/blocking_queue.h"
 #include "base/date_time.h"
+#include "base/worker_thread.h"
 
 namespace Wallkeep {
-
-namespace Detail {
-
-/// A thread whose end can be awaited with a time-out, and which may destroy its own owner.
-class ConsumerThread {
-public:
-    /// `body` must not throw.
-    explicit ConsumerThread(std::function<void()> body);
-    ~ConsumerThread();
-
-    /// Returns at once when it is called on the thread itself.
-    void WaitForEnd(std::optional<TimeSpan> timeout);
-
-private:
-    struct Ending;
-
-    std::shared_ptr<Ending> _ending;
-    std::thread _thread;
-};
-
-} // namespace Detail
 
 /// Hands what any thread posts to one consumer, in order, on a thread of its own.
 ///
@@ -74,7 +54,7 @@ private:
     }
 
     std::shared_ptr<BlockingQueue<T>> _items = std::make_shared<BlockingQueue<T>>();
-    Detail::ConsumerThread _thread;
+    WorkerThread _thread;
 };
 
 } // namespace Wallkeep

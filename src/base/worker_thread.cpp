@@ -1,16 +1,18 @@
-#include "base/consumer_queue.h"
+#include "base/worker_thread.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
-namespace Wallkeep::Detail {
+namespace Wallkeep {
 
-struct ConsumerThread::Ending {
+struct WorkerThread::Ending {
     std::mutex Mutex;
     std::condition_variable Changed;
     bool HasEnded = false;
 };
 
-ConsumerThread::ConsumerThread(std::function<void()> body)
+WorkerThread::WorkerThread(std::function<void()> body)
     : _ending(std::make_shared<Ending>()), _thread([ending = _ending, body = std::move(body)] {
           body();
           const std::lock_guard lock(ending->Mutex);
@@ -18,7 +20,7 @@ ConsumerThread::ConsumerThread(std::function<void()> body)
           ending->Changed.notify_all();
       }) {}
 
-ConsumerThread::~ConsumerThread() {
+WorkerThread::~WorkerThread() {
     if (_thread.get_id() == std::this_thread::get_id()) {
         _thread.detach();
     } else {
@@ -26,7 +28,7 @@ ConsumerThread::~ConsumerThread() {
     }
 }
 
-void ConsumerThread::WaitForEnd(std::optional<TimeSpan> timeout) {
+void WorkerThread::WaitForEnd(std::optional<TimeSpan> timeout) {
     if (_thread.get_id() == std::this_thread::get_id()) {
         return;
     }
@@ -40,4 +42,4 @@ void ConsumerThread::WaitForEnd(std::optional<TimeSpan> timeout) {
     }
 }
 
-} // namespace Wallkeep::Detail
+} // namespace Wallkeep
