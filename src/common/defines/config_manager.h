@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "base/record.h"
+#include "common/containers/container_codecs.h"
 #include "common/core/singleton.h"
 #include "common/defines/config_source.h"
+#include "common/text/profiler_marker.h"
 
 namespace Wallkeep::inline Common2 {
 
@@ -64,6 +66,8 @@ private:
     std::map<std::string, std::unique_ptr<IConfigItem>, std::less<>> _items;
     std::shared_ptr<IConfigLoader> _configLoader;
     std::shared_ptr<IConfigSerializerProvider> _configSerializerProvider;
+    ProfilerMarker _getConfigObjectMarker;
+    ProfilerMarker _loadConfigRawDataMarker;
 };
 
 } // namespace Wallkeep::inline Common2

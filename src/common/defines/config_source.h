@@ -8,9 +8,8 @@
 #include "common/defines/config_type.h"
 
 namespace Wallkeep {
-class Json;
 class MemoryStream;
-} // namespace Wallkeep
+}
 
 // What the application supplies to `ConfigManager`. Uncached requests call it from any thread.
 namespace Wallkeep::inline Common2 {

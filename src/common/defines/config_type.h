@@ -6,6 +6,10 @@
 
 #include "base/codec.h"
 
+namespace Wallkeep {
+class Json;
+}
+
 namespace Wallkeep::inline Common2 {
 
 /// What a configuration file is read as.
@@ -14,6 +18,8 @@ struct ConfigType {
     /// Makes a new object of the type.
     std::function<std::shared_ptr<void>(const ValueReader& reader)> Read;
     void (*Write)(ValueWriter& writer, const void* object) = nullptr;
+
+    std::shared_ptr<void> Convert(const Json& tree) const;
 
     template <class T>
     static ConfigType Of() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +23,15 @@ protected:
     std::vector<std::string> GetWarnings() const { return GetLog(LogType::Warning); }
     void ClearLog();
 
+    /// Gives `ConfigManager` a file, or replaces one that it has not cached.
+    void SetConfigFile(std::string name, std::string json);
+    /// Starts `DefineManager` over the types registered so far. A define file that the test does
+    /// not set, before or after, is empty.
+    void StartDefines();
+
 private:
+    class ConfigFiles;
+
     struct Line {
         LogType Type;
         std::string Text;
@@ -30,6 +39,7 @@ private:
 
     void RecordLine(Logger& logger, LogType type, const DateTime& time, const std::string& line);
 
+    std::shared_ptr<ConfigFiles> _configFiles;
     mutable std::mutex _logLock;
     std::vector<Line> _log;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "common/defines/config_source.h"
+
+namespace Wallkeep::Sample {
+
+/// Loads configuration files from one folder and those below it.
+class FolderConfigLoader final : public IConfigLoader {
+public:
+    explicit FolderConfigLoader(std::string folder) : _folder(std::move(folder)) {}
+
+    /// Some names come from data, so one that leaves the folder throws `ArgumentException`.
+    std::optional<std::string> Load(std::string_view file) override;
+
+private:
+    std::string _folder;
+};
+
+} // namespace Wallkeep::Sample

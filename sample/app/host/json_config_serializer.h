@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/defines/config_source.h"
+
+namespace Wallkeep::Sample {
+
+/// Reads UTF-8 JSON, comments allowed, by exact member names. It has no state.
+class JsonConfigSerializer final : public IConfigSerializer {
+public:
+    using IConfigSerializer::Deserialize;
+    using IConfigSerializer::Serialize;
+
+    std::shared_ptr<void> Deserialize(std::string_view bytes, const ConfigType& type) override;
+    void Serialize(const void* value, const ValueType& type, MemoryStream& output) override;
+    Json AsJToken(std::string_view bytes) override;
+};
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,124 @@
+#include "common/defines/config_manager.h"
+
+#include "base/checks.h"
+#include "base/json.h"
+#include "common/core/logger.h"
+#include "common/defines/config_item.h"
+
+namespace Wallkeep::inline Common2 {
+namespace {
+
+class DefaultConfigSerializerProvider final : public IConfigSerializerProvider {
+public:
+    explicit DefaultConfigSerializerProvider(std::shared_ptr<IConfigSerializer> serializer)
+        : _configSerializer(std::move(serializer)) {}
+
+    IConfigSerializer& GetSerializer(std::string_view) override {
+        return Require(_configSerializer, "The configuration serializer");
+    }
+
+private:
+    std::shared_ptr<IConfigSerializer> _configSerializer;
+};
+
+/// Runs `read`, and puts the file's name before its complaint about the content.
+template <class Read>
+auto NamingFile(std::string_view file, Read read) {
+    try {
+        return read();
+    } catch (const InvalidDataException& failure) {
+        throw InvalidDataException(Format("{0}: {1}", file, failure.GetMessage()),
+                                   failure.GetInnerException());
+    }
+}
+
+} // namespace
+
+ConfigManager::ConfigManager()
+    : _getConfigObjectMarker(
+          ProfilerMarkerFactory::Instance().Create("ConfigManager Convert To ConfigObject")),
+      _loadConfigRawDataMarker(
+          ProfilerMarkerFactory::Instance().Create("ConfigManager LoadConfigRawData")) {}
+
+ConfigManager::~ConfigManager() = default;
+
+void ConfigManager::Start(std::shared_ptr<IConfigLoader> loader,
+                          std::shared_ptr<IConfigSerializer> serializer) {
+    _configLoader = std::move(loader);
+    SetConfigSerializerProvider(
+        std::make_shared<DefaultConfigSerializerProvider>(std::move(serializer)));
+}
+
+void ConfigManager::Stop() {
+    const std::lock_guard lock(_lock);
+    _items.clear();
+    _configLoader.reset();
+}
+
+void ConfigManager::SetConfigSerializerProvider(
+    std::shared_ptr<IConfigSerializerProvider> provider) {
+    _configSerializerProvider = std::move(provider);
+}
+
+std::shared_ptr<void> ConfigManager::Get(std::string_view file, const ConfigType& type,
+                                         bool cache) {
+    return NamingFile(file, [&]() -> std::shared_ptr<void> {
+        if (!cache) {
+            const std::optional<std::string> rawData = LoadConfigRawData(file);
+            return rawData ? GetSerializer(file).Deserialize(*rawData, type) : nullptr;
+        }
+        const std::lock_guard lock(_lock);
+        IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
+            const auto sample = _getConfigObjectMarker.Auto();
+            return std::make_unique<ObjectConfigItem>(rawData, type, GetSerializer(file));
+        });
+        return item ? item->AsObject(type) : nullptr;
+    });
+}
+
+std::shared_ptr<const Json> ConfigManager::Get(std::string_view file, bool cache) {
+    return NamingFile(file, [&]() -> std::shared_ptr<const Json> {
+        if (!cache) {
+            const std::optional<std::string> rawData = LoadConfigRawData(file);
+            return rawData ? std::make_shared<Json>(GetSerializer(file).AsJToken(*rawData))
+                           : nullptr;
+        }
+        const std::lock_guard lock(_lock);
+        IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
+            return std::make_unique<JTokenConfigItem>(rawData, GetSerializer(file));
+        });
+        return item ? item->AsJToken() : nullptr;
+    });
+}
+
+std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,
+                                            bool cache) {
+    const std::shared_ptr<const Json> tree = Get(file, cache);
+    return tree ? NamingFile(file, [&] { return type.Convert(*tree); }) : nullptr;
+}
+
+IConfigItem* ConfigManager::FindOrLoadItem(
+    std::string_view file, FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse) {
+    if (const auto cached = _items.find(file); cached != _items.end()) {
+        return cached->second.get();
+    }
+    const std::optional<std::string> rawData = LoadConfigRawData(file);
+    return rawData ? _items.emplace(file, parse(*rawData)).first->second.get() : nullptr;
+}
+
+std::optional<std::string> ConfigManager::LoadConfigRawData(std::string_view file) {
+    const auto sample = _loadConfigRawDataMarker.Auto();
+    std::optional<std::string> rawData =
+        Require(_configLoader, "The configuration loader").Load(file);
+    if (!rawData) {
+        Logger::Instance().LogError("Config file not found: {0}", file);
+    }
+    return rawData;
+}
+
+IConfigSerializer& ConfigManager::GetSerializer(std::string_view file) {
+    return Require(_configSerializerProvider, "The configuration serializer provider")
+        .GetSerializer(file);
+}
+
+} // namespace Wallkeep::inline Common2

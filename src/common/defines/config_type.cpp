@@ -1,0 +1,13 @@
+#include "common/defines/config_type.h"
+
+#include "base/json.h"
+
+namespace Wallkeep::inline Common2 {
+
+std::shared_ptr<void> ConfigType::Convert(const Json& tree) const {
+    std::shared_ptr<void> object;
+    tree.Read([&](const ValueReader& reader) { object = Read(reader); });
+    return object;
+}
+
+} // namespace Wallkeep::inline Common2

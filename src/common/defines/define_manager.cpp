@@ -1,0 +1,98 @@
+#include "common/defines/define_manager.h"
+
+#include "base/type_name.h"
+#include "common/core/logger.h"
+#include "common/defines/entity_define_collection.h"
+
+namespace Wallkeep::inline Common2 {
+namespace {
+
+void LogNotFound(std::string_view name, const std::type_info& type) {
+    Logger::Instance().LogError("The define of type [{0}] name is not found: {1}",
+                                SimpleNameOf(type), name);
+}
+
+} // namespace
+
+DefineManager::DefineManager() = default;
+DefineManager::~DefineManager() = default;
+
+void DefineManager::Start(const ModuleNames& modules,
+                          std::shared_ptr<IEntityTypeDefineQuery> query) {
+    if (!query) {
+        query = std::make_shared<DefaultEntityTypeDefineQuery>(modules);
+    }
+    _entityDefineCollection = std::make_unique<EntityDefineCollection>(std::move(query));
+}
+
+void DefineManager::Stop() {
+    GetDefines().Clean();
+}
+
+EntityDefineCollection& DefineManager::GetDefines() {
+    if (!_entityDefineCollection) {
+        throw InvalidOperationException("The define manager has not been started.");
+    }
+    return *_entityDefineCollection;
+}
+
+std::shared_ptr<const Define> DefineManager::GetDefine(std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    const auto* entry = GetDefines().TryGetValue(name);
+    if (!entry) {
+        Logger::Instance().LogError("The define name is not found: {0}", name);
+        return nullptr;
+    }
+    return entry->Define;
+}
+
+std::shared_ptr<const Define> DefineManager::GetDefine(std::string_view name,
+                                                       const std::type_info& type) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    const auto* entry = GetDefines().TryGetValue(name, type);
+    if (!entry) {
+        LogNotFound(name, type);
+        return nullptr;
+    }
+    return entry->Define;
+}
+
+bool DefineManager::IsDefine(std::string_view name) {
+    return !name.empty() && GetDefines().TryGetValue(name);
+}
+
+bool DefineManager::IsDefine(std::string_view name, const std::type_info& type) {
+    return !name.empty() && GetDefines().TryGetValue(name, type);
+}
+
+int DefineManager::GetDefineCount(const std::type_info& type) {
+    return GetDefines().GetDefineCount(type);
+}
+
+bool DefineManager::ForeachDefines(const std::type_info& type,
+                                   FunctionRef<bool(const Define&)> visit) {
+    return GetDefines().ForeachDefines(type, visit);
+}
+
+DefineManager::Recipe DefineManager::FindRecipe(std::string_view name, const std::type_info& type,
+                                                bool (*isOfType)(const Define&)) {
+    if (name.empty()) {
+        return {};
+    }
+    const auto* entry = GetDefines().TryGetValue(name, type);
+    if (!entry || !isOfType(*entry->Define)) {
+        LogNotFound(name, type);
+        return {};
+    }
+    if (!entry->EntityType) {
+        Logger::Instance().LogError("The type is not found When CreateEntity from define `{0}`",
+                                    name);
+    }
+    return {entry->Define.get(), entry->EntityType};
+}
+
+} // namespace Wallkeep::inline Common2
