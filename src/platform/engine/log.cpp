@@ -8,8 +8,6 @@
 
 namespace Wallkeep::Engine {
 
-WALLKEEP_ENUM(LogType, Info, Warning, Error, Exception);
-
 namespace {
 
 struct LogState {

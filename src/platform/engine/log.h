@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "base/concurrent_event.h"
+#include "base/enums.h"
 
 namespace Wallkeep::Engine {
 
 enum class LogType { Info, Warning, Error, Exception };
+WALLKEEP_ENUM(LogType, Info, Warning, Error, Exception);
 
 struct LogEntry {
     LogType Type = LogType::Info;
