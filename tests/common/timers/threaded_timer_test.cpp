@@ -113,16 +113,18 @@ TEST_P(ThreadedKind, HandlersAndOtherThreadsMayMakeAndDestroyTimersAtOnce) {
 }
 
 TEST_P(ThreadedKind, ATimerMayDestroyItselfOnItsOwnThread) {
-    const auto timer = std::make_shared<OwnedTimer>(CreateTimer(GetParam(), "Once", true));
-    ITimer& started = **timer;
-    started.OnTick += [timer, first = std::make_shared<std::atomic<bool>>(true)] {
-        if (first->exchange(false)) {
-            timer->Reset();
+    OwnedTimer timer = CreateTimer(GetParam(), "Once", true);
+    // System ticks may overlap, and only one of them may touch the holder.
+    timer->OnTick += [&timer, gate = TheGate, once = std::make_shared<std::atomic_flag>()] {
+        if (!once->test_and_set()) {
+            timer.Reset();
+            gate->Enter();
         }
     };
-    started.Restart(1);
+    timer->Restart(1);
+    TheGate->WaitForEntries(1);
+    EXPECT_FALSE(timer);
     WaitUntilThePoolHasEverythingBack();
-    EXPECT_FALSE(*timer);
 }
 
 TEST_F(ThreadedTimerTest, ReloadingReplacesAThreadThatIsStuck) {
