@@ -210,3 +210,9 @@ struct Codec<T> {
 /// Adds the data member `Name` to a field table under its own name.
 #define WALLKEEP_FIELD(fields, Name) \
     (fields).Add(#Name, &std::remove_reference_t<decltype(fields)>::Record::Name)
+
+/// Adds the pair `GetName` and `SetName` to a field table under `Name`.
+#define WALLKEEP_PROPERTY(fields, Name)                                          \
+    (fields)                                                                     \
+        .Property<&std::remove_reference_t<decltype(fields)>::Record::Get##Name, \
+                  &std::remove_reference_t<decltype(fields)>::Record::Set##Name>(#Name)

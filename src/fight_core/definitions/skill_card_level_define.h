@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +7,6 @@
 #include "models/defines/skill_card_define.h"
 
 namespace Wallkeep::AppCore {
-
-struct SkillDefine;
 
 /// What taking one level of a skill card grants.
 struct SkillCardLevelDefine : Models::CustomSkillCardLevelDefine {
@@ -29,14 +26,5 @@ struct SkillCardLevelDefine : Models::CustomSkillCardLevelDefine {
 
     static void DescribeFields(FieldTable<SkillCardLevelDefine>& fields);
 };
-
-namespace SkillCardDefineExtensions {
-
-std::shared_ptr<const SkillDefine> GetSkillDefine(const Models::SkillCardDefine& card);
-/// Levels count from 0; one that the card lacks throws `ArgumentOutOfRangeException`.
-std::shared_ptr<const SkillCardLevelDefine> GetLevelDefine(const Models::SkillCardDefine& card,
-                                                           int level);
-
-} // namespace SkillCardDefineExtensions
 
 } // namespace Wallkeep::AppCore

@@ -1,5 +1,7 @@
 #include "models/maps/map.h"
 
+#include <climits>
+
 #include "base/record.h"
 #include "models/chapters/abyss_challenge_chapter_manager.h"
 #include "models/chapters/deadman_chapter_manager.h"
@@ -59,3 +61,19 @@ void Map::DescribeFields(FieldTable<Map>& fields) {
 }
 
 } // namespace Wallkeep::Models
+
+namespace Wallkeep {
+
+void Codec<Models::MapUsage>::Read(const ValueReader& reader, Models::MapUsage& usage) {
+    usage = static_cast<Models::MapUsage>(reader.ReadEnum(&DescribeEnum(usage), INT_MIN, INT_MAX));
+}
+
+void Codec<Models::MapUsage>::Write(ValueWriter& writer, Models::MapUsage usage) {
+    if (writer.UsesIntegerKeys()) {
+        writer.WriteSigned(ToUnderlying(usage));
+    } else {
+        writer.WriteString(EnumName(usage));
+    }
+}
+
+} // namespace Wallkeep

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codec.h"
 #include "base/enums.h"
 #include "models/currency_type.h"
 #include "models/fwd.h"
@@ -87,3 +88,10 @@ struct Map {
 };
 
 } // namespace Wallkeep::Models
+
+/// JSON spells the flags by name, and messages as a number.
+template <>
+struct Wallkeep::Codec<Wallkeep::Models::MapUsage> {
+    static void Read(const ValueReader& reader, Models::MapUsage& usage);
+    static void Write(ValueWriter& writer, Models::MapUsage usage);
+};

@@ -1,0 +1,57 @@
+#include "fight_core/definitions/monster_spawner.h"
+
+#include "base/record.h"
+#include "common/text/translator.h"
+
+namespace Wallkeep::AppCore {
+
+std::string MonsterSpawner::GetHint() const {
+    return Translator::Instance().Translate(HintKey);
+}
+
+void MonsterSpawner::DescribeFields(FieldTable<MonsterSpawner>& fields) {
+    WALLKEEP_FIELD(fields, BloodMultiple);
+    WALLKEEP_FIELD(fields, AttackForceMultiple);
+    WALLKEEP_FIELD(fields, BaseDefenseMultiple);
+    WALLKEEP_FIELD(fields, StartTime);
+    WALLKEEP_FIELD(fields, StopTime);
+    WALLKEEP_FIELD(fields, Interval);
+    WALLKEEP_FIELD(fields, CountPerBatch);
+    WALLKEEP_FIELD(fields, ScoreFactor);
+    WALLKEEP_FIELD(fields, CrowedType);
+    WALLKEEP_FIELD(fields, Category);
+    WALLKEEP_FIELD(fields, FixedIntensity);
+    WALLKEEP_FIELD(fields, Growth);
+    WALLKEEP_FIELD(fields, Actor);
+    WALLKEEP_FIELD(fields, EnableFallDownAnim);
+    WALLKEEP_FIELD(fields, Formation);
+    WALLKEEP_FIELD(fields, FormationOffsetX);
+    WALLKEEP_FIELD(fields, FormationOffsetY);
+    WALLKEEP_FIELD(fields, Buffs);
+    WALLKEEP_FIELD(fields, DropActorSpawner);
+    WALLKEEP_FIELD(fields, HintTemplate);
+    fields.Add("Hint", &MonsterSpawner::HintKey);
+    WALLKEEP_FIELD(fields, HintSoundEffect);
+    WALLKEEP_FIELD(fields, FieldOfViewSize);
+}
+
+void SpawnerConfig::DescribeFields(FieldTable<SpawnerConfig>& fields) {
+    WALLKEEP_FIELD(fields, StartAddBuffTime);
+    WALLKEEP_FIELD(fields, StopAddBuffTime);
+    WALLKEEP_FIELD(fields, Buffs);
+    WALLKEEP_FIELD(fields, Spawners);
+}
+
+void DeadmanSpawnerConfig::DescribeFields(FieldTable<DeadmanSpawnerConfig>& fields) {
+    WALLKEEP_FIELD(fields, Deaths);
+    WALLKEEP_FIELD(fields, BloodMultiple);
+    WALLKEEP_FIELD(fields, Weight);
+    WALLKEEP_FIELD(fields, Actor);
+    WALLKEEP_FIELD(fields, EnableFallDownAnim);
+}
+
+void DeadmanSpawner::DescribeFields(FieldTable<DeadmanSpawner>& fields) {
+    WALLKEEP_FIELD(fields, Spawners);
+}
+
+} // namespace Wallkeep::AppCore

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "fight_core/definitions/pet_define.h"
+#include "models/fwd.h"
+#include "models/tables/quality_level_manager.h"
+
+namespace Wallkeep::AppCore {
+
+// Steps through a player's pets and stones. Each throws `NullReferenceException` when the build
+// refers to something that content lacks.
+
+using StickerVisitor = FunctionRef<void(const StickerDefine&)>;
+
+std::shared_ptr<const PetDefine> RequirePetDefine(const Models::Pet& pet);
+const Models::QualityLevelItem& RequireQualityRow(int qualityLevel);
+
+/// The stickers that the pet's quality has unlocked, in ascending quality.
+void ForeachUnlockedSticker(const Models::Pet& pet, StickerVisitor visit);
+/// The stickers of the owned stones in one pet slot's suit, in order of position.
+void ForeachStoneSticker(const Models::IPlayer& player, int petSlotIndex, StickerVisitor visit);
+
+} // namespace Wallkeep::AppCore

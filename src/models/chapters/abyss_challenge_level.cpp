@@ -1,0 +1,60 @@
+#include "models/chapters/abyss_challenge_level.h"
+
+#include "base/format.h"
+#include "base/record.h"
+#include "common/text/translator.h"
+
+namespace Wallkeep::Models {
+
+std::string AbyssChallengeChapter::GetDescription() const {
+    return Translator::Instance().Translate(DescriptionKey);
+}
+
+const AbyssChallengeLevel* AbyssChallengeChapter::GetLevelByIndex(int index) const {
+    return index >= 0 && index < std::ssize(Levels) ? Levels[index] : nullptr;
+}
+
+std::string AbyssChallengeLevel::GetTitle() const {
+    return Format(Translator::Instance().Translate(TitleKey), Index + 1);
+}
+
+void AbyssChallengeChapter::DescribeFields(FieldTable<AbyssChallengeChapter>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    fields.Add("Title", &AbyssChallengeChapter::TitleKey);
+    fields.Add("Description", &AbyssChallengeChapter::DescriptionKey);
+    WALLKEEP_FIELD(fields, Category);
+    WALLKEEP_FIELD(fields, ProgressRecordMission);
+    WALLKEEP_FIELD(fields, UnlockMission);
+    WALLKEEP_FIELD(fields, TimesMission);
+    WALLKEEP_FIELD(fields, DailyAwardId);
+}
+
+void AbyssChallengeLevel::DescribeFields(FieldTable<AbyssChallengeLevel>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    fields.Add("Title", &AbyssChallengeLevel::TitleKey);
+    WALLKEEP_FIELD(fields, ChapterName);
+    WALLKEEP_FIELD(fields, MapName);
+    WALLKEEP_FIELD(fields, SceneName);
+    WALLKEEP_FIELD(fields, Bgm);
+    WALLKEEP_FIELD(fields, SettlementHandlers);
+    WALLKEEP_FIELD(fields, PlotActor);
+    WALLKEEP_FIELD(fields, NormalSpawnerName);
+    WALLKEEP_FIELD(fields, NormalSpawnerCount);
+    WALLKEEP_FIELD(fields, EliteSpawnerName);
+    WALLKEEP_FIELD(fields, EliteSpawnerCount);
+    WALLKEEP_FIELD(fields, TimeLimit);
+    WALLKEEP_FIELD(fields, Columns);
+    WALLKEEP_FIELD(fields, ColumnWidth);
+    WALLKEEP_FIELD(fields, Spacing);
+    WALLKEEP_FIELD(fields, BloodMultiple);
+    WALLKEEP_FIELD(fields, AttackForceMultiple);
+    WALLKEEP_FIELD(fields, BaseDefenseMultiple);
+    WALLKEEP_FIELD(fields, MonsterBuffLottery);
+    WALLKEEP_FIELD(fields, MonsterBuffsGroup);
+    WALLKEEP_FIELD(fields, DerivativeLotteryProbability);
+    WALLKEEP_FIELD(fields, EventLotteryProbability);
+    WALLKEEP_FIELD(fields, EventLottery);
+    WALLKEEP_FIELD(fields, Awards);
+}
+
+} // namespace Wallkeep::Models

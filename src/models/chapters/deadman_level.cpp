@@ -1,0 +1,54 @@
+#include "models/chapters/deadman_level.h"
+
+#include "base/record.h"
+#include "common/text/translator.h"
+
+namespace Wallkeep::Models {
+
+std::string DeadmanChapter::GetDescription() const {
+    return Translator::Instance().Translate(DescriptionKey);
+}
+
+std::string DeadmanLevel::GetTitle() const {
+    return Translator::Instance().Translate(TitleKey);
+}
+
+std::string DeadmanLevel::GetDescription() const {
+    return Translator::Instance().Translate(DescriptionKey);
+}
+
+void DeadmanChapter::DescribeFields(FieldTable<DeadmanChapter>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    fields.Add("Title", &DeadmanChapter::TitleKey);
+    fields.Add("Description", &DeadmanChapter::DescriptionKey);
+}
+
+void DeadmanLevel::DescribeFields(FieldTable<DeadmanLevel>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    fields.Add("Title", &DeadmanLevel::TitleKey);
+    fields.Add("Description", &DeadmanLevel::DescriptionKey);
+    WALLKEEP_FIELD(fields, ChapterName);
+    WALLKEEP_FIELD(fields, MapName);
+    WALLKEEP_FIELD(fields, PassLevelDamage);
+    WALLKEEP_FIELD(fields, PassLevelMission);
+    WALLKEEP_FIELD(fields, SceneName);
+    WALLKEEP_FIELD(fields, Bgm);
+    WALLKEEP_FIELD(fields, PlotActor);
+    WALLKEEP_FIELD(fields, SpriteAtlas);
+    WALLKEEP_FIELD(fields, Bgp);
+    WALLKEEP_FIELD(fields, CityWallBuffs);
+    WALLKEEP_FIELD(fields, Formation);
+    WALLKEEP_FIELD(fields, Columns);
+    WALLKEEP_FIELD(fields, ColumnWidth);
+    WALLKEEP_FIELD(fields, Spacing);
+    WALLKEEP_FIELD(fields, SkillCardLottery);
+    WALLKEEP_FIELD(fields, ExcludeSkillCardLottery);
+    WALLKEEP_FIELD(fields, DrawSkillCardCount);
+    WALLKEEP_FIELD(fields, ExcludeCurioLottery);
+    WALLKEEP_FIELD(fields, DerivativeLotteryProbability);
+    WALLKEEP_FIELD(fields, EventLotteryProbability);
+    WALLKEEP_FIELD(fields, EventLottery);
+    WALLKEEP_FIELD(fields, Awards);
+}
+
+} // namespace Wallkeep::Models

@@ -1,0 +1,89 @@
+#include "models/chapters/roguelike_level.h"
+
+#include "base/record.h"
+#include "common/text/translator.h"
+
+namespace Wallkeep::Models {
+
+std::string RoguelikeChapter::GetDescription() const {
+    return Translator::Instance().Translate(DescriptionKey);
+}
+
+std::string RoguelikeLevel::GetTitle() const {
+    return Translator::Instance().Translate(TitleKey);
+}
+
+std::string RoguelikeLevel::GetDescription() const {
+    return Translator::Instance().Translate(DescriptionKey);
+}
+
+void RoguelikeChapter::DescribeFields(FieldTable<RoguelikeChapter>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    fields.Add("Title", &RoguelikeChapter::TitleKey);
+    fields.Add("Description", &RoguelikeChapter::DescriptionKey);
+    WALLKEEP_FIELD(fields, MapName);
+    WALLKEEP_FIELD(fields, Scene);
+    WALLKEEP_FIELD(fields, SpriteAtlas);
+    WALLKEEP_FIELD(fields, Image);
+    WALLKEEP_FIELD(fields, Prefab);
+    WALLKEEP_FIELD(fields, BgmPath);
+    WALLKEEP_FIELD(fields, Awards);
+    WALLKEEP_FIELD(fields, MaxRebornCount);
+}
+
+void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    fields.Add("Title", &RoguelikeLevel::TitleKey);
+    fields.Add("Description", &RoguelikeLevel::DescriptionKey);
+    WALLKEEP_FIELD(fields, Type);
+    WALLKEEP_FIELD(fields, ChapterName);
+    WALLKEEP_FIELD(fields, TrunkName);
+    WALLKEEP_FIELD(fields, MapName);
+    WALLKEEP_FIELD(fields, CostPower);
+    WALLKEEP_FIELD(fields, UnlockMission);
+    WALLKEEP_FIELD(fields, PassMission);
+    WALLKEEP_FIELD(fields, SettlementHandlers);
+    WALLKEEP_FIELD(fields, StartWaveNumber);
+    WALLKEEP_FIELD(fields, WaveInterval);
+    WALLKEEP_FIELD(fields, TimeLimit);
+    WALLKEEP_FIELD(fields, Targets);
+    WALLKEEP_FIELD(fields, DropName);
+    WALLKEEP_FIELD(fields, MaxBornCount);
+    WALLKEEP_FIELD(fields, RebornDiamond);
+    WALLKEEP_FIELD(fields, GoodsCategory);
+    WALLKEEP_FIELD(fields, ShowShopProbability);
+    WALLKEEP_FIELD(fields, Hint);
+    WALLKEEP_FIELD(fields, SpawnerName);
+    WALLKEEP_FIELD(fields, Columns);
+    WALLKEEP_FIELD(fields, ColumnWidth);
+    WALLKEEP_FIELD(fields, Spacing);
+    WALLKEEP_FIELD(fields, BloodMultiple);
+    WALLKEEP_FIELD(fields, AttackForceMultiple);
+    WALLKEEP_FIELD(fields, BaseDefenseMultiple);
+    WALLKEEP_FIELD(fields, EnableFixedStreak);
+    WALLKEEP_FIELD(fields, FixedStreak);
+    WALLKEEP_FIELD(fields, StreakFactor);
+    WALLKEEP_FIELD(fields, Prefab);
+    WALLKEEP_FIELD(fields, SpriteAtlas);
+    WALLKEEP_FIELD(fields, Icon);
+    WALLKEEP_FIELD(fields, EquipObtainRate);
+    WALLKEEP_FIELD(fields, PaperObtainRate);
+    WALLKEEP_FIELD(fields, CoinObtainRate);
+    WALLKEEP_FIELD(fields, ExpObtainRate);
+    WALLKEEP_FIELD(fields, FightExpRadio);
+    WALLKEEP_FIELD(fields, FightCoinRadio);
+    WALLKEEP_FIELD(fields, SceneName);
+    WALLKEEP_FIELD(fields, Bgm);
+    WALLKEEP_FIELD(fields, PlotActor);
+    WALLKEEP_FIELD(fields, SKillCardsWeightFactorName);
+    WALLKEEP_FIELD(fields, DerivativeLotteryProbability);
+    WALLKEEP_FIELD(fields, EventLotteryProbability);
+    WALLKEEP_FIELD(fields, EventLottery);
+    WALLKEEP_FIELD(fields, GuaranteeEventCardNames);
+    WALLKEEP_FIELD(fields, LevelExpFactor);
+    WALLKEEP_FIELD(fields, DropGroups);
+    WALLKEEP_FIELD(fields, LosingAddition);
+    WALLKEEP_FIELD(fields, LoseSkillCard);
+}
+
+} // namespace Wallkeep::Models

@@ -1,0 +1,40 @@
+#include "models/maps/map_manager.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/defines/config_manager.h"
+
+namespace Wallkeep::Models {
+
+void MapManager::Start(std::string_view fileName) {
+    _maps.Clear();
+    using File = std::vector<std::pair<std::string, Map>>;
+    const auto file = ConfigManager::Instance().Get<File>(fileName, false);
+    if (!file) {
+        return;
+    }
+    for (auto& [name, map] : *file) {
+        map.Name = name;
+        _maps.Set(name, std::make_shared<const Map>(std::move(map)));
+    }
+}
+
+void MapManager::Stop() {
+    _maps.Clear();
+}
+
+std::shared_ptr<const Map> MapManager::GetMapByName(std::string_view name) const {
+    return _maps.GetValueOrDefault(name);
+}
+
+void MapManager::ForeachMaps(FunctionRef<bool(const Map&)> visit) const {
+    for (const auto& map : _maps.GetValues()) {
+        if (!visit(*map)) {
+            return;
+        }
+    }
+}
+
+} // namespace Wallkeep::Models
