@@ -2,6 +2,7 @@
 
 namespace Wallkeep {
 
+class FieldInfo;
 template <class T>
 class FieldTable;
 class TypeRegistry;
