@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/function_ref.h"
-#include "base/subscription.h"
 #include "fight_core/fwd.h"
 #include "platform/engine/scene_object.h"
 
@@ -35,6 +35,7 @@ protected:
 
     /// The entity frees the object at its end.
     void SetSceneObject(SceneObject* object) { _sceneObject = object; }
+    /// The entity frees the object at its end, unless someone else has done so before.
     void SetTemplate(SceneObject* object);
 
     /// Someone else has given the template back to the pool, and the entity has let go of it.
@@ -54,12 +55,11 @@ private:
     void FreeTemplate();
     void FreeSceneObject();
     void GiveBack(SceneObject& object) const;
-    void SceneObjectBeforeFree();
+    void SceneObjectBeforeFree(SceneObject& object, const std::string& resName);
 
     Ref<Transform> _parent;
     Ref<SceneObject> _sceneObject;
     Ref<SceneObject> _template;
-    Subscription _templateWatch;
     Vector3 _templateScale = Vector3::One;
 };
 

@@ -45,16 +45,8 @@ public:
         DelayItemOwner* _owner = nullptr;
     };
 
-    struct DelayItemEqualityComparer {
-        using Item = std::shared_ptr<DelayItem>;
-
-        static bool Equals(const Item& x, const Item& y) { return x->GetId() == y->GetId(); }
-        static std::size_t GetHashCode(const Item& item) {
-            return std::hash<std::int64_t>()(item->GetId());
-        }
-    };
-
-    using DelayItemSet = LogicSet<std::shared_ptr<DelayItem>, DelayItemEqualityComparer>;
+    /// By identity, since ids repeat from fight to fight.
+    using DelayItemSet = LogicSet<std::shared_ptr<DelayItem>>;
 
     /// The pending items of one holder, who cancels them all when it goes away.
     class DelayItemOwner {

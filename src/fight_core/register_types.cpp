@@ -1,0 +1,65 @@
+#include "fight_core/register_types.h"
+
+#include "base/type_registry.h"
+#include "fight_core/ai/ai.h"
+#include "fight_core/controllers/delay_fire_skill_halo_warning.h"
+#include "fight_core/controllers/fight_root_object.h"
+#include "fight_core/definitions/actor_drop_define.h"
+#include "fight_core/definitions/assist_define.h"
+#include "fight_core/definitions/curio_define.h"
+#include "fight_core/definitions/draw_param_modifier_define.h"
+#include "fight_core/definitions/pet_define.h"
+#include "fight_core/definitions/skill_card_level_define.h"
+#include "fight_core/definitions/sticker_define.h"
+
+namespace Wallkeep::AppCore {
+namespace {
+
+template <class TDefine, class Base>
+void AddDefine(TypeModule& types, std::string_view fullName, const char* fileName) {
+    types.Add<TDefine, Base>(fullName).With(DefineAttribute(fileName));
+}
+
+/// The files are loaded in this order.
+void RegisterDefines(TypeModule& types) {
+    types.Add<GameDefine, Define>("AppCore.GameDefine");
+
+    AddDefine<AssistDefine, Define>(types, "AppCore.AssistDefine", "AssistDefines.json");
+    AddDefine<CurioDefine, Models::CustomCurioDefine>(types, "AppCore.CurioDefine",
+                                                      "CurioDefines.json");
+    AddDefine<CurioLevelDefine, Models::CustomCurioLevelDefine>(types, "AppCore.CurioLevelDefine",
+                                                                "CurioLevelDefines.json");
+    AddDefine<PetDefine, Models::CustomPetDefine>(types, "AppCore.PetDefine", "PetDefines.json");
+    AddDefine<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
+        types, "AppCore.SkillCardLevelDefine", "SkillCardLevelDefines.json");
+    AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
+    AddDefine<ActorDropDefine, Define>(types, "AppCore.ActorDropDefine", "ActorDropDefines.json");
+    AddDefine<CurioActiveTriggerDefine, Define>(types, "AppCore.CurioActiveTriggerDefine",
+                                                "CurioActiveTriggerDefines.json");
+    AddDefine<CurioEffectExecutorDefine, Define>(types, "AppCore.CurioEffectExecutorDefine",
+                                                 "CurioEffectExecutorDefines.json");
+    AddDefine<DrawParamModifierDefine, Define>(types, "AppCore.DrawParamModifierDefine",
+                                               "DrawParamModifierDefine.json");
+    AddDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
+}
+
+void RegisterBrains(TypeModule& types) {
+    types.Add<AI>("AppCore.AI.AI").With(EntityAttribute(true));
+    types.Add<NothingAI, AI>("AppCore.AI.NothingAI");
+}
+
+void RegisterSceneComponents(TypeModule& types) {
+    types.Add<FightRootObject, Engine::Component>("AppCore.FightRootObject");
+    types.Add<DelayFireSkillHaloWarning, Engine::Component>("AppCore.DelayFireSkillHaloWarning");
+}
+
+} // namespace
+
+void RegisterTypes(TypeRegistry& registry) {
+    TypeModule& types = registry.AddModule("AppCore");
+    RegisterDefines(types);
+    RegisterBrains(types);
+    RegisterSceneComponents(types);
+}
+
+} // namespace Wallkeep::AppCore
