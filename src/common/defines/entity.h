@@ -28,7 +28,7 @@ public:
 /// The part of `Entity` that does not depend on its types.
 class EntityBase : public IPoolableObject, public IEntity {
 public:
-    std::int64_t GetId() const final { return _id; }
+    std::int64_t GetId() const override { return _id; }
     /// True from the start of `Destroy` until the entity is back in the pool.
     bool IsDestroying() const { return _isDestroying; }
     /// True from the end of `Destroy` until the pool lends the object again.
