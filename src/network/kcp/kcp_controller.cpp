@@ -1,0 +1,135 @@
+#include "network/kcp/kcp_controller.h"
+
+#include "base/clock.h"
+#include "network/kcp/kcp_event_queue.h"
+
+namespace Wallkeep::Network {
+
+namespace {
+
+constexpr Kcp::Settings SessionSettings{.Conversation = 0,
+                                        .Interval = KcpController::Internal_Interval,
+                                        .FastResend = 2,
+                                        .SendWindow = KcpController::Wnd_Size,
+                                        .ReceiveWindow = KcpController::Max_WaitSnd,
+                                        .Mtu = KcpController::MTU};
+
+/// In segments. A peer that lets more pile up is given up.
+constexpr std::size_t MaxBacklog = 2 * KcpController::Max_WaitSnd;
+
+} // namespace
+
+std::uint32_t GetKcpTime() {
+    return static_cast<std::uint32_t>(GetClock().GetMonotonicTime().GetWholeMilliseconds());
+}
+
+void KcpController::Init(Output output, IBufferOwnerProvider& bufferOwnerPool,
+                         std::shared_ptr<IKcpEventQueue> eventQueue) {
+    _output = std::move(output);
+    _bufferOwnerPool = &bufferOwnerPool;
+    _eventQueue = std::move(eventQueue);
+    _kcp.emplace(SessionSettings, Bind<&KcpController::Emit>(this));
+    Update(GetKcpTime());
+}
+
+void KcpController::Init(Output output, IBufferOwnerProvider& bufferOwnerPool) {
+    Init(std::move(output), bufferOwnerPool, KcpEventQueueManager::Instance().GetEventQueue(*this));
+}
+
+int KcpController::Send(ByteSpan sendBytes) {
+    if (_disconnected) {
+        return AlreadyDisconnected;
+    }
+    if (sendBytes.size() > SessionSettings.GetMaxMessageSize()) {
+        return MessageTooLarge;
+    }
+    const bool isQueued = _eventQueue->PostEvent(
+        [self = shared_from_this(), message = _bufferOwnerPool->RentCopy(sendBytes)] {
+            self->SendNow(*message);
+        });
+    return isQueued ? 0 : AlreadyDisconnected;
+}
+
+void KcpController::Input(ByteArrayOwner datagram) {
+    _eventQueue->PostEvent(
+        [self = shared_from_this(), datagram = std::move(datagram)] { self->InputNow(*datagram); });
+}
+
+void KcpController::Disconnect() {
+    _eventQueue->PostEvent([self = shared_from_this()] { self->DisconnectNow(); });
+}
+
+void KcpController::Dispose() {
+    if (!_disconnected) {
+        Disconnect();
+    }
+}
+
+void KcpController::Update(std::uint32_t now) {
+    if (!_kcp) {
+        return;
+    }
+    _kcp->Update(now);
+    if (_kcp->IsDead()) {
+        DisconnectNow();
+        return;
+    }
+    _nextUpdateTime = _kcp->Check(now);
+    _eventQueue->AddUpdate(shared_from_this());
+}
+
+void KcpController::SendNow(ByteSpan message) {
+    if (!_kcp) {
+        return;
+    }
+    if (_kcp->GetWaitingCount() <= MaxBacklog && _kcp->Send(message)) {
+        Flush(GetKcpTime());
+    } else {
+        DisconnectNow();
+    }
+}
+
+void KcpController::InputNow(ByteSpan datagram) {
+    if (!_kcp) {
+        return;
+    }
+    // Anyone can send a datagram, so a rejected one says nothing about the link.
+    _kcp->Input(datagram, GetKcpTime());
+    while (DeliverNextMessage()) {
+    }
+    const std::uint32_t now = GetKcpTime();
+    if (_kcp && Kcp::Difference(_kcp->Check(now), now) < Internal_Interval) {
+        Flush(now);
+    }
+}
+
+bool KcpController::DeliverNextMessage() {
+    const auto size = _kcp ? _kcp->PeekSize() : std::nullopt;
+    if (!size) {
+        return false;
+    }
+    const ByteArrayOwner message = _bufferOwnerPool->RentBufferOwner(static_cast<int>(*size));
+    if (!_kcp->Receive(*message)) {
+        return false;
+    }
+    OnRecvBytes(*this, *message);
+    return true;
+}
+
+void KcpController::Flush(std::uint32_t now) {
+    _kcp->Flush(now);
+    if (_kcp->IsDead()) {
+        DisconnectNow();
+    }
+}
+
+void KcpController::DisconnectNow() {
+    if (!_disconnected.exchange(true)) {
+        _kcp.reset();
+        _output = nullptr;
+        _eventQueue->RemoveAddUpdate(*this);
+        OnDisconnected(*this);
+    }
+}
+
+} // namespace Wallkeep::Network
