@@ -1,6 +1,8 @@
 #include "base/base64.h"
 
-namespace Wallkeep {
+#include "base/exception.h"
+
+namespace Wallkeep::Base64 {
 namespace {
 
 constexpr std::string_view Alphabet =
@@ -8,7 +10,7 @@ constexpr std::string_view Alphabet =
 
 } // namespace
 
-std::string ToBase64(ByteSpan bytes) {
+std::string Encode(ByteSpan bytes) {
     std::string text;
     std::uint32_t bits = 0;
     int bitCount = 0;
@@ -25,22 +27,21 @@ std::string ToBase64(ByteSpan bytes) {
     return text;
 }
 
-std::optional<Bytes> TryParseBase64(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
+Bytes Decode(std::string_view text) {
+    std::string letters(text);
+    std::erase_if(letters, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    const bool isPadded = letters.size() % 4 == 0;
+    for (int padding = 0; padding < 2 && letters.ends_with('='); ++padding) {
+        letters.pop_back();
     }
-    for (int padding = 0; padding < 2 && text.ends_with('='); ++padding) {
-        text.remove_suffix(1);
+    if (!isPadded || letters.find_first_not_of(Alphabet) != std::string::npos) {
+        throw FormatException("The text is not Base64.");
     }
     Bytes bytes;
     std::uint32_t bits = 0;
     int bitCount = 0;
-    for (const char letter : text) {
-        const std::size_t digit = Alphabet.find(letter);
-        if (digit == std::string_view::npos) {
-            return std::nullopt;
-        }
-        bits = bits << 6 | static_cast<std::uint32_t>(digit);
+    for (const char letter : letters) {
+        bits = bits << 6 | static_cast<std::uint32_t>(Alphabet.find(letter));
         bitCount += 6;
         if (bitCount >= 8) {
             bitCount -= 8;
@@ -50,4 +51,4 @@ std::optional<Bytes> TryParseBase64(std::string_view text) {
     return bytes;
 }
 
-} // namespace Wallkeep
+} // namespace Wallkeep::Base64

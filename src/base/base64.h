@@ -1,17 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/bytes.h"
 
 // The standard alphabet of RFC 4648, with padding.
-namespace Wallkeep {
+namespace Wallkeep::Base64 {
 
-std::string ToBase64(ByteSpan bytes);
+/// One line, however long.
+std::string Encode(ByteSpan bytes);
 
-/// None for any other text.
-std::optional<Bytes> TryParseBase64(std::string_view text);
+/// Skips blanks and line breaks. Throws `FormatException` for anything else that is not Base64.
+Bytes Decode(std::string_view text);
 
-} // namespace Wallkeep
+} // namespace Wallkeep::Base64

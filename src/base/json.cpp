@@ -28,7 +28,7 @@ public:
 
     ValueKind GetKind() const override { return _json ? _json->GetKind() : ValueKind::String; }
 
-    Bytes ReadBytes() const override { return Expect(TryParseBase64(ReadString()), "Base64"); }
+    Bytes ReadBytes() const override { return Base64::Decode(ReadString()); }
     DateTime ReadDateTime() const override {
         return Expect(DateTime::TryParse(ReadString()), "a date");
     }
@@ -88,7 +88,7 @@ public:
     void WriteFloat(float value) override { Put(value); }
     void WriteDouble(double value) override { Put(value); }
     void WriteString(std::string_view value) override { Put(value); }
-    void WriteBytes(ByteSpan value) override { Put(ToBase64(value)); }
+    void WriteBytes(ByteSpan value) override { Put(Base64::Encode(value)); }
     void WriteDateTime(const DateTime& value) override { Put(value.ToIsoString()); }
     void WriteTimeSpan(const TimeSpan& value) override { Put(value.ToString()); }
     void BeginArray(std::size_t count) override { Begin(Array(), count); }

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/codec.h"
+#include "base/record.h"
 
 namespace Wallkeep {
 

@@ -18,7 +18,8 @@ class TypeRegistry;
 struct MethodInfo {
     std::string Name;
     Wallkeep::Attributes Attributes;
-    /// `object` is the address of the class that lists the method.
+    /// The class that lists the method. `object` is that part of an object; see `TypeInfo::Cast`.
+    const std::type_info* Owner = nullptr;
     void (*Invoke)(void* object) = nullptr;
 };
 
@@ -87,6 +88,7 @@ public:
     TypeInfo& WithMethod(std::string name, Attribute... attributes) {
         MethodInfo& method = _methods.emplace_back();
         method.Name = std::move(name);
+        method.Owner = &typeid(T);
         method.Invoke = [](void* object) { (static_cast<T*>(object)->*Method)(); };
         (method.Attributes.Add(std::move(attributes)), ...);
         return *this;
@@ -146,7 +148,8 @@ private:
 };
 
 /// The classes that data refers to by name or that are found by their metadata. Each library lists
-/// its own in one function, which the application calls at start-up, lowest library first:
+/// its own in one function, which the application calls at start-up. The order of those calls is
+/// the order of every scan, and so the order in which define files load:
 ///
 ///     void RegisterTypes(TypeRegistry& registry) {
 ///         TypeModule& types = registry.AddModule("AppCore");

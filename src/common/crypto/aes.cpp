@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/crypto/base64.h"
+#include "base/base64.h"
 
 namespace Wallkeep::inline Common2 {
 

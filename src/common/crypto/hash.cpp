@@ -3,7 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "common/crypto/base64.h"
+#include "base/base64.h"
 #include "common/crypto/cryptographic_exception.h"
 
 namespace Wallkeep::inline Common2 {

@@ -1,5 +1,5 @@
+#include "base/base64.h"
 #include "common/crypto/aes.h"
-#include "common/crypto/base64.h"
 #include "common/crypto/crc32.h"
 #include "common/crypto/hash.h"
 #include "common/pools/byte_array_pool.h"

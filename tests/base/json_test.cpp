@@ -1,0 +1,52 @@
+#include "base/json.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "base/exception.h"
+
+namespace Wallkeep {
+namespace {
+
+TEST(Json, KeepsMemberOrderAndEveryKindOfNumber) {
+    const std::string text = R"({"z":[1,-2,2.5,18446744073709551615],"a":{"\"\n":null},"m":true})";
+    const Json json = Json::Parse("\xEF\xBB\xBF// a comment\n" + text);
+
+    EXPECT_EQ(json.ToString(), text);
+    EXPECT_EQ(json.As<Json>(), json);
+    EXPECT_EQ(ToJson(json), json);
+}
+
+TEST(Json, IsBuiltPieceByPieceAndIndentsByTwoSpaces) {
+    Json json = Json::Object({{"id", 1}, {"none", Json::Array()}});
+    json.Set("list", nullptr).Add(3.3f);
+    json.Set("id", "seven");
+    json.Set("nan", std::nan(""));
+
+    EXPECT_EQ(json.ToString(JsonStyle::Indented), R"({
+  "id": "seven",
+  "none": [],
+  "list": [
+    3.3
+  ],
+  "nan": null
+})");
+    EXPECT_EQ(json.Find("absent"), nullptr);
+    EXPECT_THROW(json.At("absent"), InvalidDataException);
+    EXPECT_THROW(json.Add(1), InvalidDataException);
+}
+
+TEST(Json, RefusesMalformedAndBottomlessText) {
+    for (const char* text : {"", "{", "[1,]", "{} {}", R"({"a" 1})", "1e999", "\"\xff\""}) {
+        EXPECT_THROW(Json::Parse(text), InvalidDataException) << text;
+    }
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    EXPECT_NO_THROW(Json::Parse(nested(Json::MaxDepth)));
+    EXPECT_THROW(Json::Parse(nested(1'000'000)), InvalidDataException);
+}
+
+} // namespace
+} // namespace Wallkeep

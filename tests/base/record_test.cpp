@@ -1,0 +1,135 @@
+#include "base/record.h"
+
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "base/bytes.h"
+#include "base/date_time.h"
+#include "base/exception.h"
+#include "base/json.h"
+
+namespace Wallkeep {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+enum class Side { None = 0, Left = 1, Right = 2 };
+WALLKEEP_FLAGS(Side, None, Left, Right);
+
+struct Cell {
+    std::int16_t Row = 7;
+    float Weight = 0.0f;
+};
+
+void DescribeFields(FieldTable<Cell>& fields) {
+    WALLKEEP_FIELD(fields, Row);
+    WALLKEEP_FIELD(fields, Weight);
+}
+
+struct Named {
+    std::string Name = "unnamed";
+
+    static void DescribeFields(FieldTable<Named>& fields) { WALLKEEP_FIELD(fields, Name); }
+};
+
+/// Moves `Named` away from the start of `Wave`.
+struct Padding {
+    double Unlisted = 0.0;
+};
+
+struct Wave : Padding, Named {
+    Side Sides{};
+    std::uint64_t Damage = 0;
+    std::optional<std::string> Hint;
+    std::vector<Cell> Cells;
+    std::unique_ptr<Wave> Next;
+    std::vector<std::pair<int, bool>> Gates;
+    std::map<Side, std::set<std::string>> Tags;
+    Bytes Seed;
+    DateTime Start;
+    TimeSpan Length;
+    int Cache = 0;
+
+    int GetTimeout() const { return _timeout; }
+    void SetTimeout(int seconds) { _timeout = seconds == 0 ? 10 : seconds; }
+
+    static void DescribeFields(FieldTable<Wave>& fields) {
+        fields.Base<Named>();
+        WALLKEEP_FIELD(fields, Sides);
+        WALLKEEP_FIELD(fields, Damage);
+        WALLKEEP_FIELD(fields, Hint);
+        WALLKEEP_FIELD(fields, Cells);
+        WALLKEEP_FIELD(fields, Next);
+        WALLKEEP_FIELD(fields, Gates);
+        WALLKEEP_FIELD(fields, Tags);
+        WALLKEEP_FIELD(fields, Seed);
+        WALLKEEP_FIELD(fields, Start);
+        WALLKEEP_FIELD(fields, Length);
+        WALLKEEP_FIELD(fields, Cache).Transient();
+        fields.Property<&Wave::GetTimeout, &Wave::SetTimeout>("Timeout");
+    }
+
+private:
+    int _timeout = 0;
+};
+
+struct BossWave : Wave {};
+
+TEST(Record, ReadsEveryKindOfFieldAndWritesItBackInTableOrder) {
+    const auto wave = FromJson<BossWave>(R"({
+        "Timeout": 0, "Cache": 5, "Unknown": [{}], "Name": "first", "Sides": "Left, Right",
+        "Damage": 18446744073709551615, "Hint": "", "Cells": [{"Weight": 3.3}, {"Row": 2.0}],
+        "Gates": {"9": true, "-1": false}, "Tags": {"Right": ["b", "a"], "1": null},
+        "Seed": "AP8=", "Start": "2024-03-09T08:05:00Z", "Length": "1.02:00:00"})");
+
+    EXPECT_EQ(wave.Name, "first");
+    EXPECT_EQ(wave.Cache, 0);
+    EXPECT_EQ(wave.Cells.at(0).Weight, 3.3f);
+    EXPECT_THAT(wave.Gates, ElementsAre(Pair(9, true), Pair(-1, false)));
+    EXPECT_THAT(wave.Seed, ElementsAre(0x00, 0xff));
+    EXPECT_EQ(wave.Start, DateTime(2024, 3, 9, 8, 5));
+    EXPECT_EQ(ToJson(wave).ToString(), Json::Parse(R"({
+        "Name": "first", "Sides": 3, "Damage": 18446744073709551615, "Hint": "",
+        "Cells": [{"Row": 7, "Weight": 3.3}, {"Row": 2, "Weight": 0.0}], "Next": null,
+        "Gates": {"9": true, "-1": false}, "Tags": {"1": [], "2": ["a", "b"]},
+        "Seed": "AP8=", "Start": "2024-03-09T08:05:00Z", "Length": "1.02:00:00", "Timeout": 10})")
+                                           .ToString());
+}
+
+TEST(Record, LetterCaseMattersUnlessTheReaderSaysOtherwise) {
+    constexpr std::string_view Text = R"({"name": "a", "SIDES": "left"})";
+    EXPECT_EQ(FromJson<Wave>(Text).Name, "unnamed");
+
+    const auto lenient = FromJson<Wave>(Text, {.IgnoreCase = true});
+    EXPECT_EQ(lenient.Name, "a");
+    EXPECT_EQ(lenient.Sides, Side::Left);
+}
+
+TEST(Record, AWrongValueIsNamedByItsPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[]", "expected an object, found an array"},
+        {R"({"Name": 1})", "Name: expected a string, found an integer"},
+        {R"({"Next": {"Cells": [{}, {"Row": "2"}]}})",
+         "Next.Cells[1].Row: expected an integer, found a string"},
+        {R"({"Cells": [{"Row": 1.5}]})", "Cells[0].Row: expected an integer, found a real number"},
+        {R"({"Cells": [{"Row": 32768}]})", "Cells[0].Row: the number is out of range"},
+        {R"({"Cells": [{"Weight": 1e39}]})", "Cells[0].Weight: the number is out of range"},
+        {R"({"Timeout": 18446744073709551615})", "Timeout: the number is out of range"},
+        {R"({"Damage": -1})", "Damage: the number is out of range"},
+        {R"({"Damage": 1e30})", "Damage: the number is out of range"},
+        {R"({"Sides": "Up"})", "Sides: \"Up\" is not a Side"},
+        {R"({"Gates": {"x": true}})", "Gates.x: expected an integer, found a string"},
+        {R"({"Seed": "A=8="})", "Seed: The text is not Base64."},
+        {R"({"Start": "soon"})", "Start: \"soon\" is not a date"},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_THAT([&] { FromJson<Wave>(testCase.first); },
+                    testing::ThrowsMessage<InvalidDataException>(testing::StrEq(testCase.second)));
+    }
+}
+
+} // namespace
+} // namespace Wallkeep

@@ -1,0 +1,116 @@
+#include "common/defines/config_manager.h"
+
+#include <thread>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/type_registry.h"
+#include "common/defines/config_item.h"
+#include "sample/app/host/folder_config_loader.h"
+#include "sample/app/host/json_config_serializer.h"
+#include "tests/support/base/temp_folder.h"
+#include "tests/support/common/common_test.h"
+
+namespace Wallkeep {
+namespace {
+
+using testing::ElementsAre;
+
+struct Row {
+    int Level = 0;
+
+    static void DescribeFields(FieldTable<Row>& fields) { WALLKEEP_FIELD(fields, Level); }
+};
+
+struct BossRow : Row {};
+
+class Configs : public CommonTest {
+protected:
+    Configs() { SetConfigFile("Row.json", R"({"Level": 3, "Extra": true})"); }
+
+    ConfigManager& Manager = ConfigManager::Instance();
+};
+
+TEST_F(Configs, ACachedFileIsOneMutableObjectOfItsFirstType) {
+    Manager.Get<Row>("Row.json", false);
+    Manager.Get<BossRow>("Row.json", true)->Level = 4;
+
+    EXPECT_EQ(Manager.Get<BossRow>("Row.json", true)->Level, 4);
+    EXPECT_EQ(Manager.Get<BossRow>("Row.json", false)->Level, 3);
+    EXPECT_EQ(Manager.Get<Row>("Row.json", true), nullptr);
+    EXPECT_EQ(Manager.Get("Row.json", true)->ToString(), R"({"Level":4})");
+    EXPECT_EQ(Manager.Get("Row.json", true), Manager.Get("Row.json", true));
+    EXPECT_THAT(GetLog(), testing::IsEmpty());
+}
+
+TEST_F(Configs, AFileFirstReadAsATreeGivesANewObjectEachTime) {
+    EXPECT_EQ(Manager.Create<Row>("Row.json", true)->Level, 3);
+    SetConfigFile("Row.json", "{}");
+
+    Manager.Get<Row>("Row.json", true)->Level = 4;
+    EXPECT_EQ(Manager.Get<Row>("Row.json", true)->Level, 3);
+    EXPECT_NE(Manager.Get("Row.json", true)->Find("Extra"), nullptr);
+    EXPECT_EQ(Manager.Get("Row.json", false)->Find("Extra"), nullptr);
+}
+
+TEST_F(Configs, AnItemGivesItsKeptObjectAsABaseClass) {
+    TypeRegistry::Instance().AddModule("Game").Add<BossRow, Row>("BossRow");
+    Sample::JsonConfigSerializer serializer;
+    JTokenConfigItem item(R"({"Level": 3})", serializer);
+
+    const auto boss = item.AsObject<BossRow>();
+    EXPECT_EQ(item.AsObject<Row>(), boss);
+    EXPECT_EQ(item.AsObject<Json>(), nullptr);
+}
+
+TEST_F(Configs, NeitherAMissingFileNorABadOneIsCached) {
+    using Table = LogicDictionary<std::string, Row>;
+    EXPECT_EQ(Manager.Get<Table>("Table.json", true), nullptr);
+    EXPECT_EQ(Manager.Create<Table>("Table.json", false), nullptr);
+    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Table.json",
+                                         "Config file not found: Table.json"));
+
+    SetConfigFile("Table.json", R"({"b": {"Level": true}})");
+    EXPECT_THAT([&] { Manager.Get<Table>("Table.json", true); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    "Table.json: b.Level: expected an integer, found a boolean"));
+
+    SetConfigFile("Table.json", R"({"b": {}, "c": {}, "a": {}})");
+    EXPECT_THAT(Manager.Get<Table>("Table.json", true)->GetKeys().ToVector(),
+                ElementsAre("b", "c", "a"));
+}
+
+TEST_F(Configs, ThreadsThatAskTogetherShareOneObject) {
+    std::vector<std::shared_ptr<Row>> rows(8);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& row : rows) {
+            threads.emplace_back([&] { row = Manager.Get<Row>("Row.json", true); });
+        }
+    }
+    ASSERT_NE(rows[0], nullptr);
+    EXPECT_THAT(rows, testing::Each(rows[0]));
+}
+
+TEST_F(Configs, ARestartReadsFromTheNewFolderAndNeverOutsideIt) {
+    const TempFolder folder;
+    const std::string& root = folder.GetPath();
+    const auto serializer = std::make_shared<Sample::JsonConfigSerializer>();
+    MemoryStream text;
+    serializer->Serialize(Row{8}, text);
+    WriteFileAtomically(root + "/configs/Row.json", text.GetBytes());
+    WriteFileAtomically(root + "/Secret.json", text.GetBytes());
+
+    Manager.Get<Row>("Row.json", true);
+    Manager.Stop();
+    EXPECT_THROW(Manager.Get<Row>("Row.json", true), NullReferenceException);
+    Manager.Start(std::make_shared<Sample::FolderConfigLoader>(root + "/configs"), serializer);
+
+    EXPECT_EQ(Manager.Get<Row>("Row.json", true)->Level, 8);
+    EXPECT_EQ(Manager.Get<Row>("Secret.json", true), nullptr);
+    EXPECT_THROW(Manager.Get<Row>("../Secret.json", true), ArgumentException);
+    EXPECT_THROW(Manager.Get<Row>(root + "/Secret.json", true), ArgumentException);
+}
+
+} // namespace
+} // namespace Wallkeep

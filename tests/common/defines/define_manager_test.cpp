@@ -1,0 +1,232 @@
+#include "common/defines/define_manager.h"
+
+#include "base/type_registry.h"
+#include "common/defines/entity.h"
+#include "common/defines/value_param.h"
+#include "common/text/translator.h"
+#include "tests/support/common/common_test.h"
+
+namespace Wallkeep {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+struct ItemDefine : Define {};
+
+struct TrapDefine : ItemDefine {
+    std::vector<FloatParam> FloatParams;
+
+    static void DescribeFields(FieldTable<TrapDefine>& fields) {
+        fields.Base<ItemDefine>();
+        WALLKEEP_FIELD(fields, FloatParams);
+    }
+};
+
+struct GemDefine : ItemDefine {};
+
+class Trap : public Entity<Trap, TrapDefine> {
+public:
+    Event<> OnTearDown;
+
+private:
+    void DoDestroy() override { OnTearDown(); }
+};
+
+class SpikeTrap : public Trap {};
+class OtherSpikeTrap : public SpikeTrap {};
+
+class Defines : public CommonTest {
+protected:
+    Defines() {
+        Types.Add<ItemDefine, Define>("Game.ItemDefine");
+        Types.Add<TrapDefine, ItemDefine>("Game.TrapDefine").With(DefineAttribute("Traps.json"));
+        Types.Add<GemDefine, ItemDefine>("Game.GemDefine").With(DefineAttribute("Gems.json"));
+        Types.Add<Trap>("Game.Trap").With(EntityAttribute(true));
+        Types.Add<SpikeTrap, Trap>("Game.SpikeTrap").With(EntityAttribute(false));
+        SetConfigFile("Traps.json", R"({
+            "Spikes": {"Name": "Ignored", "DisplayName": "spikes", "EntityType": "SpikeTrap",
+                       "FloatParams": [{"Name": "Levels", "Value": 2}, {"Name": "Levels", "Value": 5}]},
+            "Pit": {"EntityType": "Game.Trap"},
+            "Decoy": {"EntityType": "Trap"}})");
+        SetConfigFile("Gems.json", R"({"Ruby": {"EntityType": "Game.Trap"}})");
+        Manager.Start();
+    }
+
+    Trap* CreateTrap(std::string_view name, std::int64_t id = 1) {
+        return Manager.CreateEntity<Trap, TrapDefine>(name, id);
+    }
+
+    template <class TDefine>
+    std::vector<std::string> GetNames() {
+        std::vector<std::string> names;
+        EXPECT_TRUE(Manager.ForeachDefines<TDefine>([&](const TDefine& define) {
+            names.push_back(define.Name);
+            return true;
+        }));
+        return names;
+    }
+
+    TypeModule& Types = TypeRegistry::Instance().AddModule("Game");
+    DefineManager& Manager = DefineManager::Instance();
+};
+
+TEST_F(Defines, ADefineIsNamedByItsKeyAndTranslatedWhenRead) {
+    struct Brackets : ITranslator {
+        std::string Translate(std::string_view text) const override {
+            return Format("<{0}>", text);
+        }
+    };
+    const auto spikes = Manager.GetDefine<TrapDefine>("Spikes");
+    Translator::SetInstance(std::make_shared<Brackets>());
+
+    EXPECT_EQ(spikes->Name, "Spikes");
+    EXPECT_EQ(spikes->GetDisplayName(), "<spikes>");
+    EXPECT_EQ(GetValueByName(spikes->FloatParams, "Levels"), 2.0f);
+    EXPECT_EQ(GetValueByName(spikes->FloatParams, "levels"), 0.0f);
+}
+
+TEST_F(Defines, ATypedLookUpReadsItsOwnFileAndAnUntypedOneReadsAll) {
+    EXPECT_EQ(Manager.GetDefine(""), nullptr);
+    EXPECT_EQ(Manager.GetDefine<TrapDefine>(""), nullptr);
+    EXPECT_FALSE(Manager.IsDefine<TrapDefine>("Ruby"));
+    EXPECT_EQ(Manager.GetDefine<TrapDefine>("Ruby"), nullptr);
+    EXPECT_EQ(Manager.GetDefine("Opal"), nullptr);
+
+    EXPECT_TRUE(Manager.IsDefine<TrapDefine>("Ruby"));
+    EXPECT_EQ(Manager.GetDefine<TrapDefine>("Ruby"), nullptr);
+    EXPECT_NE(Manager.GetDefine<ItemDefine>("Ruby"), nullptr);
+    EXPECT_THAT(GetErrors(), ElementsAre("The define of type [TrapDefine] name is not found: Ruby",
+                                         "The define name is not found: Opal"));
+}
+
+TEST_F(Defines, WalksFollowFileOrderAndABaseTypeTheOrderOfLoading) {
+    EXPECT_EQ(Manager.GetDefineCount<GemDefine>(), 1);
+    EXPECT_THAT(GetNames<TrapDefine>(), ElementsAre("Spikes", "Pit", "Decoy"));
+    EXPECT_FALSE(Manager.ForeachDefines<TrapDefine>([](const TrapDefine&) { return false; }));
+    EXPECT_THAT(GetErrors(), IsEmpty());
+
+    EXPECT_THAT(GetNames<ItemDefine>(), ElementsAre("Ruby", "Spikes", "Pit", "Decoy"));
+    EXPECT_THAT(GetErrors(), ElementsAre("defineType `Game.ItemDefine` not found config"));
+}
+
+TEST_F(Defines, AFileThatFailsStaysHalfLoadedUntilStop) {
+    SetConfigFile("Gems.json", R"({"Ruby": {}, "Pit": {}, "Opal": {}})");
+    EXPECT_THAT([&] { Manager.IsDefine("Ruby"); },
+                ThrowsMessage<ArgumentException>("Gems.json: another define is already named Pit"));
+    EXPECT_THAT(GetErrors(), ElementsAre("Gems.json"));
+
+    SetConfigFile("Gems.json", R"({"Opal": {}})");
+    EXPECT_TRUE(Manager.IsDefine("Ruby"));
+    EXPECT_FALSE(Manager.IsDefine("Opal"));
+    Manager.Stop();
+    EXPECT_TRUE(Manager.IsDefine("Opal"));
+}
+
+TEST_F(Defines, ABadOrMissingFileIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Pit": {"FloatParams": [{"Value": "x"}]}})", "Traps.json: Pit.FloatParams[0].Value: "},
+        {R"({"Pit": null})", "Traps.json: Pit: expected an object"},
+        {"{\n\"Pit\": ", "Traps.json: parse error at line 2"},
+    };
+    for (const auto& [text, message] : cases) {
+        SetConfigFile("Traps.json", text);
+        Manager.Stop();
+        EXPECT_THAT([&] { Manager.GetDefineCount<TrapDefine>(); },
+                    ThrowsMessage<InvalidDataException>(HasSubstr(message)));
+    }
+
+    struct LostDefine : Define {};
+    Types.Add<LostDefine, Define>("Game.LostDefine").With(DefineAttribute("Lost.json"));
+    Manager.Start();
+    ClearLog();
+    EXPECT_THROW(Manager.GetDefine<LostDefine>("Any"), IOException);
+    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json", "Lost.json"));
+}
+
+TEST_F(Defines, CreatesTheClassThatTheDefineNames) {
+    Types.Add<OtherSpikeTrap, SpikeTrap>("Other.SpikeTrap");
+    Manager.Start();
+    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("already named SpikeTrap")));
+
+    Trap& spikes = *CreateTrap("Spikes", 5);
+    EXPECT_EQ(typeid(spikes), typeid(SpikeTrap));
+    EXPECT_EQ(spikes.GetId(), 5);
+    Trap& second = *Manager.CreateEntity<Trap, TrapDefine>(&spikes.GetDefine(), 6);
+    EXPECT_NE(&second, &spikes);
+    EXPECT_EQ(&second.GetDefine(), &spikes.GetDefine());
+}
+
+TEST_F(Defines, CreatesNothingWithoutADefineOfTheTypeOrAClass) {
+    ASSERT_TRUE(Manager.IsDefine("Ruby"));
+    for (const char* name : {"", "Nothing", "Ruby", "Decoy"}) {
+        EXPECT_EQ(CreateTrap(name), nullptr) << name;
+    }
+    const TrapDefine* none = nullptr;
+    EXPECT_EQ((Manager.CreateEntity<Trap, TrapDefine>(none, 1)), nullptr);
+
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("The define of type [TrapDefine] name is not found: Nothing",
+                            "The define of type [TrapDefine] name is not found: Ruby",
+                            "The type is not found When CreateEntity from define `Decoy`"));
+    EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
+}
+
+TEST_F(Defines, AnEntityKeepsItsDefinePastStop) {
+    Trap& pit = *CreateTrap("Pit");
+    const std::weak_ptr<const Define> old = Manager.GetDefine("Pit");
+    Manager.Stop();
+
+    EXPECT_EQ(old.lock().get(), &pit.GetDefine());
+    EXPECT_NE(Manager.GetDefine("Pit"), old.lock());
+}
+
+TEST_F(Defines, DestroyRunsOnceHoweverItIsRepeatedAndHandlersSurviveReuse) {
+    Trap& trap = *CreateTrap("Pit");
+    std::vector<std::string> steps;
+    const auto note = [&](const char* step) {
+        steps.push_back(Format("{0} {1} {2}", step, trap.IsDestroying(), trap.IsDestroyed()));
+        trap.Destroy();
+    };
+    trap.OnDestroy += [&](Trap&) { note("event"); };
+    trap.OnTearDown += [&] { note("hook"); };
+    trap.Destroy();
+    note("after");
+    EXPECT_THAT(steps, ElementsAre("event True False", "hook True False", "after False True"));
+
+    ASSERT_EQ(CreateTrap("Pit", 2), &trap);
+    EXPECT_FALSE(trap.IsDestroyed());
+    trap.Destroy();
+    EXPECT_EQ(steps.size(), 5u);
+}
+
+TEST_F(Defines, AFailureWhileDestroyingStillReturnsTheEntity) {
+    Trap& badHandler = *CreateTrap("Pit");
+    Trap& badHook = *CreateTrap("Pit");
+    badHandler.OnDestroy += [](Trap&) { throw TimeoutException("handler"); };
+    badHook.OnTearDown += [] { throw TimeoutException("hook"); };
+
+    EXPECT_THROW(badHandler.Destroy(), TimeoutException);
+    EXPECT_THROW(badHook.Destroy(), TimeoutException);
+    EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
+    EXPECT_TRUE(badHandler.IsDestroyed());
+    EXPECT_TRUE(badHook.IsDestroying());
+    EXPECT_FALSE(badHook.IsDestroyed());
+}
+
+TEST_F(Defines, EntitiesCompareBySignedIdAndDefinesByCollatedName) {
+    const Trap* negative = CreateTrap("Pit", -1);
+    const Trap* large = CreateTrap("Spikes", 1LL << 32);
+    EXPECT_EQ(EntityComparer<Trap>::Compare(*negative, *large), -1);
+    EXPECT_EQ(EntityEqualityComparer<Trap>::GetHashCode(large), 1);
+    EXPECT_TRUE(EntityEqualityComparer<Trap>::Equals(negative, CreateTrap("Spikes", -1)));
+
+    Define lower;
+    lower.Name = "pit";
+    EXPECT_LT(DefineComparer::Compare(lower, negative->GetDefine()), 0);
+}
+
+} // namespace
+} // namespace Wallkeep
