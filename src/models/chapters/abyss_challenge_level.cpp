@@ -6,10 +6,6 @@
 
 namespace Wallkeep::Models {
 
-std::string AbyssChallengeChapter::GetDescription() const {
-    return Translator::Instance().Translate(DescriptionKey);
-}
-
 const AbyssChallengeLevel* AbyssChallengeChapter::GetLevelByIndex(int index) const {
     return index >= 0 && index < std::ssize(Levels) ? Levels[index] : nullptr;
 }
@@ -19,9 +15,7 @@ std::string AbyssChallengeLevel::GetTitle() const {
 }
 
 void AbyssChallengeChapter::DescribeFields(FieldTable<AbyssChallengeChapter>& fields) {
-    WALLKEEP_FIELD(fields, Name);
-    fields.Add("Title", &AbyssChallengeChapter::TitleKey);
-    fields.Add("Description", &AbyssChallengeChapter::DescriptionKey);
+    fields.Base<IChapter>();
     WALLKEEP_FIELD(fields, Category);
     WALLKEEP_FIELD(fields, ProgressRecordMission);
     WALLKEEP_FIELD(fields, UnlockMission);

@@ -12,8 +12,6 @@ namespace Wallkeep::Models {
 /// A chain of levels that one fight plays in turn. Chapters stand alone: `Index`, `Prior` and
 /// `Next` stay unset.
 struct AbyssChallengeChapter : IChapter, ChapterLinks<AbyssChallengeChapter, AbyssChallengeLevel> {
-    std::string Name;
-    std::string DescriptionKey;
     std::string Category;
     /// The mission whose progress counts the levels that the player has passed.
     std::string ProgressRecordMission;
@@ -21,7 +19,6 @@ struct AbyssChallengeChapter : IChapter, ChapterLinks<AbyssChallengeChapter, Aby
     std::string TimesMission;
     std::string DailyAwardId;
 
-    std::string GetDescription() const;
     /// Null outside `Levels`.
     const AbyssChallengeLevel* GetLevelByIndex(int index) const;
 

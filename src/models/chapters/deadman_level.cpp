@@ -5,22 +5,12 @@
 
 namespace Wallkeep::Models {
 
-std::string DeadmanChapter::GetDescription() const {
-    return Translator::Instance().Translate(DescriptionKey);
-}
-
 std::string DeadmanLevel::GetTitle() const {
     return Translator::Instance().Translate(TitleKey);
 }
 
 std::string DeadmanLevel::GetDescription() const {
     return Translator::Instance().Translate(DescriptionKey);
-}
-
-void DeadmanChapter::DescribeFields(FieldTable<DeadmanChapter>& fields) {
-    WALLKEEP_FIELD(fields, Name);
-    fields.Add("Title", &DeadmanChapter::TitleKey);
-    fields.Add("Description", &DeadmanChapter::DescriptionKey);
 }
 
 void DeadmanLevel::DescribeFields(FieldTable<DeadmanLevel>& fields) {

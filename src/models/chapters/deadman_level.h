@@ -11,14 +11,7 @@
 namespace Wallkeep::Models {
 
 /// A chapter of the mode without a time limit.
-struct DeadmanChapter : IChapter, ChapterLinks<DeadmanChapter, DeadmanLevel> {
-    std::string Name;
-    std::string DescriptionKey;
-
-    std::string GetDescription() const;
-
-    static void DescribeFields(FieldTable<DeadmanChapter>& fields);
-};
+struct DeadmanChapter : IChapter, ChapterLinks<DeadmanChapter, DeadmanLevel> {};
 
 /// A level of the mode without a time limit, passed by the total damage dealt.
 struct DeadmanLevel : IGameLevelConfig,

@@ -7,18 +7,23 @@
 
 namespace Wallkeep::Models {
 
-// The settings of a level, in groups. A mode's level derives from the groups that it offers, and
-// the run finds them with `dynamic_cast`, from any group to any other.
-
 /// A chapter of any mode.
 struct IChapter {
     virtual ~IChapter() = default;
 
-    /// Translated on every call.
+    // Translated on every call.
     std::string GetTitle() const;
+    std::string GetDescription() const;
 
+    std::string Name;
     std::string TitleKey;
+    std::string DescriptionKey;
+
+    static void DescribeFields(FieldTable<IChapter>& fields);
 };
+
+// The settings of a level, in groups. A mode's level derives from the groups that it offers, and
+// the run finds them with `dynamic_cast`, from any group to any other.
 
 /// What every level has.
 struct IGameLevelConfig {

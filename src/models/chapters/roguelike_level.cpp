@@ -5,10 +5,6 @@
 
 namespace Wallkeep::Models {
 
-std::string RoguelikeChapter::GetDescription() const {
-    return Translator::Instance().Translate(DescriptionKey);
-}
-
 std::string RoguelikeLevel::GetTitle() const {
     return Translator::Instance().Translate(TitleKey);
 }
@@ -18,9 +14,7 @@ std::string RoguelikeLevel::GetDescription() const {
 }
 
 void RoguelikeChapter::DescribeFields(FieldTable<RoguelikeChapter>& fields) {
-    WALLKEEP_FIELD(fields, Name);
-    fields.Add("Title", &RoguelikeChapter::TitleKey);
-    fields.Add("Description", &RoguelikeChapter::DescriptionKey);
+    fields.Base<IChapter>();
     WALLKEEP_FIELD(fields, MapName);
     WALLKEEP_FIELD(fields, Scene);
     WALLKEEP_FIELD(fields, SpriteAtlas);

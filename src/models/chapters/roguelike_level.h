@@ -12,8 +12,6 @@ namespace Wallkeep::Models {
 
 /// A chapter of the standard mode.
 struct RoguelikeChapter : IChapter, ChapterLinks<RoguelikeChapter, RoguelikeLevel> {
-    std::string Name;
-    std::string DescriptionKey;
     std::string MapName;
     std::string Scene;
     std::string SpriteAtlas;
@@ -22,8 +20,6 @@ struct RoguelikeChapter : IChapter, ChapterLinks<RoguelikeChapter, RoguelikeLeve
     std::string BgmPath;
     std::vector<std::string> Awards;
     int MaxRebornCount = 0;
-
-    std::string GetDescription() const;
 
     static void DescribeFields(FieldTable<RoguelikeChapter>& fields);
 };
