@@ -33,7 +33,7 @@ public:
     /// Raises `OnDestroy` now, drops its handlers, and leaves the rest to the class's queue; the
     /// entity works on until then. Does nothing for one that is waiting, destroying or destroyed.
     void DelayDestroy() {
-        if (this->IsDestroying() || this->IsDestroyed() || _queuedLife) {
+        if (IsDestructionAnnounced()) {
             return;
         }
         const Handle<EntityBase> life(this);
@@ -47,6 +47,11 @@ public:
 
     /// Whether `DelayDestroy` has been called in this life. `OnDestroy` has then been raised.
     bool IsDelayDestroying() const { return _queuedLife != nullptr; }
+
+    /// Whether it is too late to subscribe to `OnDestroy`.
+    bool IsDestructionAnnounced() const {
+        return this->IsDestroying() || this->IsDestroyed() || IsDelayDestroying();
+    }
 
     // The frame loop drains the actors' queue, and no other.
     static int GetDelayDestroyQueueCount() { return DelayDestroyQueue::Of<TEntity>().GetCount(); }
