@@ -16,6 +16,7 @@
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/entities/delay_destroy_queue.h"
 #include "fight_core/frame/logic_work_manager.h"
+#include "network/services/net_client_service_manager.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Wallkeep::AppCore {
@@ -29,20 +30,13 @@ struct QueuedCommand {
 
 } // namespace
 
-class LogicFrameManager::SendQueue {
+class LogicFrameManager::SendQueue : public ConsumerQueue<QueuedCommand> {
 public:
-    explicit SendQueue(CommandSender send)
-        : _commands([send = std::move(send)](QueuedCommand& command) {
-              AddFrameSyncCommandMsg message{{command.Id, *command.Bytes}};
-              send(message);
+    explicit SendQueue(Network::NetClientServiceManager& network)
+        : ConsumerQueue([&network](QueuedCommand& command) {
+              const AddFrameSyncCommandMsg message{{command.Id, *command.Bytes}};
+              network.Send(message, true);
           }) {}
-
-    bool Post(std::uint16_t id, SegmentLease bytes) {
-        return _commands.Post({id, std::move(bytes)});
-    }
-
-private:
-    ConsumerQueue<QueuedCommand> _commands;
 };
 
 LogicFrameManager::LogicFrameManager() = default;
@@ -109,8 +103,8 @@ void LogicFrameManager::AdvanceLogic() {
     DelayDestroyQueue::Of<Actor>().Apply(MaxDelayDestroyCountPerFrame);
 }
 
-void LogicFrameManager::Start(CommandSender send) {
-    _sendQueue = std::make_unique<SendQueue>(std::move(send));
+void LogicFrameManager::Start() {
+    _sendQueue = std::make_unique<SendQueue>(Network::NetClientServiceManager::Instance());
 }
 
 void LogicFrameManager::Stop() {
@@ -123,7 +117,7 @@ bool LogicFrameManager::SendCommand(const ValueType& type, const void* command) 
         return false;
     }
     const std::uint16_t id = CommandManager::Instance().GetIdByType(*type.Id);
-    return _sendQueue->Post(id, SegmentLease(CommandSerializer::Serialize(type, command)));
+    return _sendQueue->Post({id, SegmentLease(CommandSerializer::Serialize(type, command))});
 }
 
 void LogicFrameManager::RegisterHandler(const std::type_info& type, PackageHandler handler) {

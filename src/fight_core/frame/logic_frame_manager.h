@@ -14,7 +14,6 @@
 #include "fight_core/fwd.h"
 
 namespace Wallkeep::inline Common2 {
-struct AddFrameSyncCommandMsg;
 struct FrameSyncPackage;
 } // namespace Wallkeep::inline Common2
 
@@ -33,7 +32,6 @@ class LogicFrameManager : public Singleton<LogicFrameManager> {
 public:
     using FrameListener = Listener<LogicFrameManager&>;
     using PackageHandler = std::function<void(const FrameSyncPackage&)>;
-    using CommandSender = std::function<void(AddFrameSyncCommandMsg&)>;
 
     /// Spreads a mass death over several frames.
     static constexpr int MaxDelayDestroyCountPerFrame = 50;
@@ -63,9 +61,9 @@ public:
     /// Leaves the app's updates and destroys the actors that are waiting for it.
     void StopUpdate();
 
-    /// Opens the command queue. `send` gets one message at a time, in order, on another thread.
-    /// After it throws, the queue refuses commands until the next `Start`.
-    void Start(CommandSender send);
+    /// Opens the command queue, whose own thread hands each command to `NetClientServiceManager`.
+    /// After a send that throws, the queue refuses commands until the next `Start`.
+    void Start();
     /// Sends what is still queued, closes the queue and forgets the package handlers.
     void Stop();
 

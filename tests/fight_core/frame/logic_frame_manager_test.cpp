@@ -5,6 +5,7 @@
 
 #include "base/type_registry.h"
 #include "common/messaging/command_manager.h"
+#include "common/messaging/message_looper.h"
 #include "common/pools/byte_array_pool.h"
 #include "common/pools/object_pool.h"
 #include "common/serialization/frame_sync_messages.h"
@@ -16,6 +17,9 @@
 #include "fight_core/entities/target_tracker.h"
 #include "fight_core/frame/logic_looper.h"
 #include "fight_core/frame/logic_work_manager.h"
+#include "network/messages/net_message_manager.h"
+#include "network/services/net_client_service_factory.h"
+#include "network/services/net_client_service_manager.h"
 #include "tests/support/fight/frame_loop_test.h"
 
 namespace Wallkeep::AppCore {
@@ -40,6 +44,25 @@ struct Hook {
     void Run(LogicFrameManager&) { Action(); }
 
     std::function<void()> Action;
+};
+
+/// A connection that is always up, and receives whatever it sends.
+struct EchoService final : Network::NetClientService {
+    EchoService() : NetClientService(false) {}
+
+    bool IsConnected() const override { return true; }
+    void DoConnect(const std::string&) override {}
+    void DoDisconnect() override {}
+    bool DoSend(ByteSpan bytes) override {
+        HandlePackage(bytes);
+        return true;
+    }
+};
+
+struct EchoServiceFactory final : Network::INetClientServiceFactory {
+    std::shared_ptr<Network::INetClientService> Create(std::string_view, bool) override {
+        return std::make_shared<EchoService>();
+    }
 };
 
 struct LogicFrameManagerTest : FrameLoopTest {
@@ -224,17 +247,26 @@ TEST_F(LogicFrameManagerTest, KeepsOneHandlerForEachCommandClass) {
 }
 
 TEST_F(LogicFrameManagerTest, SendsCommandsInOrderOnAnotherThread) {
-    EXPECT_FALSE(Frames.SendCommand(JumpCommand{0}));
-    Frames.Start([&, main = std::this_thread::get_id()](AddFrameSyncCommandMsg& message) {
-        EXPECT_NE(std::this_thread::get_id(), main);
-        Notes.push_back(
-            Format("{0}:{1}", message.Command.Id, message.Command.As<JumpCommand>().Height));
+    Network::NetMessageManager::Instance().Start();
+    Network::NetClientServiceFactory::SetInstance(std::make_unique<EchoServiceFactory>());
+    auto& network = Network::NetClientServiceManager::Instance();
+    network.RegisterHandler<AddFrameSyncCommandMsg>([&](auto&, Network::NetPackage& package) {
+        const Command command = package.GetMessage<AddFrameSyncCommandMsg>().Command;
+        Notes.push_back(Format("{0}:{1}", command.Id, command.As<JumpCommand>().Height));
     });
+    network.OnSend += [main = std::this_thread::get_id()](auto&, bool) {
+        EXPECT_NE(std::this_thread::get_id(), main);
+    };
+    network.Start();
+    network.Connect("echo://localhost:1");
+    EXPECT_FALSE(Frames.SendCommand(JumpCommand{0}));
+    Frames.Start();
 
     for (const int height : {1, 2, 3}) {
         EXPECT_TRUE(Frames.SendCommand(JumpCommand{height}));
     }
     Frames.Stop();
+    MessageLooper::Instance().RunOnce();
 
     EXPECT_THAT(Notes, ElementsAre("7:1", "7:2", "7:3"));
     ByteArrayPool::Instance().DumpLeaks();
@@ -243,11 +275,12 @@ TEST_F(LogicFrameManagerTest, SendsCommandsInOrderOnAnotherThread) {
 
 TEST_F(LogicFrameManagerTest, AFailedSendClosesTheQueueAndLosesNoBytes) {
     std::promise<void> secondIsQueued;
-    Frames.Start([&](AddFrameSyncCommandMsg&) {
+    Network::NetClientServiceManager::Instance().OnSend += [&](auto&, bool) {
         Notes.push_back("send");
         secondIsQueued.get_future().wait();
         throw IOException("gone");
-    });
+    };
+    Frames.Start();
     Frames.SendCommand(JumpCommand{1});
     Frames.SendCommand(JumpCommand{2});
     secondIsQueued.set_value();
