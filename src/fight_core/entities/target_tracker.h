@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enums.h"
 #include "base/event.h"
 #include "common/pools/poolable_object.h"
 #include "fight_core/entities/node.h"
@@ -43,6 +44,7 @@ public:
 };
 
 enum class TargetTrackerPositionMode { HitPoint = 0, Node = 1 };
+WALLKEEP_ENUM(TargetTrackerPositionMode, HitPoint, Node);
 
 /// Follows an actor, whom it reads at each request. Without an actor, and once the actor is
 /// destroyed, it keeps the last point.
