@@ -44,6 +44,12 @@ auto ToBuffer(Span bytes) {
     return asio::buffer(bytes.data(), bytes.size());
 }
 
+auto ToHandler(UdpSocket::Completion<std::size_t> completed) {
+    return [completed = std::move(completed)](error_code error, std::size_t size) {
+        completed(ToFailure(error), size);
+    };
+}
+
 template <class... Result>
 bool CompleteIfCancelled(const CancellationToken& token,
                          const UdpSocket::Completion<Result...>& completed) {
@@ -276,12 +282,8 @@ std::size_t UdpClient::Send(ByteSpan datagram) {
 void UdpClient::SendAsync(ByteSpan datagram, Completion<std::size_t> completed,
                           const CancellationToken& token) {
     if (!CompleteIfCancelled(token, completed)) {
-        auto finish = [native = _native, completed = std::move(completed)](error_code error,
-                                                                           std::size_t size) {
-            completed(ToFailure(error), size);
-        };
         const auto lock = _native->LockOpen();
-        _native->Socket.async_send(ToBuffer(datagram), std::move(finish));
+        _native->Socket.async_send(ToBuffer(datagram), ToHandler(std::move(completed)));
     }
 }
 
@@ -294,12 +296,8 @@ std::size_t UdpClient::Receive(MutableByteSpan buffer) {
 void UdpClient::ReceiveAsync(MutableByteSpan buffer, Completion<std::size_t> completed,
                              const CancellationToken& token) {
     if (!CompleteIfCancelled(token, completed)) {
-        auto finish = [native = _native, completed = std::move(completed)](error_code error,
-                                                                           std::size_t size) {
-            completed(ToFailure(error), size);
-        };
         const auto lock = _native->LockOpen();
-        _native->Socket.async_receive(ToBuffer(buffer), std::move(finish));
+        _native->Socket.async_receive(ToBuffer(buffer), ToHandler(std::move(completed)));
     }
 }
 

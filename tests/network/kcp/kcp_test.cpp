@@ -1,0 +1,245 @@
+#include "common/crypto/crc32.h"
+#include "network/kcp/kcp_controller.h"
+#include "network/kcp/kcp_net_client.h"
+#include "network/kcp/kcp_net_protocol.h"
+#include "network/kcp/kcp_net_server.h"
+#include "network/sockets/udp_socket.h"
+#include "tests/support/base/manual_clock.h"
+#include "tests/support/network/held_timers.h"
+#include "tests/support/network/network_test.h"
+#include "tests/support/network/raw_socket.h"
+
+namespace Wallkeep::Network {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string CrcError = "Kcp command crc32 checksum is an error!";
+const std::string BadFrameError = "Kcp receive an invalid command id: 0!";
+
+Bytes Frame(int id, const Bytes& body = {}, std::optional<int> claimedLength = std::nullopt) {
+    MemoryStream frame;
+    frame.WriteLittleEndian<std::uint8_t>(id);
+    frame.WriteLittleEndian<std::int32_t>(claimedLength.value_or(body.size()));
+    frame.Write(body);
+    frame.WriteLittleEndian(Crc32::Compute(frame.GetBytes()));
+    return CopyBytes(frame.GetBytes());
+}
+
+const Bytes ConnectFrame = Frame(241);
+const Bytes ConnectAck = Frame(242);
+const Bytes Heartbeat = Frame(244);
+const Bytes DisconnectFrame = Frame(245);
+
+Bytes Transfer(const Bytes& body) {
+    return Frame(243, body);
+}
+
+struct BadFrame {
+    Bytes Frame;
+    std::vector<std::string> Errors;
+};
+
+std::vector<BadFrame> GetBadFrames() {
+    Bytes flipped = Heartbeat;
+    flipped.back() ^= 1;
+    return {{{}, {BadFrameError}},
+            {Bytes(8, 243), {BadFrameError}},
+            {flipped, {CrcError, BadFrameError}},
+            {Frame(243, {1}, 2), {BadFrameError}},
+            {Frame(243, {}, INT32_MAX), {BadFrameError}},
+            {Frame(243, {}, -1), {BadFrameError}},
+            {Frame(246), {"Kcp receive an invalid command id: 246!"}}};
+}
+
+/// The other end of a conversation, driven by the test one message at a time.
+class ScriptedPeer {
+public:
+    /// Without a port it answers whoever writes to it.
+    explicit ScriptedPeer(int remotePort = 0) : _remote{IPAddress::Parse(Loopback), remotePort} {
+        _socket.Bind(Loopback, 0);
+        _socket.SetReceiveTimeout(std::chrono::milliseconds(Patience).count());
+    }
+
+    int GetPort() const { return _socket.GetLocalEndPoint()->Port; }
+
+    void SendDatagram(ByteSpan datagram) { _socket.Send(datagram, _remote); }
+
+    void Send(const Bytes& message) {
+        ASSERT_TRUE(_session.Send(message));
+        _session.Flush(0);
+    }
+
+    Bytes Receive() {
+        while (!_session.PeekSize()) {
+            Bytes datagram(1400);
+            const auto result = _socket.Receive(datagram);
+            _remote = result.RemoteEndPoint;
+            _session.Input(ByteSpan(datagram).first(result.Size), 0);
+        }
+        Bytes message(*_session.PeekSize());
+        _session.Receive(message);
+        return message;
+    }
+
+private:
+    UdpServer _socket{std::make_shared<IoLoop>()};
+    IPEndPoint _remote;
+    Kcp::Session _session{{.Mtu = 1350}, Bind<&ScriptedPeer::SendDatagram>(this)};
+};
+
+struct KcpTest : NetworkTest {
+    ManualClock& Clock = ManualClock::Install();
+    HeldTimers& Timers = HeldTimers::Install();
+};
+
+struct KcpClientTest : KcpTest {
+    void Connect(ScriptedPeer& server) {
+        Client->Connect(Loopback, server.GetPort());
+        EXPECT_EQ(server.Receive(), ConnectFrame);
+        server.Send(Transfer({0xEE}));
+        server.Send(ConnectAck);
+        EXPECT_EQ(Client.Events.Take(), "connected");
+    }
+
+    /// Returns once the client has handled the tick.
+    void TickHeartbeatAfter(int milliseconds, ScriptedPeer& server,
+                            const std::vector<Bytes>& sent) {
+        Clock.AdvanceMilliseconds(milliseconds);
+        EXPECT_EQ(Timers.Tick("KcpNetClient.HeartbeatTimer"), 1000);
+        std::vector<Bytes> frames;
+        for (int round = 0; round < 2; ++round) {
+            // What the tick sends may queue behind the first marker, but not behind the second.
+            Client->Send(Bytes{0});
+            for (Bytes frame; (frame = server.Receive()) != Transfer({0});) {
+                frames.push_back(frame);
+            }
+        }
+        EXPECT_EQ(frames, sent);
+    }
+
+    WatchedClient Client{std::make_unique<KcpNetClient>()};
+};
+
+TEST_F(KcpClientTest, SpeaksExactCommandFrames) {
+    ScriptedPeer server;
+    Connect(server);
+    Client->Send(Bytes{0xAA, 0xBB});
+    EXPECT_THAT(server.Receive(), ElementsAre(243, 2, 0, 0, 0, 0xAA, 0xBB, 0x16, 0x0C, 0x43, 0xEF));
+
+    Bytes padded = Transfer({5});
+    padded.push_back(0xFF);
+    for (const Bytes& frame : {ConnectAck, ConnectFrame, Transfer({}), padded}) {
+        server.Send(frame);
+    }
+    EXPECT_EQ(Client.Received.Take(), Bytes{5});
+    EXPECT_TRUE(Client.Events.IsEmpty());
+
+    Client->Disconnect();
+    EXPECT_EQ(server.Receive(), DisconnectFrame);
+}
+
+TEST_F(KcpClientTest, RefusesWhatNeedsMoreThan255Fragments) {
+    ScriptedPeer server;
+    Connect(server);
+    constexpr std::size_t Largest = 255 * (1350 - 24) - 9;
+    EXPECT_FALSE(Client->Send(Bytes(Largest + 1)));
+    EXPECT_TRUE(Client->Send(Bytes(Largest)));
+}
+
+TEST_F(KcpClientTest, DisconnectsOnABadFrame) {
+    for (const BadFrame& bad : GetBadFrames()) {
+        ScriptedPeer server;
+        Connect(server);
+        ClearLog();
+        server.SendDatagram(Bytes(30, 0xFF));
+        server.Send(bad.Frame);
+        EXPECT_EQ(Client.Events.Take(), "disconnected");
+        EXPECT_EQ(GetErrors(), bad.Errors);
+    }
+}
+
+TEST_F(KcpClientTest, TimesOutWhileTheServerIsSilent) {
+    const RawSocket silent = RawSocket::BindUdp();
+    Client->Connect(Loopback, silent.GetPort());
+    Client->Connect("elsewhere", 1);
+    EXPECT_EQ(Timers.Tick("KcpNetClient.ConnectTimer"), 3000);
+    EXPECT_THAT(Client.Events.Take(2), ElementsAre("failed", "disconnected"));
+    EXPECT_THAT(GetErrors(), ElementsAre("--- KcpNetClient.OnConnectFail() - 2"));
+    EXPECT_THAT(GetLog(), testing::Contains("--- KcpNetClient.Connect(): _state = Connecting, "
+                                            "host= elsewhere, port=1"));
+}
+
+TEST_F(KcpClientTest, DisconnectsWithoutAFailureWhenThePortIsClosed) {
+    const int closedPort = RawSocket::BindUdp().GetPort();
+    Client->Connect(Loopback, closedPort);
+    EXPECT_EQ(Client.Events.Take(), "disconnected");
+}
+
+TEST_F(KcpClientTest, SendsHeartbeatsAndGivesUpOnASilentServer) {
+    ScriptedPeer server;
+    Connect(server);
+    TickHeartbeatAfter(0, server, {Heartbeat});
+    TickHeartbeatAfter(3000, server, {});
+    TickHeartbeatAfter(1, server, {Heartbeat});
+
+    server.Send(Transfer({1}));
+    Client.Received.Take();
+    TickHeartbeatAfter(0, server, {});
+    TickHeartbeatAfter(10'000, server, {Heartbeat});
+    EXPECT_THAT(GetWarnings(), IsEmpty());
+
+    Clock.AdvanceMilliseconds(1);
+    Timers.Tick("KcpNetClient.HeartbeatTimer");
+    EXPECT_EQ(Client.Events.Take(), "disconnected");
+    EXPECT_THAT(GetWarnings(), ElementsAre("kcp connection heartbeat timeout"));
+}
+
+struct KcpServerTest : KcpTest {
+    void Connect() {
+        Peer.Send(Transfer({0xEE}));
+        Peer.Send(ConnectFrame);
+        EXPECT_EQ(Peer.Receive(), ConnectAck);
+        Server.Added.Take();
+    }
+
+    WatchedServer Server{std::make_unique<KcpNetServer>()};
+    ScriptedPeer Peer{Server.Port};
+};
+
+TEST_F(KcpServerTest, KeepsAConnectionThatSendsBadFrames) {
+    Connect();
+    for (const BadFrame& bad : GetBadFrames()) {
+        ClearLog();
+        Peer.Send(bad.Frame);
+        Peer.Send(ConnectFrame);
+        Peer.Send(Transfer({1}));
+        EXPECT_EQ(Server.Received.Take(), Bytes{1});
+        EXPECT_EQ(GetErrors(), bad.Errors);
+    }
+    EXPECT_TRUE(Server.Added.IsEmpty());
+    Server->Stop();
+    EXPECT_EQ(Peer.Receive(), DisconnectFrame);
+}
+
+TEST_F(KcpServerTest, ForgetsAPeerThatNeverAsksToConnect) {
+    Peer.SendDatagram(Bytes(2000, 0x51));
+    EXPECT_EQ(Timers.Tick("KcpNetConnection.ConnectTimer"), 5000);
+    EXPECT_EQ(Server.Events.Take(), "removed");
+    EXPECT_TRUE(Server.Added.IsEmpty());
+    Connect();
+}
+
+TEST_F(KcpServerTest, GivesUpOnASilentPeerWithoutALogLine) {
+    Connect();
+    Clock.AdvanceMilliseconds(10'001);
+    EXPECT_EQ(Timers.Tick("KcpNetConnection.HeartbeatTimer"), 1000);
+    EXPECT_THAT(Server.Events.Take(2), ElementsAre("removed", "disconnected"));
+    EXPECT_EQ(Peer.Receive(), Heartbeat);
+    EXPECT_EQ(Peer.Receive(), DisconnectFrame);
+    EXPECT_THAT(GetLog(), IsEmpty());
+}
+
+} // namespace
+} // namespace Wallkeep::Network

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+#include "base/bytes.h"
+
+namespace Wallkeep::Network {
+
+/// A blocking loopback socket that shares no code with the transports. A failed call throws.
+class RawSocket {
+public:
+    static RawSocket ConnectTcp(int port);
+    /// It has room for one connection that has not been accepted; a further one gets no answer.
+    static RawSocket ListenTcp();
+    static RawSocket BindUdp();
+
+    RawSocket(RawSocket&& other) noexcept;
+    ~RawSocket();
+
+    int GetPort() const;
+    RawSocket Accept();
+
+    void Write(ByteSpan bytes);
+    /// Fewer than `count` bytes only when the stream has ended.
+    Bytes Read(std::size_t count);
+
+private:
+    explicit RawSocket(int descriptor);
+
+    int _descriptor;
+};
+
+} // namespace Wallkeep::Network

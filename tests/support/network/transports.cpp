@@ -1,0 +1,25 @@
+#include "tests/support/network/transports.h"
+
+#include "base/format.h"
+#include "network/transport/net_factory.h"
+
+namespace Wallkeep::Network {
+
+std::unique_ptr<INetServer> Transport::StartServer() const {
+    auto server = CreateServer();
+    server->Start(Loopback, 0);
+    return server;
+}
+
+std::string Transport::GetUrl(int port) const {
+    return Format("{0}://{1}:{2}", Scheme, Loopback, port);
+}
+
+std::vector<Transport> GetTransports() {
+    return {
+        {"tcp", [] { return TcpNetFactory().CreateNetServer(); }},
+        {"kcp", [] { return KcpNetFactory().CreateNetServer(); }},
+    };
+}
+
+} // namespace Wallkeep::Network
