@@ -85,14 +85,16 @@ private:
         Subscription _watch;
     };
 
+    void Register(Actor& actor);
     void Unregister(Actor& actor);
     void DartDestroy(Dart& dart);
-    Transform* ChooseDartParent(const DartDefine& define, const Actor& actor) const;
 
     std::vector<Handle<Actor>> GetActorsLastFirst() const;
     bool Release(Handle<Actor> life);
     void TearDown();
+    void LeaveFrameLoop();
     void ClearUp();
+    void DestroyOrphanedDarts();
     void ForgetDarts();
     bool IsSuperseded() const;
 
