@@ -152,14 +152,10 @@ bool SingleFightController::Release(Handle<Actor> life) {
 }
 
 void SingleFightController::ClearUp() {
-    const bool isSuperseded = IsSuperseded();
-    const TearDownScope scope(*this);
-    // What the actors queued, fired and posted as they went must not reach the next battle.
-    if (!isSuperseded) {
+    // What the actors queued and posted as they went must not reach the next battle.
+    if (!IsSuperseded()) {
+        const TearDownScope scope(*this);
         Actor::ApplyAllDelayDestroy();
-    }
-    DestroyOrphanedDarts();
-    if (!isSuperseded) {
         LogicLooper::Instance().Clear();
     }
     ForgetDarts();

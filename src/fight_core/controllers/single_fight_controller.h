@@ -94,7 +94,6 @@ private:
     void TearDown();
     void LeaveFrameLoop();
     void ClearUp();
-    void DestroyOrphanedDarts();
     void ForgetDarts();
     bool IsSuperseded() const;
 

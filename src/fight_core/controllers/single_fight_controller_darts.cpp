@@ -50,15 +50,6 @@ void SingleFightController::DartDestroy(Dart& dart) {
     dart.GetActor().DartRemoved(dart);
 }
 
-/// A dart ends with its owner, unless the owner fired it during its own destruction.
-void SingleFightController::DestroyOrphanedDarts() {
-    for (Dart* dart : _darts.GetValues().ToVector()) {
-        if (!dart->IsDestroyed() && dart->GetActor().IsDestroyed()) {
-            dart->Destroy();
-        }
-    }
-}
-
 void SingleFightController::ForgetDarts() {
     for (Dart* dart : _darts.GetValues()) {
         dart->OnDestroy -= Bind<&SingleFightController::DartDestroy>(this);
