@@ -74,6 +74,9 @@ public:
     BuffSkills& GetSkills() { return _skills; }
 
 protected:
+    /// Of every filter that a kind registers.
+    static constexpr int FilterPriority = 0;
+
     /// Not reached when the define's own steps have already ended the buff.
     virtual void DoAdded() {}
     /// Runs in every life, so also without a `DoAdded` before it, and when the carrier is gone.
@@ -112,10 +115,16 @@ protected:
     bool IsHeld() const { return HasActor() && !IsDestroying(); }
     /// The carrier's attributes. Throws like `GetActor`.
     Characters& GetCharacters() const;
+    /// 1 plus the carrier's `Duration` attribute, read by the define's effect name.
+    float GetDurationFactor() const;
+    /// Takes one draw, also for a certain outcome.
+    static bool Roll(float chance);
 
     /// Applies the define's `CharacterEffects`, unless they are applied already.
     void AddEffects();
     void ClearEffects();
+    /// Takes a kind's own effects off the carrier, if that still exists, and empties the list.
+    void RemoveEffects(CharacterEffectList& effects) const;
     void AddChildBuffs();
     void AddChaildHalos();
 
@@ -127,11 +136,14 @@ private:
     struct FireTarget {
         Handle<Actor> Life;
         Vector3 LastPosition;
+        Subscription Watch{};
     };
 
     void InitView(const BuffDefine& define, Transform* parent, const Actor& actor);
     void WatchAttacker();
     void StartTimers();
+    template <class TEntity, class Make>
+    void AddChildren(const std::vector<std::string>& names, EntityGroup<TEntity>& children, Make make);
     void DurationTimerTick();
     void IntervalTimerTick();
     void FireAccTimerTick();
@@ -157,7 +169,8 @@ private:
     void StopWatchingDart(Dart& dart);
 
     bool PrepFire();
-    void DelayFire(UniqueAction cast);
+    template <class Cast>
+    void CastAfterFireDelay(Cast cast);
     void InternalFire(FunctionRef<int(Skill&)> cast);
     int CastAt(Skill& skill, const FireTarget& target) const;
     int CastWithoutTarget(Skill& skill) const;

@@ -44,7 +44,7 @@ public:
 
 private:
     void Grant(const SkillCardLevelDefine& levelDefine);
-    void Refill(LevelDefine baseLevelDefine, const std::vector<LevelDefine>& levelDefines);
+    void Refill(LevelDefine baseLevelDefine, std::vector<LevelDefine> levelDefines);
 
     Handle<Actor> _actor;
     Handle<Skill> _skill;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "fight_core/fwd.h"
+#include "models/character_type.h"
+
+namespace Wallkeep::AppCore {
+
+/// Makes a handler of `Characters::OnCharacterChanged` that passes on the changes of one
+/// characteristic, as `handler(characters, oldValue, newValue)`.
+template <class Handler>
+auto OnChangeOf(Models::CharacterType watched, Handler handler) {
+    return [watched, handler](Characters& characters, Models::CharacterType type, std::string_view,
+                              std::string_view, float oldValue, float newValue) {
+        if (type == watched) {
+            handler(characters, oldValue, newValue);
+        }
+    };
+}
+
+} // namespace Wallkeep::AppCore
