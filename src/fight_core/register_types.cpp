@@ -2,6 +2,8 @@
 
 #include "base/type_registry.h"
 #include "fight_core/ai/ai.h"
+#include "fight_core/buffs/buff_define.h"
+#include "fight_core/buffs/buff_kinds.h"
 #include "fight_core/controllers/delay_fire_skill_halo_warning.h"
 #include "fight_core/controllers/fight_root_object.h"
 #include "fight_core/definitions/actor_drop_define.h"
@@ -40,6 +42,7 @@ void RegisterDefines(TypeModule& types) {
                                                  "CurioEffectExecutorDefines.json");
     AddDefine<DrawParamModifierDefine, Define>(types, "AppCore.DrawParamModifierDefine",
                                                "DrawParamModifierDefine.json");
+    AddDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", "ClientBuffDefines.json");
     AddDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
 }
 
@@ -58,6 +61,7 @@ void RegisterSceneComponents(TypeModule& types) {
 void RegisterTypes(TypeRegistry& registry) {
     TypeModule& types = registry.AddModule("AppCore");
     RegisterDefines(types);
+    RegisterBuffs(types);
     RegisterBrains(types);
     RegisterSceneComponents(types);
 }

@@ -86,7 +86,9 @@ protected:
         wall.AddDamageByFilter(DamageFilterType::Normal, *this, FilterPriority);
     }
 
-    void DoDetach(Actor& wall) override { wall.RemoveDamageByFilter(DamageFilterType::Normal, *this); }
+    void DoDetach(Actor& wall) override {
+        wall.RemoveDamageByFilter(DamageFilterType::Normal, *this);
+    }
 
 private:
     int _times = 0;

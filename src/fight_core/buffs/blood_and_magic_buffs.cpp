@@ -38,7 +38,8 @@ protected:
         Actor& carrier = GetActor();
         const Characters& characters = carrier.GetCharacters();
         if (characters.GetBloodRestore() > 0.0f) {
-            const float gain = carrier.AddCurrentBlood(characters.GetBlood() * characters.GetBloodRestore() / TicksPerRestore);
+            const float gain = carrier.AddCurrentBlood(
+                characters.GetBlood() * characters.GetBloodRestore() / TicksPerRestore);
             carrier.NotifyBuffBloodRestore(*this, carrier, gain);
         }
     }

@@ -34,22 +34,22 @@ Transform* FindViewParent(const BuffDefine& define, const Actor& actor, Transfor
 void PlaceView(SceneObject& root, const BuffDefine& define, const ActorDefine& carrier) {
     Transform& transform = root.GetTransform();
     switch (define.Position) {
-    case BuffPosition::None:
-        root.SetActive(false);
-        break;
-    case BuffPosition::Head:
-        transform.SetLocalPosition(carrier.HeadPosition);
-        break;
-    case BuffPosition::Body:
-        transform.SetLocalPosition(carrier.BodyPosition);
-        break;
-    case BuffPosition::Foot:
-        transform.SetLocalPosition(carrier.FootPosition);
-        break;
-    case BuffPosition::Special:
-        transform.SetLocalPosition(define.Offset);
-        transform.SetLocalEulerAngles(define.EulerAngles);
-        break;
+        case BuffPosition::None:
+            root.SetActive(false);
+            break;
+        case BuffPosition::Head:
+            transform.SetLocalPosition(carrier.HeadPosition);
+            break;
+        case BuffPosition::Body:
+            transform.SetLocalPosition(carrier.BodyPosition);
+            break;
+        case BuffPosition::Foot:
+            transform.SetLocalPosition(carrier.FootPosition);
+            break;
+        case BuffPosition::Special:
+            transform.SetLocalPosition(define.Offset);
+            transform.SetLocalEulerAngles(define.EulerAngles);
+            break;
     }
     transform.SetLocalScale(Vector3::One);
 }
@@ -106,7 +106,8 @@ void Buff::InitView(const BuffDefine& define, Transform* parent, const Actor& ac
 /// The handle alone would keep an attacker whose destruction is announced but delayed.
 void Buff::WatchAttacker() {
     if (_attacker && _attacker != _actor) {
-        _triggers.push_back(_attacker->OnDestroy.Subscribe([this](Actor&) { _attacker = nullptr; }));
+        _triggers.push_back(
+            _attacker->OnDestroy.Subscribe([this](Actor&) { _attacker = nullptr; }));
     }
 }
 
@@ -162,7 +163,8 @@ Characters& Buff::GetCharacters() const {
 }
 
 float Buff::GetDurationFactor() const {
-    return 1.0f + GetCharacters().GetValueByName(GetDefine().CharacterEffectName, Models::CharacterType::Duration);
+    return 1.0f + GetCharacters().GetValueByName(GetDefine().CharacterEffectName,
+                                                 Models::CharacterType::Duration);
 }
 
 void Buff::NotifyAdded() {
@@ -238,9 +240,8 @@ void Buff::AddChildren(const std::vector<std::string>& names, EntityGroup<TEntit
 }
 
 void Buff::AddChildBuffs() {
-    AddChildren(GetDefine().ChildBuffs, _childBuffs, [this](std::string_view name) {
-        return GetActor().AddBuff(name, GetAttacker());
-    });
+    AddChildren(GetDefine().ChildBuffs, _childBuffs,
+                [this](std::string_view name) { return GetActor().AddBuff(name, GetAttacker()); });
 }
 
 void Buff::AddChaildHalos() {

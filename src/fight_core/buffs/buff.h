@@ -143,7 +143,8 @@ private:
     void WatchAttacker();
     void StartTimers();
     template <class TEntity, class Make>
-    void AddChildren(const std::vector<std::string>& names, EntityGroup<TEntity>& children, Make make);
+    void AddChildren(const std::vector<std::string>& names, EntityGroup<TEntity>& children,
+                     Make make);
     void DurationTimerTick();
     void IntervalTimerTick();
     void FireAccTimerTick();

@@ -30,7 +30,8 @@ void Buff::Fire(Actor* target) {
         });
         CastAfterFireDelay([this, shared](Skill& skill) { return CastAt(skill, *shared); });
     } else {
-        CastAfterFireDelay([this, aim = std::move(aim)](Skill& skill) { return CastAt(skill, aim); });
+        CastAfterFireDelay(
+            [this, aim = std::move(aim)](Skill& skill) { return CastAt(skill, aim); });
     }
 }
 

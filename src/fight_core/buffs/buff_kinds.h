@@ -7,7 +7,8 @@ namespace Wallkeep::AppCore {
 /// Lists `Buff` and all its kinds.
 void RegisterBuffs(TypeModule& types);
 
-// Only defines refer to most kinds, so a family keeps its classes in its source, and lists them there.
+// Only defines refer to most kinds, so a family keeps its classes in its source, and lists them
+// there.
 void RegisterDamageModifierBuffs(TypeModule& types);
 void RegisterAbsorbingBuffs(TypeModule& types);
 void RegisterFireTriggerBuffs(TypeModule& types);

@@ -43,18 +43,18 @@ Skill* BuffSkills::GetSelectedSkill() const {
 
 void BuffSkills::SelectNextSkill(BuffSkillSelectMode mode, Actor& actor) {
     switch (mode) {
-    case BuffSkillSelectMode::None:
-        _skillIndex = 0;
-        break;
-    case BuffSkillSelectMode::Ordered:
-        _skillIndex = _skillIndex + 1 < std::ssize(_skills) ? _skillIndex + 1 : 0;
-        break;
-    case BuffSkillSelectMode::Random:
-        _skillIndex = Require(_skillSelector, "The buff's skill selector").Select(false);
-        break;
-    case BuffSkillSelectMode::ValidRange:
-        SelectFirstInRange(actor);
-        break;
+        case BuffSkillSelectMode::None:
+            _skillIndex = 0;
+            break;
+        case BuffSkillSelectMode::Ordered:
+            _skillIndex = _skillIndex + 1 < std::ssize(_skills) ? _skillIndex + 1 : 0;
+            break;
+        case BuffSkillSelectMode::Random:
+            _skillIndex = Require(_skillSelector, "The buff's skill selector").Select(false);
+            break;
+        case BuffSkillSelectMode::ValidRange:
+            SelectFirstInRange(actor);
+            break;
     }
 }
 
@@ -65,8 +65,9 @@ void BuffSkills::SelectFirstInRange(Actor& actor) {
             return false;
         }
         const bool metNobody = FightCoreHelper::GetFightController().LookFor(
-            actor, actor.GetNode().GetPosition(), skill->GetFireRange(), skill->GetDefine().UnionType,
-            skill->GetDefine().TargetType, [](Actor&, float) { return false; });
+            actor, actor.GetNode().GetPosition(), skill->GetFireRange(),
+            skill->GetDefine().UnionType, skill->GetDefine().TargetType,
+            [](Actor&, float) { return false; });
         return !metNobody;
     });
     _skillIndex = found != _skills.end() ? static_cast<int>(found - _skills.begin())

@@ -79,7 +79,8 @@ void Buff::SubscribeTriggers() {
     _triggers.push_back(actor.OnDied.Subscribe(Bind<&Buff::ActorDied>(this)));
     SubscribeFireMode(actor);
     if (define.RemoveOnFireFinish || define.FireMode == BuffFireMode::MatchSkillFireFinish) {
-        _triggers.push_back(actor.OnSkillFireFinish.Subscribe(Bind<&Buff::ActorSkillFireFinish>(this)));
+        _triggers.push_back(
+            actor.OnSkillFireFinish.Subscribe(Bind<&Buff::ActorSkillFireFinish>(this)));
     }
     if (WatchesDarts()) {
         _triggers.push_back(actor.OnDartAdded.Subscribe(Bind<&Buff::DartAdded>(this)));
@@ -98,41 +99,41 @@ void Buff::SubscribeFireMode(Actor& actor) {
     const auto fire = [this](Actor&) { Fire(); };
 
     switch (GetDefine().FireMode) {
-    case BuffFireMode::NormalSkillFire:
-        subscribe(actor.OnSkillAttackFinish, Bind<&Buff::ActorSkillAttackFinish>(this));
-        break;
-    case BuffFireMode::MatchSkillAttackFinishBy:
-        subscribe(actor.OnSkillAttackedFinishBy, Bind<&Buff::ActorSkillAttackedFinishBy>(this));
-        break;
-    case BuffFireMode::MatchSkillFire:
-    case BuffFireMode::MatchSkillWithUnifiedBreakOut:
-    case BuffFireMode::MatchSkillWithoutUnifiedBreakOut:
-        subscribe(actor.OnSkillFire, Bind<&Buff::ActorSkillFire>(this));
-        break;
-    case BuffFireMode::Kill:
-    case BuffFireMode::MatchSkillKillWithPosition:
-    case BuffFireMode::MatchSkillKillWithTarget:
-        subscribe(actor.OnKill, Bind<&Buff::ActorKill>(this));
-        break;
-    case BuffFireMode::MatchSkillBreakOutWithPosition:
-    case BuffFireMode::MatchSkillBreakOutWithTarget:
-        subscribe(actor.OnSkillDamage, Bind<&Buff::ActorSkillDamage>(this));
-        break;
-    case BuffFireMode::AddMagicBreakOut:
-        subscribe(actor.OnAddMagic, [this](Actor&, float, bool hasBreakOut) {
-            if (hasBreakOut) {
-                Fire();
-            }
-        });
-        break;
-    case BuffFireMode::Born:
-        subscribe(actor.OnBorn, fire);
-        break;
-    case BuffFireMode::ArrivedCityWallFire:
-        subscribe(actor.OnArrivedCityWall, fire);
-        break;
-    default:
-        break;
+        case BuffFireMode::NormalSkillFire:
+            subscribe(actor.OnSkillAttackFinish, Bind<&Buff::ActorSkillAttackFinish>(this));
+            break;
+        case BuffFireMode::MatchSkillAttackFinishBy:
+            subscribe(actor.OnSkillAttackedFinishBy, Bind<&Buff::ActorSkillAttackedFinishBy>(this));
+            break;
+        case BuffFireMode::MatchSkillFire:
+        case BuffFireMode::MatchSkillWithUnifiedBreakOut:
+        case BuffFireMode::MatchSkillWithoutUnifiedBreakOut:
+            subscribe(actor.OnSkillFire, Bind<&Buff::ActorSkillFire>(this));
+            break;
+        case BuffFireMode::Kill:
+        case BuffFireMode::MatchSkillKillWithPosition:
+        case BuffFireMode::MatchSkillKillWithTarget:
+            subscribe(actor.OnKill, Bind<&Buff::ActorKill>(this));
+            break;
+        case BuffFireMode::MatchSkillBreakOutWithPosition:
+        case BuffFireMode::MatchSkillBreakOutWithTarget:
+            subscribe(actor.OnSkillDamage, Bind<&Buff::ActorSkillDamage>(this));
+            break;
+        case BuffFireMode::AddMagicBreakOut:
+            subscribe(actor.OnAddMagic, [this](Actor&, float, bool hasBreakOut) {
+                if (hasBreakOut) {
+                    Fire();
+                }
+            });
+            break;
+        case BuffFireMode::Born:
+            subscribe(actor.OnBorn, fire);
+            break;
+        case BuffFireMode::ArrivedCityWallFire:
+            subscribe(actor.OnArrivedCityWall, fire);
+            break;
+        default:
+            break;
     }
 }
 
@@ -155,14 +156,14 @@ void Buff::FireAtHit(Actor& target, Vector3 hitPosition) {
     }
     const bool isExcluded = GetDefine().ExcludedHitTargetsOnFire;
     switch (GetDefine().FireMode) {
-    case BuffFireMode::MatchDartHitWithPosition:
-    case BuffFireMode::MatchSkillKillWithPosition:
-    case BuffFireMode::MatchSkillBreakOutWithPosition:
-        Fire(hitPosition, isExcluded ? &target : nullptr);
-        break;
-    default:
-        Fire(isExcluded ? nullptr : &target);
-        break;
+        case BuffFireMode::MatchDartHitWithPosition:
+        case BuffFireMode::MatchSkillKillWithPosition:
+        case BuffFireMode::MatchSkillBreakOutWithPosition:
+            Fire(hitPosition, isExcluded ? &target : nullptr);
+            break;
+        default:
+            Fire(isExcluded ? nullptr : &target);
+            break;
     }
 }
 
@@ -202,8 +203,9 @@ void Buff::ActorSkillAttackedFinishBy(Actor& sender, Skill& skill, Actor& attack
 void Buff::ActorSkillFire(Actor&, Skill& skill, const BreakOutResult& breakOut) {
     const BuffFireMode mode = GetDefine().FireMode;
     const bool wantsBreakOut = mode == BuffFireMode::MatchSkillWithUnifiedBreakOut;
-    const bool suitsMode = mode == BuffFireMode::MatchSkillFire ||
-                           (skill.GetDefine().IsUnifiedBreakOut && breakOut.HasBreakOut == wantsBreakOut);
+    const bool suitsMode =
+        mode == BuffFireMode::MatchSkillFire ||
+        (skill.GetDefine().IsUnifiedBreakOut && breakOut.HasBreakOut == wantsBreakOut);
     if (suitsMode && IsMatchSkill(skill)) {
         FireUnlessReentrant(skill);
     }

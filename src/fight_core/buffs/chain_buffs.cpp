@@ -35,8 +35,8 @@ private:
     Handle<Link> _link;
 };
 
-/// A channel from the attacker to the carrier. It breaks when the attacker walks, dies, is dazed, or
-/// fires or cancels any skill.
+/// A channel from the attacker to the carrier. It breaks when the attacker walks, dies, is dazed,
+/// or fires or cancels any skill.
 class ChainBuff final : public LinkingBuff {
 protected:
     void DoAdded() override {

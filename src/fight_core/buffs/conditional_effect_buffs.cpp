@@ -54,15 +54,16 @@ protected:
     }
 };
 
-/// The delta of the break-out rate's excess over 1 adds to the break-out multiplier. When the excess
-/// goes, the last bonus stays.
+/// The delta of the break-out rate's excess over 1 adds to the break-out multiplier. When the
+/// excess goes, the last bonus stays.
 class OverflowBreakOutRateConvertBuff final : public ConvertingBuff {
 protected:
     CharacterType GetSourceType() const override { return CharacterType::BreakOutRate; }
 
     void Convert(float rate) override {
         if (const float overflow = rate - 1.0f; overflow > 0.0f) {
-            SetEffect(CharacterType::BreakOut, EvaluateDelta(overflow), CharacterEffectStyle::Absolute);
+            SetEffect(CharacterType::BreakOut, EvaluateDelta(overflow),
+                      CharacterEffectStyle::Absolute);
         }
     }
 };
@@ -72,7 +73,8 @@ class CityWallBloodLowerApplyEffectBuff final : public CityWallBuff {
 protected:
     void DoAttach(Actor& wall) override {
         Watch(wall.GetCharacters().OnCharacterChanged,
-              OnChangeOf(CharacterType::CurrentBlood, Bind<&CityWallBloodLowerApplyEffectBuff::BloodChanged>(this)));
+              OnChangeOf(CharacterType::CurrentBlood,
+                         Bind<&CityWallBloodLowerApplyEffectBuff::BloodChanged>(this)));
     }
 
     void DoRemoved() override {
@@ -131,8 +133,10 @@ public:
 
 void RegisterConditionalEffectBuffs(TypeModule& types) {
     types.Add<CharacterEffectConvertBuff, Buff>("AppCore.Buffs.CharacterEffectConvertBuff");
-    types.Add<OverflowBreakOutRateConvertBuff, Buff>("AppCore.Buffs.OverflowBreakOutRateConvertBuff");
-    types.Add<CityWallBloodLowerApplyEffectBuff, Buff>("AppCore.Buffs.CityWallBloodLowerApplyEffectBuff");
+    types.Add<OverflowBreakOutRateConvertBuff, Buff>(
+        "AppCore.Buffs.OverflowBreakOutRateConvertBuff");
+    types.Add<CityWallBloodLowerApplyEffectBuff, Buff>(
+        "AppCore.Buffs.CityWallBloodLowerApplyEffectBuff");
     types.Add<WalkEffectBuff, Buff>("AppCore.Buffs.WalkEffectBuff");
     types.Add<StandEffectBuff, Buff>("AppCore.Buffs.StandEffectBuff");
 }

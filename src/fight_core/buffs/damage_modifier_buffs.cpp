@@ -65,7 +65,8 @@ public:
 
 protected:
     void DoAdded() override {
-        Watch(GetActor().OnArrivedCityWall, Bind<&ArrivedCityWallFireNormalBuff::ArrivedCityWall>(this));
+        Watch(GetActor().OnArrivedCityWall,
+              Bind<&ArrivedCityWallFireNormalBuff::ArrivedCityWall>(this));
         DamageModifierBuff::DoAdded();
     }
 
@@ -178,7 +179,8 @@ private:
     float _factor2 = 0.0f;
 };
 
-/// A dart hits harder by "Factor1", plus "Factor2" for each whole second of flight, up to "Factor3".
+/// A dart hits harder by "Factor1", plus "Factor2" for each whole second of flight, up to
+/// "Factor3".
 class PowerLightWaveBuff final : public DartDamageModifierBuff {
 protected:
     void DoAdded() override {
@@ -220,7 +222,8 @@ protected:
 
 void RegisterDamageModifierBuffs(TypeModule& types) {
     types.Add<ArrivedCityWallFireNormalBuff, Buff>("AppCore.Buffs.ArrivedCityWallFireNormalBuff");
-    types.Add<ArrivedCityWallFireNormalWithBlewBuff, ArrivedCityWallFireNormalBuff>("AppCore.Buffs.ArrivedCityWallFireNormalWithBlewBuff");
+    types.Add<ArrivedCityWallFireNormalWithBlewBuff, ArrivedCityWallFireNormalBuff>(
+        "AppCore.Buffs.ArrivedCityWallFireNormalWithBlewBuff");
     types.Add<BloodUpperBreakOutBuff, Buff>("AppCore.Buffs.BloodUpperBreakOutBuff");
     types.Add<BloodUpperDamageDeepenBuff, Buff>("AppCore.Buffs.BloodUpperDamageDeepenBuff");
     types.Add<InsideDamageDeepenBuff, Buff>("AppCore.Buffs.InsideDamageDeepenBuff");

@@ -65,7 +65,9 @@ protected:
 
 private:
     /// Whether a context made now would be disposed of later.
-    bool IsFollowable(Dart& dart) const { return IsHeld() && GetActor().GetDarts().Contains(&dart); }
+    bool IsFollowable(Dart& dart) const {
+        return IsHeld() && GetActor().GetDarts().Contains(&dart);
+    }
 
     LogicDictionary<Dart*, DartContext> _dartContexts;
 };
@@ -98,12 +100,14 @@ class BallLightningSplitBuff final : public DartSkillBuff {
 protected:
     void DoAdded() override {
         _time = GetValueByName(GetDefine().FloatParams, "Time");
-        LogicFrameManager::Instance().OnUpdate.Add(Bind<&BallLightningSplitBuff::LogicFrameUpdate>(this));
+        LogicFrameManager::Instance().OnUpdate.Add(
+            Bind<&BallLightningSplitBuff::LogicFrameUpdate>(this));
         DartSkillBuff::DoAdded();
     }
 
     void DoRemoved() override {
-        LogicFrameManager::Instance().OnUpdate.Remove(Bind<&BallLightningSplitBuff::LogicFrameUpdate>(this));
+        LogicFrameManager::Instance().OnUpdate.Remove(
+            Bind<&BallLightningSplitBuff::LogicFrameUpdate>(this));
         DartSkillBuff::DoRemoved();
     }
 
@@ -172,8 +176,9 @@ protected:
         }
         const SkillDefine& skill = *dart.GetSkillDefine();
         Actor* next = GetFightController().LookFor(
-            GetActor(), dart.GetHitPosition(), GetDefine().Distance, skill.UnionType, skill.TargetType,
-            InRangeType::Default, /*ignoreSight=*/false, /*includeDied=*/false, /*maxCount=*/0, {}, &target);
+            GetActor(), dart.GetHitPosition(), GetDefine().Distance, skill.UnionType,
+            skill.TargetType, InRangeType::Default, /*ignoreSight=*/false, /*includeDied=*/false,
+            /*maxCount=*/0, {}, &target);
         if (next) {
             dart.RemoveHitTarget(*next);
             TurnTo(dart, next->GetHitPoint());
@@ -185,7 +190,8 @@ private:
         TargetTracker& destination = dart.GetTracker();
         const Vector3 position = dart.GetNode().GetPosition();
         const float remaining = Vector3::Distance(position, destination.GetPosition());
-        const Vector3 direction = Vector3{point.X - position.X, 0.0f, point.Z - position.Z}.Normalized();
+        const Vector3 direction =
+            Vector3{point.X - position.X, 0.0f, point.Z - position.Z}.Normalized();
         if (!dart.GetDefine().DisableLookAt) {
             dart.GetNode().SetDirection(direction);
         }
@@ -196,7 +202,9 @@ private:
 /// Ends each dart that hits its carrier, except `ExcludeDarts` and those with unlimited hits.
 class DartFinishBuff final : public Buff {
 protected:
-    void DoAdded() override { Watch(GetActor().OnHitByDart, Bind<&DartFinishBuff::HitByDart>(this)); }
+    void DoAdded() override {
+        Watch(GetActor().OnHitByDart, Bind<&DartFinishBuff::HitByDart>(this));
+    }
 
 private:
     void HitByDart(Actor& carrier, Dart& dart) {

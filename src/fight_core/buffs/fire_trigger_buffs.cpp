@@ -25,7 +25,8 @@ protected:
     void DoAdded() override {
         _isValid = true;
         Watch(GetCharacters().OnCharacterChanged,
-              OnChangeOf(CharacterType::CurrentBlood, Bind<&BloodThresholdFireBuff::BloodChanged>(this)));
+              OnChangeOf(CharacterType::CurrentBlood,
+                         Bind<&BloodThresholdFireBuff::BloodChanged>(this)));
     }
 
 private:
@@ -55,7 +56,8 @@ protected:
 /// Adds up blood of the city wall, and fires once for each delta of the wall's full blood.
 class CityWallBloodStepFireBuff : public CityWallBuff {
 public:
-    void DoInit(const BuffDefine& define, Transform* parent, Actor& actor, Actor* attacker) override {
+    void DoInit(const BuffDefine& define, Transform* parent, Actor& actor,
+                Actor* attacker) override {
         CityWallBuff::DoInit(define, parent, actor, attacker);
         _accBlood = 0.0f;
     }
@@ -79,7 +81,8 @@ class CityWallBloodLossFireBuff final : public CityWallBloodStepFireBuff {
 protected:
     void DoAttach(Actor& wall) override {
         Watch(wall.GetCharacters().OnCharacterChanged,
-              OnChangeOf(CharacterType::CurrentBlood, Bind<&CityWallBloodLossFireBuff::BloodChanged>(this)));
+              OnChangeOf(CharacterType::CurrentBlood,
+                         Bind<&CityWallBloodLossFireBuff::BloodChanged>(this)));
     }
 
 private:
@@ -118,7 +121,8 @@ private:
             return;
         }
         const std::int64_t id = skill.GetId();
-        if (const auto pending = std::ranges::find(_pendingSkills, id); pending != _pendingSkills.end()) {
+        if (const auto pending = std::ranges::find(_pendingSkills, id);
+            pending != _pendingSkills.end()) {
             _pendingSkills.erase(pending);
             if (std::ranges::count(_pendingSkills, id) > 0) {
                 CastForFree(skill);

@@ -33,7 +33,8 @@ void RegisterMarkerBuffs(TypeModule& types) {
     types.Add<StopWalkBuff, Buff>("AppCore.Buffs.StopWalkBuff");
     types.Add<DazeBuff, Buff>("AppCore.Buffs.DazeBuff");
     types.Add<DisableNormalSkillBuff, Buff>("AppCore.Buffs.DisableNormalSkillBuff");
-    types.Add<DisableNormalSkillWithDurationBuff, DisableNormalSkillBuff>("AppCore.Buffs.DisableNormalSkillWithDurationBuff");
+    types.Add<DisableNormalSkillWithDurationBuff, DisableNormalSkillBuff>(
+        "AppCore.Buffs.DisableNormalSkillWithDurationBuff");
 }
 
 } // namespace Wallkeep::AppCore

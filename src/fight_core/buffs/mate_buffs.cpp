@@ -12,8 +12,8 @@
 namespace Wallkeep::AppCore {
 namespace {
 
-/// Listens to its carrier's mates: the actors of its union whose type is exactly `Hero`, the carrier
-/// included. One that dies stays a mate until it is destroyed.
+/// Listens to its carrier's mates: the actors of its union whose type is exactly `Hero`, the
+/// carrier included. One that dies stays a mate until it is destroyed.
 class MateBuff : public Buff {
 protected:
     /// The subscription is dropped when the mate or the buff goes.
@@ -25,7 +25,8 @@ protected:
             AddIfMate(actor);
             return true;
         });
-        Watch(fight.OnActorAdded, [this](ISingleFightController&, Actor& actor) { AddIfMate(actor); });
+        Watch(fight.OnActorAdded,
+              [this](ISingleFightController&, Actor& actor) { AddIfMate(actor); });
     }
 
     void DoRemoved() override { _mateActors.clear(); }
@@ -38,8 +39,10 @@ private:
     };
 
     void AddIfMate(Actor& actor) {
-        if (actor.GetDefine().Type == ActorType::Hero && actor.GetUnion() == GetActor().GetUnion() && !actor.IsDestructionAnnounced()) {
-            _mateActors.push_back({&actor, actor.OnDestroy.Subscribe(Bind<&MateBuff::MateDestroy>(this)),
+        if (actor.GetDefine().Type == ActorType::Hero &&
+            actor.GetUnion() == GetActor().GetUnion() && !actor.IsDestructionAnnounced()) {
+            _mateActors.push_back({&actor,
+                                   actor.OnDestroy.Subscribe(Bind<&MateBuff::MateDestroy>(this)),
                                    DoMateActorAdded(actor)});
         }
     }
@@ -125,8 +128,9 @@ private:
     /// Adds and places the actor, which is not born yet.
     Actor* Summon(std::string_view paramName) {
         const Actor& carrier = GetActor();
-        Actor* summon = GetFightController().AddActor(GetValueByName(GetDefine().StringParams, paramName),
-                                                      carrier.GetUnion(), carrier.GetParent());
+        Actor* summon =
+            GetFightController().AddActor(GetValueByName(GetDefine().StringParams, paramName),
+                                          carrier.GetUnion(), carrier.GetParent());
         if (summon) {
             _summons.Add(summon);
             summon->GetNode().SetPosition(carrier.GetNode().GetPosition() + _callOffset);
@@ -167,8 +171,10 @@ private:
 void RegisterMateBuffs(TypeModule& types) {
     types.Add<MateBuff, Buff>("AppCore.Buffs.MateBuff");
     types.Add<FireWhenMateKillBuff, MateBuff>("AppCore.Buffs.FireWhenMateKillBuff");
-    types.Add<FireWhenMateMagicBreakOutBuff, MateBuff>("AppCore.Buffs.FireWhenMateMagicBreakOutBuff");
-    types.Add<CityWallRestoreBloodWhenMateMagicBreakOutBuff, MateBuff>("AppCore.Buffs.CityWallRestoreBloodWhenMateMagicBreakOutBuff");
+    types.Add<FireWhenMateMagicBreakOutBuff, MateBuff>(
+        "AppCore.Buffs.FireWhenMateMagicBreakOutBuff");
+    types.Add<CityWallRestoreBloodWhenMateMagicBreakOutBuff, MateBuff>(
+        "AppCore.Buffs.CityWallRestoreBloodWhenMateMagicBreakOutBuff");
     types.Add<CallBuff, MateBuff>("AppCore.Buffs.CallBuff");
 }
 

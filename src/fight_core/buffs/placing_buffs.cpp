@@ -20,9 +20,12 @@ protected:
             return;
         }
         Node& node = GetActor().GetNode();
-        const Vector3 away = (node.GetPosition() - GetAttacker()->GetNode().GetPosition()).Normalized();
-        INavigation& navigation = Require(GetFightController().GetNavigation(), "The fight's navigation");
-        node.SetPosition(navigation.GetPlotInfoManager().ClampPosition(node.GetPosition() + away * GetDefine().Distance, /*forceHeight=*/false));
+        const Vector3 away =
+            (node.GetPosition() - GetAttacker()->GetNode().GetPosition()).Normalized();
+        INavigation& navigation =
+            Require(GetFightController().GetNavigation(), "The fight's navigation");
+        node.SetPosition(navigation.GetPlotInfoManager().ClampPosition(
+            node.GetPosition() + away * GetDefine().Distance, /*forceHeight=*/false));
     }
 };
 
@@ -47,7 +50,8 @@ protected:
         }
         const float radius = carrier.GetRadius();
         Random& random = LogicRandom::Instance();
-        const float x = RandomExtensions::Next(random, border.GetXMin() + radius, border.GetXMax() - radius);
+        const float x =
+            RandomExtensions::Next(random, border.GetXMin() + radius, border.GetXMax() - radius);
         const float z = RandomExtensions::Next(random, zMin + radius, border.GetYMax() - radius);
         carrier.Transfer({x, 0.0f, z});
     }
@@ -58,7 +62,8 @@ protected:
 class SplitBuff final : public Buff {
 protected:
     void DoAdded() override {
-        Watch(GetActor().OnKilledBy, [this](Actor& carrier, Actor&, const DamageSource&) { Split(carrier); });
+        Watch(GetActor().OnKilledBy,
+              [this](Actor& carrier, Actor&, const DamageSource&) { Split(carrier); });
     }
 
 private:
@@ -66,11 +71,13 @@ private:
         const std::vector<StringParam>& params = GetDefine().StringParams;
         const Vector3 offset = ToVector3(GetValueByName(params, "SplitOffset"));
         ISingleFightController& fight = GetFightController();
-        Actor* split = fight.AddActor(GetValueByName(params, "SplitActor"), carrier.GetUnion(), carrier.GetParent());
+        Actor* split = fight.AddActor(GetValueByName(params, "SplitActor"), carrier.GetUnion(),
+                                      carrier.GetParent());
         if (!split) {
             return;
         }
-        split->GetNode().SetPosition(RectExtensions::ClampPoint(fight.HitBorder, carrier.GetNode().GetPosition() + offset, 0.0f));
+        split->GetNode().SetPosition(RectExtensions::ClampPoint(
+            fight.HitBorder, carrier.GetNode().GetPosition() + offset, 0.0f));
         split->GetNode().SetDirection(carrier.GetNode().GetDirection());
         split->ApplyAdditionalEffectData(carrier);
         split->Born();

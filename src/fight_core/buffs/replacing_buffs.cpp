@@ -51,7 +51,8 @@ protected:
     void DoAdded() override {
         _layerIndex = 0;
         Watch(GetCharacters().OnCharacterChanged,
-              OnChangeOf(Models::CharacterType::CurrentBlood, Bind<&LayerBodyBuff::BloodChanged>(this)));
+              OnChangeOf(Models::CharacterType::CurrentBlood,
+                         Bind<&LayerBodyBuff::BloodChanged>(this)));
     }
 
 private:

@@ -81,8 +81,10 @@ protected:
 } // namespace
 
 void RegisterSkillCardBuffs(TypeModule& types) {
-    types.Add<SkillCardItemLevelLowerApplyEffectBuff, Buff>("AppCore.Buffs.SkillCardItemLevelLowerApplyEffectBuff");
-    types.Add<SkillCardItemLevelUpperApplyEffectBuff, Buff>("AppCore.Buffs.SkillCardItemLevelUpperApplyEffectBuff");
+    types.Add<SkillCardItemLevelLowerApplyEffectBuff, Buff>(
+        "AppCore.Buffs.SkillCardItemLevelLowerApplyEffectBuff");
+    types.Add<SkillCardItemLevelUpperApplyEffectBuff, Buff>(
+        "AppCore.Buffs.SkillCardItemLevelUpperApplyEffectBuff");
     types.Add<StudySkillCardFireBuff, Buff>("AppCore.Buffs.StudySkillCardFireBuff");
     types.Add<UpLevelSkillCardFireBuff, Buff>("AppCore.Buffs.UpLevelSkillCardFireBuff");
     types.Add<NoSkillCardApplyEffectBuff, Buff>("AppCore.Buffs.NoSkillCardApplyEffectBuff");

@@ -21,8 +21,8 @@ CardDefine GetCard(const SkillCardLevelDefine& levelDefine) {
 
 SkillCardItem::LevelDefine GetBaseLevel(const Models::SkillCardDefine& card) {
     const CardDefine baseCard = card.GetBaseSkillCardDefine();
-    auto level = SkillCardDefineExtensions::GetLevelDefine(Require(baseCard, "The card's base card"),
-                                                           Models::SkillCardDefine::MinLevel);
+    auto level = SkillCardDefineExtensions::GetLevelDefine(
+        Require(baseCard, "The card's base card"), Models::SkillCardDefine::MinLevel);
     Require(level, "The base card's first level");
     return level;
 }
@@ -45,12 +45,14 @@ int SkillCardItemManager::GetAllSpellSkillsCount(SpellType spellType) const {
         if (!item->BaseLevelDefine) {
             return false;
         }
-        const auto skill = SkillCardDefineExtensions::GetSkillDefine(*GetCard(*item->BaseLevelDefine));
+        const auto skill =
+            SkillCardDefineExtensions::GetSkillDefine(*GetCard(*item->BaseLevelDefine));
         return skill && skill->SpellType == spellType;
     }));
 }
 
-std::shared_ptr<SkillCardItem> SkillCardItemManager::GetBySkill(std::string_view skillDefineName) const {
+std::shared_ptr<SkillCardItem> SkillCardItemManager::GetBySkill(
+    std::string_view skillDefineName) const {
     for (const auto& item : _items) {
         if (item->GetSkill() && item->GetSkill()->GetDefine().Name == skillDefineName) {
             return item;
