@@ -1,6 +1,10 @@
 #include "fight_core/register_types.h"
 
 #include "base/type_registry.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/actors/actor_animation.h"
+#include "fight_core/actors/actor_look_at.h"
+#include "fight_core/actors/actor_moving.h"
 #include "fight_core/ai/ai.h"
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/buffs/buff_kinds.h"
@@ -44,6 +48,16 @@ void RegisterDefines(TypeModule& types) {
                                                "DrawParamModifierDefine.json");
     AddDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", "ClientBuffDefines.json");
     AddDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
+    AddDefine<ActorDefine, GameDefine>(types, "AppCore.Actors.ActorDefine",
+                                       "ClientActorDefines.json");
+}
+
+void RegisterActors(TypeModule& types) {
+    types.Add<Actor>("AppCore.Actors.Actor").With(EntityAttribute(true));
+    types.Add<ActorMoving, Engine::Component>("AppCore.Actors.ActorMoving");
+    types.Add<Actor3DLookAt, Engine::Component>("AppCore.Actors.Actor3DLookAt");
+    types.Add<Actor2DLookAt, Engine::Component>("AppCore.Actors.Actor2DLookAt");
+    types.Add<ActorAnimation, Engine::Component>("AppCore.Actors.ActorAnimation");
 }
 
 void RegisterBrains(TypeModule& types) {
@@ -62,6 +76,7 @@ void RegisterTypes(TypeRegistry& registry) {
     TypeModule& types = registry.AddModule("AppCore");
     RegisterDefines(types);
     RegisterBuffs(types);
+    RegisterActors(types);
     RegisterBrains(types);
     RegisterSceneComponents(types);
 }

@@ -515,7 +515,8 @@ private:
                  DamageResult& result);
     void Absorb(DamageFilterType type, const DamageParams& damageParams, DamageSource& damageSource,
                 float& blood);
-    float ChangeCurrentBlood(float change);
+    /// Answers the bounded value, also when a listener of the change destroys the actor.
+    float StoreCurrentBlood(float blood);
 
     void ExpelBuffs(Buff& newcomer);
     void DestroySkills();

@@ -1,0 +1,135 @@
+#include "fight_core/actors/actor_define.h"
+
+#include "base/record.h"
+#include "base/text.h"
+#include "fight_core/characters/characters_data.h"
+#include "fight_core/controllers/vector_text.h"
+
+namespace Wallkeep::AppCore {
+
+const std::vector<Vector3>& ActorDefine::GetFirePointsOffset2D() const {
+    if (!_firePointsOffset2D) {
+        std::vector<Vector3> points;
+        if (!FirePoints2D.empty()) {
+            for (const std::string_view item : Split(FirePoints2D, '&')) {
+                points.push_back(ToVector3(item));
+            }
+        }
+        _firePointsOffset2D = std::move(points);
+    }
+    return *_firePointsOffset2D;
+}
+
+Color ActorDefine::GetAttackedColor() const {
+    if (!_attackedColor) {
+        _attackedColor = Color::TryParseHtml(AttackedColor);
+    }
+    return _attackedColor.value_or(Color::White);
+}
+
+void ActorPart::DescribeFields(FieldTable<ActorPart>& fields) {
+    WALLKEEP_FIELD(fields, Name);
+    WALLKEEP_FIELD(fields, Actor);
+    WALLKEEP_FIELD(fields, Offset);
+}
+
+void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
+    fields.Base<GameDefine>();
+    WALLKEEP_FIELD(fields, SpriteAtlas);
+    WALLKEEP_FIELD(fields, Icon);
+    WALLKEEP_FIELD(fields, BigIcon);
+    WALLKEEP_FIELD(fields, Type);
+    WALLKEEP_FIELD(fields, IsStatic);
+    WALLKEEP_FIELD(fields, IsDelayDestroy);
+    WALLKEEP_FIELD(fields, IsFollowPlot);
+    WALLKEEP_FIELD(fields, MotionMode);
+    WALLKEEP_FIELD(fields, Amplitude);
+    WALLKEEP_FIELD(fields, WaveLength);
+    WALLKEEP_FIELD(fields, Tag);
+    WALLKEEP_FIELD(fields, WayId);
+    WALLKEEP_FIELD(fields, ChildParts);
+    WALLKEEP_FIELD(fields, DisableUpdate);
+    WALLKEEP_FIELD(fields, EnabledDyBlock);
+    WALLKEEP_FIELD(fields, DyBlockShape);
+    WALLKEEP_FIELD(fields, DyBlockSize);
+    WALLKEEP_FIELD(fields, IgnoreBlock);
+    WALLKEEP_FIELD(fields, IgnoreDyBlock);
+    WALLKEEP_FIELD(fields, NotThrough);
+    WALLKEEP_FIELD(fields, BlockTag);
+    WALLKEEP_FIELD(fields, BlockPriority);
+    WALLKEEP_FIELD(fields, BlockDyPriorityRange);
+    WALLKEEP_FIELD(fields, EnableRectNavRange);
+    WALLKEEP_FIELD(fields, RestrainDefenseFactorName);
+    WALLKEEP_FIELD(fields, BaseCharacters);
+    WALLKEEP_FIELD(fields, AI);
+    WALLKEEP_FIELD(fields, NormalSkill);
+    WALLKEEP_FIELD(fields, SpecialSkills);
+    WALLKEEP_FIELD(fields, Height);
+    WALLKEEP_FIELD(fields, HeadPosition);
+    WALLKEEP_FIELD(fields, BodyPosition);
+    WALLKEEP_FIELD(fields, FootPosition);
+    WALLKEEP_FIELD(fields, FrontFirePoint);
+    WALLKEEP_FIELD(fields, FirePoint);
+    WALLKEEP_FIELD(fields, HitPoint);
+    WALLKEEP_FIELD(fields, Radius);
+    WALLKEEP_FIELD(fields, ArrivedCityWallOffset);
+    WALLKEEP_FIELD(fields, BornTime);
+    WALLKEEP_FIELD(fields, EasyTime);
+    WALLKEEP_FIELD(fields, DiedTime);
+    WALLKEEP_FIELD(fields, IsDiedFallback);
+    WALLKEEP_FIELD(fields, DiedFallbackTime);
+    WALLKEEP_FIELD(fields, DiedFallbackDistance);
+    WALLKEEP_FIELD(fields, HideRoleImmediatelyOnDie);
+    WALLKEEP_FIELD(fields, LookRange);
+    WALLKEEP_FIELD(fields, PatrolRange);
+    WALLKEEP_FIELD(fields, LookAtRate);
+    WALLKEEP_FIELD(fields, WalkRateFactor);
+    WALLKEEP_FIELD(fields, BornAction);
+    WALLKEEP_FIELD(fields, BornEffect);
+    WALLKEEP_FIELD(fields, BornEffectPosition);
+    WALLKEEP_FIELD(fields, BornEffectRotateZeroInWorld);
+    WALLKEEP_FIELD(fields, BornSound);
+    WALLKEEP_FIELD(fields, DyingEffect);
+    WALLKEEP_FIELD(fields, DyingEffectScale);
+    WALLKEEP_FIELD(fields, DyingEffectFreeTime);
+    WALLKEEP_FIELD(fields, DyingColor);
+    WALLKEEP_FIELD(fields, DyingEffectPosition);
+    WALLKEEP_FIELD(fields, DyingSound);
+    WALLKEEP_FIELD(fields, DyingAnim);
+    WALLKEEP_FIELD(fields, IsDyingShake);
+    WALLKEEP_FIELD(fields, AttackedShakeIntensity);
+    WALLKEEP_FIELD(fields, AttackedColor);
+    WALLKEEP_FIELD(fields, TalkSounds);
+    WALLKEEP_FIELD(fields, Buffs);
+    WALLKEEP_FIELD(fields, Halos);
+    WALLKEEP_FIELD(fields, MinDefenseDistance);
+    WALLKEEP_FIELD(fields, MaxDefenseDistance);
+    WALLKEEP_FIELD(fields, MaxDistanceDefenseFactor);
+    WALLKEEP_FIELD(fields, AStarValidCellCount);
+    WALLKEEP_FIELD(fields, ECSRenderType);
+    WALLKEEP_FIELD(fields, ECSActorPath);
+    WALLKEEP_FIELD(fields, PlayEffectPossibility);
+    WALLKEEP_FIELD(fields, BloodSize);
+    WALLKEEP_FIELD(fields, BloodPosition);
+    WALLKEEP_FIELD(fields, BloodScale);
+    WALLKEEP_FIELD(fields, BloodRotation);
+    WALLKEEP_FIELD(fields, Score);
+    WALLKEEP_FIELD(fields, BlewScoreFactor);
+    WALLKEEP_FIELD(fields, PlotTemplate);
+    WALLKEEP_FIELD(fields, PlotZLength);
+    WALLKEEP_FIELD(fields, PlotInitialZ);
+    WALLKEEP_FIELD(fields, PlotYOffset);
+    WALLKEEP_FIELD(fields, PlotsCount);
+    WALLKEEP_FIELD(fields, ReplaceActor);
+    WALLKEEP_FIELD(fields, TemplateZOffset);
+    WALLKEEP_FIELD(fields, TemplateZAngle);
+    WALLKEEP_FIELD(fields, AddInvincibleBuffTarget);
+    WALLKEEP_FIELD(fields, IsHomeTower);
+    WALLKEEP_FIELD(fields, ShowHPText);
+    WALLKEEP_FIELD(fields, ShowHPBar);
+    WALLKEEP_FIELD(fields, HPTemplate);
+    WALLKEEP_FIELD(fields, FirePoints2D);
+    WALLKEEP_FIELD(fields, ActorDrop);
+}
+
+} // namespace Wallkeep::AppCore

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/function_ref.h"
+#include "common/random/logic_random.h"
+
+namespace Wallkeep {
+
+/// How many draws `action` takes from the fight's generator, which is seeded anew for it.
+inline int CountDraws(FunctionRef<void()> action) {
+    constexpr int Seed = 7;
+    LogicRandom::Init(Seed);
+    action();
+    const double next = LogicRandom::Instance().NextDouble();
+    Random reference(Seed);
+    int count = 0;
+    while (reference.NextDouble() != next) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace Wallkeep
