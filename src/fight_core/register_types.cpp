@@ -10,6 +10,7 @@
 #include "fight_core/buffs/buff_kinds.h"
 #include "fight_core/controllers/delay_fire_skill_halo_warning.h"
 #include "fight_core/controllers/fight_root_object.h"
+#include "fight_core/darts/dart_kinds.h"
 #include "fight_core/definitions/actor_drop_define.h"
 #include "fight_core/definitions/assist_define.h"
 #include "fight_core/definitions/curio_define.h"
@@ -17,6 +18,9 @@
 #include "fight_core/definitions/pet_define.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "fight_core/definitions/sticker_define.h"
+#include "fight_core/halos/delay_fire_skill_halo.h"
+#include "fight_core/links/link.h"
+#include "fight_core/rings/ring.h"
 
 namespace Wallkeep::AppCore {
 namespace {
@@ -39,6 +43,7 @@ void RegisterDefines(TypeModule& types) {
     AddDefine<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
         types, "AppCore.SkillCardLevelDefine", "SkillCardLevelDefines.json");
     AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
+    AddDefine<RingDefine, GameDefine>(types, "AppCore.Rings.RingDefine", "ClientRingDefines.json");
     AddDefine<ActorDropDefine, Define>(types, "AppCore.ActorDropDefine", "ActorDropDefines.json");
     AddDefine<CurioActiveTriggerDefine, Define>(types, "AppCore.CurioActiveTriggerDefine",
                                                 "CurioActiveTriggerDefines.json");
@@ -46,6 +51,9 @@ void RegisterDefines(TypeModule& types) {
                                                  "CurioEffectExecutorDefines.json");
     AddDefine<DrawParamModifierDefine, Define>(types, "AppCore.DrawParamModifierDefine",
                                                "DrawParamModifierDefine.json");
+    AddDefine<LinkDefine, GameDefine>(types, "AppCore.Links.LinkDefine", "ClientLinkDefines.json");
+    AddDefine<HaloDefine, GameDefine>(types, "AppCore.Halos.HaloDefine", "ClientHaloDefines.json");
+    AddDefine<DartDefine, GameDefine>(types, "AppCore.Darts.DartDefine", "ClientDartDefines.json");
     AddDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", "ClientBuffDefines.json");
     AddDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
     AddDefine<ActorDefine, GameDefine>(types, "AppCore.Actors.ActorDefine",
@@ -58,6 +66,14 @@ void RegisterActors(TypeModule& types) {
     types.Add<Actor3DLookAt, Engine::Component>("AppCore.Actors.Actor3DLookAt");
     types.Add<Actor2DLookAt, Engine::Component>("AppCore.Actors.Actor2DLookAt");
     types.Add<ActorAnimation, Engine::Component>("AppCore.Actors.ActorAnimation");
+}
+
+void RegisterAttachments(TypeModule& types) {
+    types.Add<Ring>("AppCore.Rings.Ring").With(EntityAttribute(true));
+    types.Add<Link>("AppCore.Links.Link").With(EntityAttribute(true));
+    types.Add<Halo>("AppCore.Halos.Halo").With(EntityAttribute(true));
+    types.Add<DelayFireSkillHalo, Halo>("AppCore.Halos.DelayFireSkillHalo");
+    types.Add<KillHalo, Halo>("AppCore.Halos.KillHalo");
 }
 
 void RegisterBrains(TypeModule& types) {
@@ -75,6 +91,8 @@ void RegisterSceneComponents(TypeModule& types) {
 void RegisterTypes(TypeRegistry& registry) {
     TypeModule& types = registry.AddModule("AppCore");
     RegisterDefines(types);
+    RegisterAttachments(types);
+    RegisterDarts(types);
     RegisterBuffs(types);
     RegisterActors(types);
     RegisterBrains(types);
