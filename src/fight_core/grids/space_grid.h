@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,13 @@ struct SpaceGridCell {
     Vector2 Center;
     TUserData UserData{};
 };
+
+/// The centres of a cell's four quarters, row by row from the lowest.
+constexpr std::array<Vector2, 4> GetQuarterCenters(Vector2 center, Vector2 step) {
+    const Vector2 low = center - step * 0.25f;
+    const Vector2 high = center + step * 0.25f;
+    return {low, {high.X, low.Y}, {low.X, high.Y}, high};
+}
 
 /// The look-ups of a `SpaceGrid`, which do not depend on what its cells hold.
 class SpaceGridLayout : public GridLayout {

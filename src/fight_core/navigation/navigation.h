@@ -78,7 +78,7 @@ public:
     void LoadFromStream(MemoryStream& stream) override;
 
 private:
-    void ResetBlocks();
+    bool AppendWayPoints(Vector3 srcPos, Vector3 dstPos, std::vector<Vector3>& path);
 
     const std::unique_ptr<IWayPointManager> _wayPointManager;
     PlotInfoManager _plotInfoManager;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/event.h"
@@ -124,12 +125,15 @@ private:
         IntGrid DynamicGrid;
         IntGrid FixedGrid;
     };
-    class ItemCursor;
 
     bool HasUnion(int unionId) const { return unionId >= 0 && unionId < std::ssize(_unions); }
+    /// A load can leave more or fewer unions than the count says.
+    bool IsCounted(int unionId) const { return HasUnion(unionId) && unionId < _unionCount; }
     bool PassesLock(int unionId) const { return _lockUnion < 0 || _lockUnion == unionId; }
     IntGrid MakeGrid() const;
     void AddUnions();
+    /// The item after `lastId`, which it updates, so a walk survives any change; null at the end.
+    SightItemController* GetNextItem(int unionId, std::optional<std::int64_t>& lastId) const;
 
     LogicRoutine RunUpdater(std::shared_ptr<ISightManager> keepAlive, int maxItemCountPerFrame);
     LogicRoutine RunPass(IntGrid& backGrid, int maxItemCountPerFrame);

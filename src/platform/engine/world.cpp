@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/gizmos.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 
@@ -62,6 +63,7 @@ void World::ForEachComponent(Visit visit) {
 }
 
 void World::DrawGizmos() {
+    Gizmos::Instance().Clear();
     ForEachComponent([](Component& component) {
         if (component.IsRunning()) {
             component.DoDrawGizmos();
