@@ -20,7 +20,10 @@
 #include "fight_core/definitions/sticker_define.h"
 #include "fight_core/halos/delay_fire_skill_halo.h"
 #include "fight_core/links/link.h"
+#include "fight_core/navigation/navigation_map.h"
+#include "fight_core/quad_tree/quad_tree_map.h"
 #include "fight_core/rings/ring.h"
+#include "fight_core/sight/sight_map.h"
 
 namespace Wallkeep::AppCore {
 namespace {
@@ -72,6 +75,9 @@ void RegisterAttachments(TypeModule& types) {
     types.Add<Ring>("AppCore.Rings.Ring").With(EntityAttribute(true));
     types.Add<Link>("AppCore.Links.Link").With(EntityAttribute(true));
     types.Add<Halo>("AppCore.Halos.Halo").With(EntityAttribute(true));
+    types.Add<QuadTreeMap, Engine::Component>("AppCore.QuadTreeMap");
+    types.Add<NavigationMap, Engine::Component>("AppCore.NavigationMap");
+    types.Add<SightMap, Engine::Component>("AppCore.SightMap");
     types.Add<DelayFireSkillHalo, Halo>("AppCore.Halos.DelayFireSkillHalo");
     types.Add<KillHalo, Halo>("AppCore.Halos.KillHalo");
 }
