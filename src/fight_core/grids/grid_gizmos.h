@@ -7,11 +7,6 @@
 
 namespace Wallkeep::AppCore::GridGizmos {
 
-<<<<<<< Updated upstream
-inline constexpr Color Yellow{1.0f, 0.92156863f, 0.015686275f};
-
-=======
->>>>>>> Stashed changes
 /// The lines along x, then those along z. Nothing unless both steps are positive.
 void DrawLines(Vector2 min, Vector2 max, Vector2 step, float height, Color color);
 
