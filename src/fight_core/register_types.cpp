@@ -24,6 +24,8 @@
 #include "fight_core/quad_tree/quad_tree_map.h"
 #include "fight_core/rings/ring.h"
 #include "fight_core/sight/sight_map.h"
+#include "fight_core/skills/restrain_define.h"
+#include "fight_core/skills/skill_kinds.h"
 
 namespace Wallkeep::AppCore {
 namespace {
@@ -47,6 +49,10 @@ void RegisterDefines(TypeModule& types) {
         types, "AppCore.SkillCardLevelDefine", "SkillCardLevelDefines.json");
     AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
     AddDefine<RingDefine, GameDefine>(types, "AppCore.Rings.RingDefine", "ClientRingDefines.json");
+    AddDefine<RestrainDefine, Define>(types, "AppCore.Skills.RestrainDefine",
+                                      "ClientRestrainDefines.json");
+    AddDefine<SkillDefine, GameDefine>(types, "AppCore.Skills.SkillDefine",
+                                       "ClientSkillDefines.json");
     AddDefine<ActorDropDefine, Define>(types, "AppCore.ActorDropDefine", "ActorDropDefines.json");
     AddDefine<CurioActiveTriggerDefine, Define>(types, "AppCore.CurioActiveTriggerDefine",
                                                 "CurioActiveTriggerDefines.json");
@@ -101,6 +107,7 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterDarts(types);
     RegisterBuffs(types);
     RegisterActors(types);
+    RegisterSkills(types);
     RegisterBrains(types);
     RegisterSceneComponents(types);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -164,6 +165,8 @@ protected:
 
     bool HasEnded() const { return IsDestroying() || IsDestroyed(); }
     const ExcludedTargets& GetExcludedTargets() const { return _excludedTargets; }
+    /// Destroys the targets and clears the excluded ones.
+    void ForgetTargets();
 
 private:
     /// Handles, since the owner's tear-down may reach a child before its parent.
@@ -173,18 +176,25 @@ private:
     void CreateChildSkills();
     Skill* CreateChildSkill(std::string_view defineName) const;
     void DestroyChildSkills();
-    void FireChildSkills(const ChildList& children);
+    void FireChildSkills();
+    /// Each child searches around the owner and fires, with no check, no phases and no magic.
+    void FireDirectly(const ChildList& children);
 
     float ScaleByAttackSpeed(float time) const;
-    int FireAt(std::span<Actor* const> targets, const Vector3* firePosition);
+    /// The origin once the skill is destroyed.
+    Vector3 GetOwnerPosition() const;
+    int FireAt(std::span<Actor* const> targets, Vector3 firePosition);
     int InternalFire();
-    int RefuseForLackOfTargets();
+    /// Each step calls out, so the next one runs only if the skill has survived it.
+    void RunSteps(std::initializer_list<void (Skill::*)()> steps);
+    void StopWalking();
     void FaceFirstTarget();
     void SettleMagic();
     void EnterFront();
     void FinishFront();
     void EnterBack();
     bool EnterCd();
+    void EnterOrSkipCd();
 
     void FrontTimerTick();
     void BackTimerTick();
@@ -195,15 +205,19 @@ private:
     void CountBacking();
     void Reset(Actor& actor, Actor& attacker);
 
-    Dart* LaunchDart(std::string_view defineName, Vector3 startPos, TargetTracker* tracker,
-                     int order);
-    Dart* LaunchTrackingDart(std::string_view defineName, Vector3 startPos, TargetTracker* tracker,
+    /// The point that a dart flies to when it is sent towards `targetPos`.
+    Vector3 AimDart(Vector3 startPos, Vector3 targetPos) const;
+    Dart* LaunchTrackingDart(std::string_view defineName, Vector3 startPos, TargetTracker& tracker,
                              Actor* target, int order);
+    Dart* LaunchDart(std::string_view defineName, Vector3 startPos, TargetTracker& tracker,
+                     Actor* target, int order);
 
     bool IsImmune(const Actor& target) const;
+    Vector3 GetFallbackDirection(const Actor& target) const;
     void Jackup(Actor& target);
     void Fallback(Actor& target);
     void Pull(Actor& target);
+    void GiveBuffs(Actor& target, const std::vector<std::string>& defineNames);
     void Heal(Actor& target, float blood);
     void Sputter(Actor& target);
 
