@@ -1,0 +1,240 @@
+#include "fight_core/controllers/single_fight_controller.h"
+
+#include "common/random/logic_random.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/controllers/fight_root_object.h"
+#include "fight_core/controllers/game_logic.h"
+#include "fight_core/darts/dart.h"
+#include "fight_core/entities/target_tracker.h"
+#include "fight_core/frame/logic_looper.h"
+#include "fight_core/quad_tree/quad_tree.h"
+#include "tests/support/fight/fight_test.h"
+
+namespace Wallkeep::AppCore {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SingleFightControllerTest : FightTest {
+    SingleFightControllerTest() {
+        AddActors(R"({
+            "Wolf": {"Type": "Monster", "Radius": 0.5},
+            "Shown": {"Radius": 0.5, "EntityTemplate": "Body"},
+            "Tail": {"IsDelayDestroy": true},
+            "Dragon": {"ChildParts": [{"Actor": "Tail"}]}
+        })");
+        AddDefines<DartDefine>(R"({
+            "Arrow": {"EntityType": "AppCore.Darts.ForwardDart"},
+            "Scorch": {"EntityType": "AppCore.Darts.ForwardDart", "UseAutoFreeResource": true}
+        })");
+    }
+
+    /// Actors whose scores are 1, 2, 3..., and whose removal is noted by score.
+    std::vector<Actor*> SpawnNumbered(int count, std::string_view name = "Wolf") {
+        GetFight().OnActorRemoved +=
+            [this](ISingleFightController&, Actor& actor) { Removed.push_back(actor.GetScore()); };
+        std::vector<Actor*> actors;
+        for (int i = 1; i <= count; ++i) {
+            actors.push_back(&Spawn(name));
+            actors.back()->SetScore(static_cast<float>(i));
+        }
+        return actors;
+    }
+
+    Dart* Shoot(Actor& owner, std::string_view name = "Arrow") {
+        return GetFight().AddDart(name, owner, nullptr, {}, FixedTargetTracker::Create({0, 0, 9}),
+                                  1);
+    }
+
+    std::vector<float> Removed;
+};
+
+TEST_F(SingleFightControllerTest, TheLowHalfOfTheFightIdSeedsTheBattle) {
+    for (const auto& [fightId, seed] :
+         {std::pair<std::int64_t, int>{0x1'0000'0005, 5}, {0xFFFF'FFFF, -1}}) {
+        Options.FightId = fightId;
+        EXPECT_EQ(StartFight().GetSeedId(), seed);
+        EXPECT_EQ(LogicRandom::Instance().NextDouble(), Random(seed).NextDouble());
+        EXPECT_EQ(Spawn("Wolf").GetId(), 1);
+    }
+}
+
+TEST_F(SingleFightControllerTest, KeepsTheActorsOfEachUnionUntilTheyAreDestroyed) {
+    SingleFightController& fight = GetFight();
+    const std::vector<Actor*> wolves = SpawnNumbered(3);
+    fight.SetCityWallActor(wolves[0]);
+    fight.SetCityWallActor(wolves[1]);
+    fight.SetPlotActor(wolves[1]);
+    EXPECT_EQ(fight.AddActor("Unknown", 2), nullptr);
+
+    wolves[0]->Destroy();
+    EXPECT_EQ(fight.GetCityWallActor(), wolves[1]);
+    wolves[1]->DelayDestroy();
+    Step();
+
+    EXPECT_THAT(Removed, ElementsAre(1, 2));
+    EXPECT_EQ(fight.GetCityWallActor(), nullptr);
+    EXPECT_EQ(fight.GetPlotActor(), nullptr);
+    EXPECT_EQ(fight.GetActorById(wolves[0]->GetId()), nullptr);
+    EXPECT_THAT(fight.GetActorsByUnion(0)->GetValues().ToVector(), ElementsAre(wolves[2]));
+    EXPECT_FALSE(fight.ForeachActorsByUnion(0, [](Actor&) { return false; }));
+    EXPECT_TRUE(fight.ForeachActorsByUnion(1, [](Actor&) { return false; }));
+    EXPECT_EQ(fight.GetActorsByUnion(1), nullptr);
+    EXPECT_TRUE(fight.GetActorsByUnion(2)->IsEmpty());
+}
+
+TEST_F(SingleFightControllerTest, EveryActorAdvancesTheScaleOffsetsEvenWithoutARootObject) {
+    Spawn("Wolf");
+    const Vector3 scale = Spawn("Shown").GetTransform()->GetLocalScale();
+
+    EXPECT_EQ(scale, Vector3(1, 0.9f + 2 * 0.2f / 1024, 0.9f + 34 * 0.2f / 1024));
+}
+
+TEST_F(SingleFightControllerTest, RegistersScenePartsOnceAndForgetsThemAtTheEnd) {
+    SingleFightController& fight = GetFight();
+    const auto& root = SceneObject::Create("Root").AddComponent<FightRootObject>();
+    IQuadTree* first = fight.GetQuadTree(0);
+    const auto second = QuadTreeFactory::CreateQuadTree();
+    second->InitQuadTree({0, 0, 8, 8}, 1);
+    EXPECT_THROW(fight.SetQuadTree(0, second, {1, 1}), ArgumentException);
+    Step();
+    EXPECT_EQ(fight.RootObject.Get(), &root);
+    EXPECT_EQ(fight.GetQuadTree(0), first);
+
+    fight.Stop();
+    Step();
+
+    EXPECT_EQ(Frames.GetFrameId(), 1u);
+    EXPECT_FALSE(fight.RootObject || fight.GetNavigation() || fight.GetPlotInfoInQuadTree(0));
+    EXPECT_TRUE(fight.ForeachQuadTrees([](int, IQuadTree&) { return false; }));
+}
+
+TEST_F(SingleFightControllerTest, AFrameDestroysFiftyWaitingActorsAndStopTheRest) {
+    const std::vector<Actor*> wolves = SpawnNumbered(80);
+    for (Actor* wolf : wolves) {
+        wolf->DelayDestroy();
+    }
+
+    Step();
+    EXPECT_TRUE(wolves[49]->IsDestroyed());
+    EXPECT_FALSE(wolves[50]->IsDestroyed());
+    GetFight().Stop();
+    EXPECT_THAT(GetLeaks(), IsEmpty());
+}
+
+TEST_F(SingleFightControllerTest, StopRemovesEachActorOnceFromTheLastToTheFirst) {
+    const std::vector<Actor*> wolves = SpawnNumbered(5);
+    wolves[4]->OnDestroy += [&](Actor&) {
+        wolves[1]->Destroy();
+        wolves[2]->DelayDestroy();
+    };
+
+    GetFight().Stop();
+
+    EXPECT_THAT(Removed, ElementsAre(5, 2, 3, 4, 1));
+    EXPECT_THAT(GetLeaks(), IsEmpty());
+}
+
+TEST_F(SingleFightControllerTest, NothingThatATearDownLeavesReachesTheNextBattle) {
+    Actor& dragon = Spawn("Dragon");
+    bool ran = false;
+    Subscription lastWords = dragon.OnDestroy.Subscribe([&](Actor& actor) {
+        LogicLooper::Instance().Post([&] { ran = true; });
+        LogicLooper::Instance().DelayPost([&] { ran = true; }, 1);
+        Shoot(actor);
+    });
+
+    GetFight().Stop();
+    lastWords.Reset();
+    EXPECT_THAT(GetLeaks(), IsEmpty());
+    StartFight();
+    SpawnNumbered(2);
+    Step(2);
+
+    EXPECT_FALSE(ran);
+    EXPECT_THAT(Removed, IsEmpty());
+}
+
+TEST_F(SingleFightControllerTest, TheStepwiseStopRefusesActorsUntilItEnds) {
+    SpawnNumbered(5);
+    LogicRoutine stop = GetFight().StoptCoroutine(2);
+
+    EXPECT_TRUE(stop.Advance());
+    EXPECT_THAT(Removed, ElementsAre(5, 4));
+    EXPECT_EQ(GetFight().AddActor("Wolf", 0), nullptr);
+    EXPECT_TRUE(stop.Advance());
+    EXPECT_FALSE(stop.Advance());
+
+    EXPECT_THAT(Removed, ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_THAT(GetErrors(), ElementsAre("Can not add actor when fight is stopping!"));
+    EXPECT_THAT(GetLeaks(), IsEmpty());
+    EXPECT_FALSE(GetFight().StoptCoroutine(2).Advance());
+}
+
+TEST_F(SingleFightControllerTest, ABattleThatNeverStartedOrWasLeftHalfStoppedReleasesItsActors) {
+    CreateFight();
+    Spawn("Dragon");
+    GetFight().Stop();
+    EXPECT_EQ(GetFight().GetActors().GetCount(), 2);
+    EndFight();
+    EXPECT_THAT(GetLeaks(), IsEmpty());
+    EXPECT_EQ(FightCoreHelper::Instance().FightController, nullptr);
+
+    SpawnNumbered(2);
+    GetFight().StoptCoroutine(0).Advance();
+    EXPECT_THAT(Removed, ElementsAre(2));
+    Spawn("Wolf");
+    EndFight();
+    EXPECT_THAT(Removed, ElementsAre(2, 0, 1));
+}
+
+TEST_F(SingleFightControllerTest, AnAbandonedBattleLeavesItsSuccessorRunning) {
+    Spawn("Wolf");
+    SingleFightController successor(App, "", 2);
+    FightCoreHelper::Instance().FightController = &successor;
+    successor.Start();
+    bool ran = false;
+    LogicLooper::Instance().Post([&] { ran = true; });
+
+    EndFight();
+    FrameLoopTest::Step();
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Frames.GetFrameId(), 1u);
+    EXPECT_EQ(FightCoreHelper::Instance().FightController, &successor);
+}
+
+TEST_F(SingleFightControllerTest, ADartStandsBesideItsOwnerOrOnThePlotUntilItIsDestroyed) {
+    struct Logic : IGameLogic {
+        ISingleFightController& GetFightController() const override {
+            return FightCoreHelper::GetFightController();
+        }
+        SkillCardItemManager* GetSkillCardItemManager(const Actor&) override { return nullptr; }
+        Transform* GetCurrentPlot() override { return &Plot; }
+
+        Transform& Plot = SceneObject::Create("Plot").GetTransform();
+    } logic;
+    SingleFightController& fight = GetFight();
+    fight.GameLogic = &logic;
+    Transform& stage = SceneObject::Create("Stage").GetTransform();
+    Actor& archer = *fight.AddActor("Shown", 0, &stage);
+    std::string events;
+    fight.OnDartAdded += [&](ISingleFightController&, Dart&) { events += '+'; };
+    fight.OnDartRemoved += [&](ISingleFightController&, Dart&) { events += '-'; };
+
+    EXPECT_EQ(Shoot(archer, "Unknown"), nullptr);
+    EXPECT_EQ(Shoot(archer)->GetParent(), &stage);
+    EXPECT_EQ(Shoot(archer, "Scorch")->GetParent(), &logic.Plot);
+    Dart* rootless = Shoot(Spawn("Wolf"));
+    EXPECT_EQ(rootless->GetParent(), nullptr);
+    EXPECT_EQ(archer.GetDarts().GetCount(), 2);
+    archer.Destroy();
+
+    EXPECT_EQ(events, "+++--");
+    EXPECT_THAT(fight.GetDarts().GetValues().ToVector(), ElementsAre(rootless));
+    EndFight();
+}
+
+} // namespace
+} // namespace Wallkeep::AppCore
