@@ -48,11 +48,11 @@ void RegisterDefines(TypeModule& types) {
     AddDefine<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
         types, "AppCore.SkillCardLevelDefine", "SkillCardLevelDefines.json");
     AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
-    AddDefine<RingDefine, GameDefine>(types, "AppCore.Rings.RingDefine", "ClientRingDefines.json");
     AddDefine<RestrainDefine, Define>(types, "AppCore.Skills.RestrainDefine",
                                       "ClientRestrainDefines.json");
     AddDefine<SkillDefine, GameDefine>(types, "AppCore.Skills.SkillDefine",
                                        "ClientSkillDefines.json");
+    AddDefine<RingDefine, GameDefine>(types, "AppCore.Rings.RingDefine", "ClientRingDefines.json");
     AddDefine<ActorDropDefine, Define>(types, "AppCore.ActorDropDefine", "ActorDropDefines.json");
     AddDefine<CurioActiveTriggerDefine, Define>(types, "AppCore.CurioActiveTriggerDefine",
                                                 "CurioActiveTriggerDefines.json");

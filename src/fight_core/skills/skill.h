@@ -169,7 +169,7 @@ protected:
     void ForgetTargets();
 
 private:
-    /// Handles, since the owner's tear-down may reach a child before its parent.
+    /// Handles, since whoever walks the owner's skills can destroy a child.
     using ChildList = std::vector<Handle<Skill>>;
 
     void CreateTimers();
