@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sample/services/http_server.h"
+
+namespace Wallkeep::Sample {
+
+/// What can go wrong with one answer.
+enum class ContentFault {
+    None,
+    /// Status 503, with an error page.
+    Fail,
+    /// Half of the body, then silence.
+    Stall,
+    /// Half of the body, then a closed connection.
+    Truncate,
+    /// One byte in the middle is changed.
+    Corrupt,
+    /// The body comes twice over.
+    Oversize,
+    /// The whole file, whatever range was asked for.
+    IgnoreRange,
+};
+
+/// Serves the files of a folder over loopback HTTP, with ranges of the form "bytes=first-".
+class ContentServer {
+public:
+    explicit ContentServer(std::string folder, int port = 0);
+
+    std::string GetUrl() const { return _server.GetUrl(); }
+
+    /// Spoils the next `count` answers for a path ("/bundles/core"), after the faults added before.
+    void AddFault(const std::string& path, ContentFault fault, int count = 1);
+
+    /// The requests received since the last call, oldest first.
+    std::vector<HttpRequest> TakeRequests();
+
+private:
+    HttpResponse Answer(const HttpRequest& request);
+    ContentFault Record(const HttpRequest& request);
+
+    const std::string _folder;
+    std::mutex _mutex;
+    std::map<std::string, std::deque<ContentFault>> _faults;
+    std::vector<HttpRequest> _requests;
+    /// Last, because its threads use the rest.
+    HttpServer _server;
+};
+
+} // namespace Wallkeep::Sample

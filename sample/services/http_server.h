@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace Wallkeep::Sample {
+
+struct HttpRequest {
+    std::string Method;
+    /// As sent, still percent-encoded.
+    std::string Path;
+    std::string Query;
+    /// By lower-case name.
+    std::map<std::string, std::string> Headers;
+    std::string Body;
+};
+
+struct HttpResponse {
+    int Status = 200;
+    std::string Body;
+    std::map<std::string, std::string> Headers;
+
+    /// Without its length, the body ends where the connection does.
+    bool AnnouncesLength = true;
+    /// Sends only this much of the body, then closes the connection or, if it stalls, leaves it
+    /// open and silent.
+    std::optional<std::size_t> CutAfter;
+    bool Stalls = false;
+};
+
+/// A small HTTP server on the loopback address, which stands in for the game's services. Unlike a
+/// real one it can be made to break off an answer. Each connection carries one request.
+class HttpServer {
+public:
+    /// Called on a thread for each connection. A failure is answered with status 500.
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    /// Port 0 takes a free one. Throws `IOException` when it cannot listen.
+    explicit HttpServer(Handler handler, int port = 0);
+    ~HttpServer();
+
+    int GetPort() const { return _port; }
+    /// "http://127.0.0.1:port".
+    std::string GetUrl() const;
+
+private:
+    class Connection;
+
+    void AcceptAll();
+
+    Handler _handler;
+    int _listener = -1;
+    int _port = 0;
+    /// The accepting thread's, until that has been joined.
+    std::list<Connection> _connections;
+    std::thread _acceptor;
+};
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,101 @@
+#include "platform/web/web_request.h"
+
+#include "base/files.h"
+#include "sample/services/content_server.h"
+#include "tests/support/base/manual_clock.h"
+#include "tests/support/base/process_test.h"
+#include "tests/support/base/temp_folder.h"
+#include "tests/support/engine/step_until.h"
+
+namespace Wallkeep::Engine {
+namespace {
+
+using Sample::ContentFault;
+
+struct WebRequestTest : ProcessTest {
+    WebRequestTest() { WriteFileAtomically(File, AsBytes("0123456789")); }
+
+    static WebResult Finish(WebRequest& request) {
+        bool isCompleted = false;
+        const Subscription completion =
+            request.OnCompleted.Subscribe([&](WebRequest&) { isCompleted = true; });
+        StepUntil([&] { return isCompleted; });
+        return request.GetResult();
+    }
+
+    TempFolder Folder;
+    std::string File = Folder.GetPath() + "/digits";
+    Sample::ContentServer Content{Folder.GetPath()};
+    std::string Url = Content.GetUrl() + "/digits";
+};
+
+TEST_F(WebRequestTest, PostsItsBodyAndHeadersAndFollowsARedirect) {
+    const Sample::HttpServer server([&](const Sample::HttpRequest& request) {
+        EXPECT_EQ(request.Method + " " + request.Body, "POST {}");
+        EXPECT_EQ(request.Headers.at("content-type"), "application/json");
+        return Sample::HttpResponse{.Status = 303, .Body = "moved", .Headers = {{"Location", Url}}};
+    });
+    WebRequest request(
+        {.Url = server.GetUrl(), .Headers = {{"Content-Type", "application/json"}}, .Body = "{}"});
+    EXPECT_EQ(Finish(request), WebResult::Success);
+    EXPECT_EQ(request.GetText(), "0123456789");
+    EXPECT_EQ(request.GetContentLength(), 10u);
+    EXPECT_THROW(WebRequest({.Url = Url, .Headers = {{"A", "b\r\nC: d"}}}), ArgumentException);
+}
+
+TEST_F(WebRequestTest, TellsItsFailuresApart) {
+    Content.AddFault("/digits", ContentFault::Fail);
+    Content.AddFault("/digits", ContentFault::Truncate);
+    const std::pair<WebRequestOptions, WebResult> cases[] = {
+        {{.Url = Url}, WebResult::ProtocolError},
+        {{.Url = Url}, WebResult::ConnectionError},
+        {{.Url = "not an address"}, WebResult::ConnectionError},
+        {{.Url = "file://" + File}, WebResult::ConnectionError},
+        {{.Url = "file://" + File, .AllowsFiles = true}, WebResult::Success},
+    };
+    for (const auto& [options, result] : cases) {
+        WebRequest request(options);
+        EXPECT_EQ(Finish(request), result) << options.Url;
+        EXPECT_EQ(request.GetError().empty(), result == WebResult::Success);
+    }
+}
+
+TEST_F(WebRequestTest, AStalledAnswerEndsByTimeOutOrAbort) {
+    auto& clock = ManualClock::Install();
+    Content.AddFault("/digits", ContentFault::Stall, 2);
+    WebRequest timed({.Url = Url, .IdleTimeout = TimeSpan::FromSeconds(5)});
+    WebRequest aborted({.Url = Url});
+    StepUntil([&] { return timed.GetProgress() == 0.5f && aborted.GetProgress() == 0.5f; });
+    clock.Advance(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(Finish(timed), WebResult::ConnectionError);
+    EXPECT_FALSE(aborted.IsDone());
+    aborted.Abort();
+    EXPECT_EQ(Finish(aborted), WebResult::ConnectionError);
+}
+
+TEST_F(WebRequestTest, AHandlerStreamsTheBodyAndMayRefuseItOrDestroyTheRequest) {
+    struct Handler : DownloadHandler {
+        bool ReceiveHeaders(const WebRequest& request) override {
+            return request.GetResponseCode() == 206;
+        }
+        bool ReceiveData(ByteSpan data) override {
+            Received += AsText(data);
+            Owned.reset();
+            return true;
+        }
+
+        std::string Received;
+        std::unique_ptr<WebRequest> Owned;
+    };
+    const auto handler = std::make_shared<Handler>();
+    WebRequest refused({.Url = Url, .Handler = handler});
+    EXPECT_EQ(Finish(refused), WebResult::DataProcessingError);
+
+    handler->Owned = std::make_unique<WebRequest>(
+        WebRequestOptions{.Url = Url, .Headers = {{"Range", "bytes=7-"}}, .Handler = handler});
+    StepUntil([&] { return !handler->Owned; });
+    EXPECT_EQ(handler->Received, "789");
+}
+
+} // namespace
+} // namespace Wallkeep::Engine
