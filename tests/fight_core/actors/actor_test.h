@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "common/pools/object_pool.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "tests/support/fight/fight_test.h"
