@@ -3,6 +3,7 @@
 #include "base/numerics.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/actors/buff_duration_filter.h"
+#include "fight_core/actors/chance.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/buffs/buff_kinds.h"
 #include "fight_core/buffs/city_wall_buff.h"
@@ -106,7 +107,7 @@ public:
 class RandomAvoidDamageFireBuff final : public AbsorbingBuff {
 public:
     void Filter(Actor&, Actor&, float& blood, DamageType, DamageSource& source) override {
-        if (source.Skill && IsMatchSkill(*source.Skill) && Roll(GetDefine().Delta)) {
+        if (source.Skill && IsMatchSkill(*source.Skill) && RollChance(GetDefine().Delta)) {
             blood = 0.0f;
             Fire();
         }

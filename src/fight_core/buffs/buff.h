@@ -117,8 +117,6 @@ protected:
     Characters& GetCharacters() const;
     /// 1 plus the carrier's `Duration` attribute, read by the define's effect name.
     float GetDurationFactor() const;
-    /// Takes one draw, also for a certain outcome.
-    static bool Roll(float chance);
 
     /// Applies the define's `CharacterEffects`, unless they are applied already.
     void AddEffects();

@@ -4,7 +4,7 @@
 
 #include "base/record.h"
 #include "common/text/string_extensions.h"
-#include "fight_core/skills/skill_define.h"
+#include "fight_core/skills/skill.h"
 
 namespace Wallkeep::AppCore {
 

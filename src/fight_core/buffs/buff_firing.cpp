@@ -1,9 +1,8 @@
 #include <memory>
 
 #include "base/numerics.h"
-#include "common/random/logic_random.h"
-#include "common/random/random_extensions.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/chance.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/controllers/fight_code.h"
 #include "fight_core/controllers/fight_controller.h"
@@ -58,7 +57,7 @@ bool Buff::PrepFire() {
         }
         _fireAccCount = 0;
     }
-    if (!Roll(define.FireRate)) {
+    if (!RollChance(define.FireRate)) {
         return false;
     }
     if (define.MaxFireTimes > 0) {
@@ -68,10 +67,6 @@ bool Buff::PrepFire() {
         GetActor().Stand();
     }
     return HasActor();
-}
-
-bool Buff::Roll(float chance) {
-    return RandomExtensions::Next(LogicRandom::Instance(), 0.0f, 1.0f) < chance;
 }
 
 /// A delay below 1 ms loses the cast.

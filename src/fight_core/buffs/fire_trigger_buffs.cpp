@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/chance.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/buffs/buff_kinds.h"
 #include "fight_core/buffs/character_changes.h"
@@ -127,7 +128,7 @@ private:
             if (std::ranges::count(_pendingSkills, id) > 0) {
                 CastForFree(skill);
             }
-        } else if (Roll(GetDefine().FireRate)) {
+        } else if (RollChance(GetDefine().FireRate)) {
             // Noted before the cast, within which a skill without a cool-down comes back here.
             _pendingSkills.insert(_pendingSkills.end(), _seriesLength, id);
             if (CastForFree(skill) != FightCode::Success) {
