@@ -29,6 +29,7 @@ enum class SkillUsage {
     Dart = 5,
     Halo = 6,
 };
+WALLKEEP_ENUM(SkillUsage, Undefined, Normal, Special, Child, Buff, Dart, Halo);
 
 /// One way for an actor to act. A cast picks its targets, winds up (the front phase), fires and
 /// recovers (the back phase); the cool-down runs beside them, from the start. A phase shorter than

@@ -57,7 +57,8 @@ TEST_F(BodyBuffsTest, AKilledCarrierSplitsAndPassesOnItsMultipliers) {
     Actor& killed = Spawn("Bear", 2, {0, 0, 20});
     killed.SetDirection({1, 0, 0});
     killed.AdditionalAttackForceEffectData = {"", "", Models::CharacterType::AttackForce, 7};
-    GetFight().OnActorAdded += [&](ISingleFightController&, Actor& actor) { added.push_back(&actor); };
+    GetFight().OnActorAdded +=
+        [&](ISingleFightController&, Actor& actor) { added.push_back(&actor); };
 
     Give(dying, "SplitBuff", fields);
     Give(killed, "SplitBuff", fields);
@@ -80,7 +81,8 @@ TEST_F(BodyBuffsTest, TheBodyFollowsTheLayersOfBloodDown) {
                            "BaseCharacters": {"Blood": 300}}})");
     Actor& gate = Spawn("Gate");
     Texts bodies;
-    gate.OnAfterTemplateChanged += [&](Actor& actor) { bodies.push_back(actor.GetTemplate()->GetName()); };
+    gate.OnAfterTemplateChanged +=
+        [&](Actor& actor) { bodies.push_back(actor.GetTemplate()->GetName()); };
     Give(gate, "LayerBodyBuff");
     Give(gate, "LayerBodyBuff", R"("LayerBodyTemplates": ["Whole", "Cracked", "Ruined"])");
 

@@ -19,7 +19,8 @@ using testing::SizeIs;
 class BuffFiringTest : public BuffTest {
 protected:
     void ApplyCard(Actor& actor, std::string_view level) {
-        GetFight().NotifyApplySkillCard(actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
+        GetFight().NotifyApplySkillCard(
+            actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
     }
 
     /// Puts the hero through everything that can trigger a buff, and tells what each step cast.
@@ -70,7 +71,8 @@ protected:
         for (int i = 0; i < times; ++i) {
             buff.Fire();
             const Texts casts = TakeCasts();
-            names += (i == 0 ? "" : " ") + (casts.empty() ? "-" : casts[0].substr(0, casts[0].find(' ')));
+            names += (i == 0 ? "" : " ") +
+                     (casts.empty() ? "-" : casts[0].substr(0, casts[0].find(' ')));
         }
         return names;
     }
@@ -95,19 +97,27 @@ TEST_F(BuffFiringTest, EachModeFiresOnItsOwnTriggerAndNoOther) {
         {"Kill", R"(, "MatchTargetType": "Monster, Boss")", {}},
         {"Born", "", {"born: Zap at 0"}},
         {"MatchSkillFire", "", {}},
-        {"MatchSkillFire", R"(, "MatchSkills": ["S*"], "ExcludeSkills": ["Slay"])", {"Smash: Zap at 0"}},
+        {"MatchSkillFire",
+         R"(, "MatchSkills": ["S*"], "ExcludeSkills": ["Slay"])",
+         {"Smash: Zap at 0"}},
         {"MatchSkillFire", allSkills + R"(, "MatchSkillUsages": ["Normal"])", {"punch: Zap at 0"}},
-        {"MatchSkillFireFinish", allSkills + R"(, "MatchSkillSpellTypes": ["Fire"])", {"Jab: Zap at 0"}},
+        {"MatchSkillFireFinish",
+         allSkills + R"(, "MatchSkillSpellTypes": ["Fire"])",
+         {"Jab: Zap at 0"}},
         {"MatchSkillFireFinish", R"(, "MatchSkills": ["?ap"])", {"Tap: Zap at 0"}},
         {"MatchDartHitWithPosition", firstHit, {"arrow: Zap at 9 hits 10 12"}},
         {"MatchDartHitWithPosition", firstHit + excluded, {"arrow: Zap at 9 hits 12"}},
-        {"MatchDartHitWithTarget", R"(, "MatchDarts": ["*"])", {"arrow: Zap at 0 hits 10", "arrow: Zap at 0 hits 12"}},
+        {"MatchDartHitWithTarget",
+         R"(, "MatchDarts": ["*"])",
+         {"arrow: Zap at 0 hits 10", "arrow: Zap at 0 hits 12"}},
         {"MatchDartHitWithTarget", firstHit + R"(, "MatchDartOrder": 2)", {}},
         {"MatchDartFinish", R"(, "MatchDarts": ["*"])", {"arrow: Zap at 20"}},
         {"MatchDartFinish", R"(, "MatchDarts": ["*"], "ExcludeDarts": ["A*"])", {}},
         {"MatchDartInterval", R"(, "MatchDarts": ["*"], "Interval": 1.65)", {"arrow: Zap at 16"}},
         {"MatchSkillKillWithPosition", allSkills, {"slay: Zap at 14 hits 12"}},
-        {"MatchSkillKillWithTarget", allSkills + R"(, "IsSputteringFire": true)", {"slay: Zap at 14 hits 12"}},
+        {"MatchSkillKillWithTarget",
+         allSkills + R"(, "IsSputteringFire": true)",
+         {"slay: Zap at 14 hits 12"}},
         {"MatchSkillKillWithTarget", allSkills + excluded, {"slay: Zap at 0"}},
         {"MatchSkillBreakOutWithPosition", allSkills + excluded, {"Crit: Zap at 10 hits 12"}},
         {"MatchSkillBreakOutWithTarget", allSkills, {"Crit: Zap at 0 hits 10"}},
@@ -120,7 +130,8 @@ TEST_F(BuffFiringTest, EachModeFiresOnItsOwnTriggerAndNoOther) {
         {"Died", "", {"died: Zap at 0"}},
     };
     for (const auto& [mode, fields, casts] : cases) {
-        EXPECT_EQ(RunEveryTrigger(R"("FireMode": ")" + mode + '"' + fields), casts) << mode << fields;
+        EXPECT_EQ(RunEveryTrigger(R"("FireMode": ")" + mode + '"' + fields), casts)
+            << mode << fields;
     }
     EXPECT_THAT(GetErrors(), IsEmpty());
 }
@@ -154,7 +165,8 @@ TEST_F(BuffFiringTest, ItsOwnCastDoesNotTriggerItAndTheEditorSaysSo) {
 
     Engine::SetPlatform(Engine::Platform::WindowsEditor);
     Cast(*Hero, "Jab", *Wolf);
-    EXPECT_THAT(log.Take(), ElementsAre("Error: Buff FireMode-MatchSkillFire is reentrant: Buff -> Zap"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("Error: Buff FireMode-MatchSkillFire is reentrant: Buff -> Zap"));
 }
 
 TEST_F(BuffFiringTest, GatesAndSelectionModes) {
@@ -169,20 +181,29 @@ TEST_F(BuffFiringTest, GatesAndSelectionModes) {
         {R"("FireRate": 1, "Skills": ["Zap"], "MaxFireTimes": 2)", "Zap Zap - -", 2},
         {R"("FireRate": 1, "Skills": ["Zap"], "MaxFireTimes": -1)", "- - - -", 0},
         {R"("FireRate": 1, "Skills": ["Zap"], "FireAccCount": 1)", "- Zap - Zap", 2},
-        {R"("FireRate": 1, "Skills": ["Zap", "Zip", "Zop"], "SkillSelectMode": "Ordered")", "Zap Zip Zop Zap", 4},
-        {R"("FireRate": 1, "Skills": ["Zap", "Picky"], "SkillSelectMode": "Ordered")", "Zap - - -", 4},
-        {R"("FireRate": 1, "Skills": ["Zap", "Picky"], "SkillSelectMode": "Ordered", "IgnoreFireResult": true)", "Zap - Zap -", 4},
-        {R"("FireRate": 1, "Skills": ["Unknown", "Zip"], "SkillSelectMode": "Ordered")", "- Zip - Zip", 4},
-        {R"("FireRate": 1, "Skills": ["Zap", "Zip", "Zop"], "SkillSelectMode": "Random", "SkillSelectWeights": [0, 7])", "Zip Zip Zip Zip", 8},
-        {R"("FireRate": 1, "Skills": ["Zap", "Zip"], "SkillSelectMode": "Random")", "Zap Zap Zap Zap", 8},
-        {R"("FireRate": 1, "Skills": ["Zap", "Reach"], "SkillSelectMode": "ValidRange")", "Reach Reach Reach Reach", 4},
-        {R"("FireRate": 1, "Skills": ["Zap", "Zip"], "SkillSelectMode": "ValidRange")", "Zap Zap Zap Zap", 4},
+        {R"("FireRate": 1, "Skills": ["Zap", "Zip", "Zop"], "SkillSelectMode": "Ordered")",
+         "Zap Zip Zop Zap", 4},
+        {R"("FireRate": 1, "Skills": ["Zap", "Picky"], "SkillSelectMode": "Ordered")", "Zap - - -",
+         4},
+        {R"("FireRate": 1, "Skills": ["Zap", "Picky"], "SkillSelectMode": "Ordered", "IgnoreFireResult": true)",
+         "Zap - Zap -", 4},
+        {R"("FireRate": 1, "Skills": ["Unknown", "Zip"], "SkillSelectMode": "Ordered")",
+         "- Zip - Zip", 4},
+        {R"("FireRate": 1, "Skills": ["Zap", "Zip", "Zop"], "SkillSelectMode": "Random", "SkillSelectWeights": [0, 7])",
+         "Zip Zip Zip Zip", 8},
+        {R"("FireRate": 1, "Skills": ["Zap", "Zip"], "SkillSelectMode": "Random")",
+         "Zap Zap Zap Zap", 8},
+        {R"("FireRate": 1, "Skills": ["Zap", "Reach"], "SkillSelectMode": "ValidRange")",
+         "Reach Reach Reach Reach", 4},
+        {R"("FireRate": 1, "Skills": ["Zap", "Zip"], "SkillSelectMode": "ValidRange")",
+         "Zap Zap Zap Zap", 4},
     };
     // Each case reuses the buff of the one before, in another fight with another generator.
     for (const auto& [fields, casts, draws] : cases) {
         Restart();
         std::string fired;
-        EXPECT_EQ(CountDraws([&] { fired = FireTimes(*Give(*Hero, "Buff", fields), 4); }), draws) << fields;
+        EXPECT_EQ(CountDraws([&] { fired = FireTimes(*Give(*Hero, "Buff", fields), 4); }), draws)
+            << fields;
         EXPECT_EQ(fired, casts) << fields;
     }
 }
@@ -210,7 +231,10 @@ TEST_F(BuffFiringTest, AimsByItsFlagsAtATargetThatMayBeGoneAfterTheDelay) {
         {R"("Icon": "")", {"Zap at 0 hits 11"}, {}, {"Zap at 0"}},
         {range, {"Zap at 0"}, {"Zap at 0"}, {"Zap at 0"}},
         {sputtering, {"Zap at 11 hits 12"}, {"Zap at 13 hits 12 14"}, {"Zap at 12 hits 12 14"}},
-        {sputtering + ", " + range, {"Zap at 11 hits 11 12"}, {"Zap at 13 hits 12 14"}, {"Zap at 12 hits 12 14"}},
+        {sputtering + ", " + range,
+         {"Zap at 11 hits 11 12"},
+         {"Zap at 13 hits 12 14"},
+         {"Zap at 12 hits 12 14"}},
     };
     for (const auto& [fields, atLiving, atGone, withoutTarget] : cases) {
         SCOPED_TRACE(fields);
@@ -245,7 +269,8 @@ TEST_F(BuffFiringTest, AimsByItsFlagsAtATargetThatMayBeGoneAfterTheDelay) {
 }
 
 TEST_F(BuffFiringTest, StandsBeforeItFiresAndEndsAfterItsOwnSkillOnly) {
-    const auto buff = GiveZapping(*Hero, "Buff", R"("StandBeforeFire": true, "RemoveOnFireFinish": true)");
+    const auto buff =
+        GiveZapping(*Hero, "Buff", R"("StandBeforeFire": true, "RemoveOnFireFinish": true)");
     Cast(*Hero, "Jab", *Wolf);
     Hero->WalkTo(Vector3(20, 0, 0));
     Step(2);

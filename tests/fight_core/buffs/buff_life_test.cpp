@@ -40,18 +40,22 @@ TEST_F(BuffLifeTest, TakesBackItsEffectsChildrenAndHalosWhenItExpires) {
 }
 
 TEST_F(BuffLifeTest, DurationPassesTheAttackerTheMinimumAndThenTheFilters) {
-    Hero->GetCharacters().AddEffect("", "Long", CharacterType::BuffDuration, 1, CharacterEffectStyle::Factor);
+    Hero->GetCharacters().AddEffect("", "Long", CharacterType::BuffDuration, 1,
+                                    CharacterEffectStyle::Factor);
     Define("Slow", "Buff", R"("Duration": 2, "CharacterEffectName": "Long")");
     Define("SlowAtLeast", "Buff", R"("Duration": 2, "MinDuration": 5)");
     EXPECT_EQ(Wolf->AddBuff("Slow", Hero)->GetTotalDuration(), 4);
     EXPECT_EQ(Wolf->AddBuff("Slow", nullptr)->GetTotalDuration(), 2);
 
-    Give(*Wolf, "ExtendDurationBuff", R"("MatchBuffs": ["Slow*"], "Delta": 1.5, "IsDeltaFactor": true)");
+    Give(*Wolf, "ExtendDurationBuff",
+         R"("MatchBuffs": ["Slow*"], "Delta": 1.5, "IsDeltaFactor": true)");
     EXPECT_EQ(Wolf->AddBuff("SlowAtLeast", Hero)->GetTotalDuration(), 7.5f);
     EXPECT_EQ(Wolf->AddBuff("Warm", Hero)->GetTotalDuration(), 1);
 
     Wolf->GetCharacters().SetDuration(0.5f);
-    EXPECT_EQ(Give(*Wolf, "DisableNormalSkillWithDurationBuff", R"("Duration": 2)")->GetTotalDuration(), 3);
+    EXPECT_EQ(
+        Give(*Wolf, "DisableNormalSkillWithDurationBuff", R"("Duration": 2)")->GetTotalDuration(),
+        3);
 }
 
 TEST_F(BuffLifeTest, ADurationBelowOneMillisecondNeverEnds) {
@@ -62,7 +66,8 @@ TEST_F(BuffLifeTest, ADurationBelowOneMillisecondNeverEnds) {
 
 TEST_F(BuffLifeTest, TicksAddChildrenAndAreCountedAlsoAfterTheAttackerIsGone) {
     Define("Child", "Buff", R"("Duration": 9)");
-    const auto buff = Give(*Wolf, "DamageBuff", R"("BaseDamage": 10, "Interval": 0.33, "IntervalTimes": 3,
+    const auto buff =
+        Give(*Wolf, "DamageBuff", R"("BaseDamage": 10, "Interval": 0.33, "IntervalTimes": 3,
                                  "ChildBuffAddMode": "Interval", "ChildBuffs": ["Child"])");
     Step(10);
     Hero->Destroy();
@@ -93,7 +98,8 @@ TEST_F(BuffLifeTest, RemoveOnDeadWaitsForTheLooperAndSparesTheObjectsNextLife) {
 
 TEST_F(BuffLifeTest, AChildThatExpelsItsParentGoesWithIt) {
     Define("Rebel", "Buff", R"("ExcludeByTags": ["old"])");
-    EXPECT_FALSE(Give(*Wolf, "ShieldBuff", R"("Delta": 1, "ExcludeTag": "old", "ChildBuffs": ["Rebel", "Warm"])"));
+    EXPECT_FALSE(Give(*Wolf, "ShieldBuff",
+                      R"("Delta": 1, "ExcludeTag": "old", "ChildBuffs": ["Rebel", "Warm"])"));
     EXPECT_TRUE(Wolf->GetBuffs().IsEmpty());
     EXPECT_EQ(Hit(*Wolf, 10), 10);
 }
@@ -110,11 +116,13 @@ TEST_F(BuffLifeTest, PlacesItsViewOnTheCarriersBody) {
 
     EXPECT_FALSE(view(R"("Position": "None")").GetSceneObject().IsActive());
     EXPECT_EQ(view(R"("Position": "Head")").GetLocalPosition(), Vector3(0, 2, 0));
-    const Transform& held = view(R"("Position": "Special", "SpecialName": "Body/Hand", "Offset": {"x": 1})");
+    const Transform& held =
+        view(R"("Position": "Special", "SpecialName": "Body/Hand", "Offset": {"x": 1})");
     EXPECT_EQ(held.GetParent()->GetSceneObject().GetName(), "Hand");
     EXPECT_EQ(held.GetLocalPosition(), Vector3(1, 0, 0));
 
-    EXPECT_EQ(view(R"("Position": "Special", "SpecialName": "Tail")").GetParent(), knight.GetTransform());
+    EXPECT_EQ(view(R"("Position": "Special", "SpecialName": "Tail")").GetParent(),
+              knight.GetTransform());
     EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("can not be found: Buff - Tail")));
 }
 
@@ -129,7 +137,8 @@ TEST_F(BuffLifeTest, ARefusedViewStillTakesOneId) {
     PlayEffectManagerHelper::SetPlayEffectManager(std::make_shared<OneEffectOnly>());
     Resources.Add("Spark");
 
-    const auto shown = Give(*Wolf, "Buff", R"("EntityTemplate": "Spark", "CreateTemplateInSimulator": true)");
+    const auto shown =
+        Give(*Wolf, "Buff", R"("EntityTemplate": "Spark", "CreateTemplateInSimulator": true)");
     const Buff* refused = Wolf->AddBuff("Buff");
     EXPECT_NE(shown->GetTemplate(), nullptr);
     EXPECT_EQ(refused->GetSceneObject(), nullptr);
@@ -159,7 +168,14 @@ std::vector<std::string> GetKindNames() {
     return names;
 }
 
-enum class Ending { Expires, CarrierKilled, CarrierDestroyed, OthersDestroyed, FightStopped, KilledByOwnCast };
+enum class Ending {
+    Expires,
+    CarrierKilled,
+    CarrierDestroyed,
+    OthersDestroyed,
+    FightStopped,
+    KilledByOwnCast
+};
 
 class EveryBuffKindTest : public BuffTest, public testing::WithParamInterface<Ending> {};
 
@@ -172,16 +188,19 @@ TEST_P(EveryBuffKindTest, EndsCleanlyInTheMiddleOfItsWork) {
 
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
-        Define("Busy", kind, std::string(BusyFields) + (killsCarrier ? R"(, "FireMode": "Added")" : R"(, "FireMode": "Removed")"));
+        Define("Busy", kind,
+               std::string(BusyFields) +
+                   (killsCarrier ? R"(, "FireMode": "Added")" : R"(, "FireMode": "Removed")"));
         Restart();
         Actor& wall = BuildWall();
         const Handle<Actor> carrier = &Spawn("Squire", 0, {5, 0, 0});
         carrier->GetSpecialSkills()[0]->Fire();
-        const Subscription backfire = carrier->OnSkillFire.Subscribe([&](Actor& caster, Skill&, BreakOutResult) {
-            if (killsCarrier) {
-                caster.Died();
-            }
-        });
+        const Subscription backfire =
+            carrier->OnSkillFire.Subscribe([&](Actor& caster, Skill&, BreakOutResult) {
+                if (killsCarrier) {
+                    caster.Died();
+                }
+            });
         const Handle<Buff> buff = carrier->AddBuff("Busy", Hero);
         Step(5);
         ASSERT_FALSE(killsCarrier && carrier);
@@ -210,8 +229,9 @@ TEST_P(EveryBuffKindTest, EndsCleanlyInTheMiddleOfItsWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBuffKindTest,
-                         testing::Values(Ending::Expires, Ending::CarrierKilled, Ending::CarrierDestroyed,
-                                         Ending::OthersDestroyed, Ending::FightStopped, Ending::KilledByOwnCast));
+                         testing::Values(Ending::Expires, Ending::CarrierKilled,
+                                         Ending::CarrierDestroyed, Ending::OthersDestroyed,
+                                         Ending::FightStopped, Ending::KilledByOwnCast));
 
 } // namespace
 

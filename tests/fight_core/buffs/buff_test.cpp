@@ -57,7 +57,8 @@ BuffTest::BuffTest() {
     for (const auto& [name, hitTimes] : {std::pair("Arrow", "0"), {"Bolt", "3"}, {"Pin", "1"}}) {
         AddDefines<DartDefine>(R"({")" + std::string(name) + R"(": {
             "EntityType": "AppCore.Darts.ForwardDart", "MotionMode": "Line", "Speed": 10,
-            "Radius": 0.2, "EnabledCheckHit": true, "HitCdTime": 60, "HitTimes": )" + hitTimes + "}}");
+            "Radius": 0.2, "EnabledCheckHit": true, "HitCdTime": 60, "HitTimes": )" +
+                               hitTimes + "}}");
     }
     AddDefines<HaloDefine, Halo>(R"({"Glow": {"Radius": 1, "FrameCount": 1}})");
     AddDefines<LinkDefine, Link>(R"({"Rope": {}, "Thread": {"Duration": 0.1}})");
@@ -110,7 +111,8 @@ Actor& BuffTest::BuildWall() {
 
 Dart& BuffTest::Shoot(std::string_view dart, int order) {
     const auto skill = DefineManager::Instance().GetDefine<SkillDefine>("Zap");
-    return *GetFight().AddDart(dart, *Hero, skill.get(), {}, FixedTargetTracker::Create({0, 0, 20}), order);
+    return *GetFight().AddDart(dart, *Hero, skill.get(), {}, FixedTargetTracker::Create({0, 0, 20}),
+                               order);
 }
 
 void BuffTest::Cast(Actor& caster, std::string_view skill, Actor& target) {
@@ -120,7 +122,9 @@ void BuffTest::Cast(Actor& caster, std::string_view skill, Actor& target) {
 }
 
 float BuffTest::Hit(Actor& target, float damage, DamageSource source) {
-    return target.Damage({.Attacker = Hero, .BaseDamage = damage, .CharacterSection = "Card"}, source).BloodActual;
+    return target
+        .Damage({.Attacker = Hero, .BaseDamage = damage, .CharacterSection = "Card"}, source)
+        .BloodActual;
 }
 
 void BuffTest::NoteCast(Actor&, Skill& skill, BreakOutResult) {
@@ -132,7 +136,8 @@ void BuffTest::NoteCast(Actor&, Skill& skill, BreakOutResult) {
         targets.push_back(RoundToInt(target->GetPosition().Z));
     }
     std::ranges::sort(targets);
-    std::string cast = Format("{0} at {1}", skill.GetDefine().Name, RoundToInt(skill.GetFirePosition().Z));
+    std::string cast =
+        Format("{0} at {1}", skill.GetDefine().Name, RoundToInt(skill.GetFirePosition().Z));
     cast += targets.empty() ? "" : " hits";
     for (const int z : targets) {
         cast += Format(" {0}", z);

@@ -43,7 +43,10 @@ TEST_F(DamageBuffsTest, ModifiersChangeAHitOnlyWhileTheyAreHeld) {
         {"ImpactLightWaveBuff", darts + params("1.5"), 110, 100},
         {"ImpactLightWaveBuff", darts + params("1"), 120, 100},
         {"PowerLightWaveBuff", darts + params("0"), 130, 100},
-        {"PowerLightWaveBuff", darts + R"("FloatParams": [{"Name": "Factor2", "Value": 9}, {"Name": "Factor3", "Value": 0.5}])", 150, 100},
+        {"PowerLightWaveBuff",
+         darts +
+             R"("FloatParams": [{"Name": "Factor2", "Value": 9}, {"Name": "Factor3", "Value": 0.5}])",
+         150, 100},
         {"MulDamageByBuff", R"("Delta": -0.2)", 80, 80},
     };
     Dart& arrow = Shoot();
@@ -104,7 +107,8 @@ TEST_F(DamageBuffsTest, ShieldsAndCapsAbsorbHits) {
     for (const auto& [kind, fields, taken, isUsedUp] : cases) {
         Actor& wolf = Spawn("Wolf", 1);
         const auto buff = Give(wolf, kind, fields);
-        EXPECT_EQ((std::vector{Hit(wolf, 30), Hit(wolf, 130), Hit(wolf, 250)}), taken) << kind << fields;
+        EXPECT_EQ((std::vector{Hit(wolf, 30), Hit(wolf, 130), Hit(wolf, 250)}), taken)
+            << kind << fields;
         EXPECT_EQ(!buff, isUsedUp) << kind << fields;
     }
 }
@@ -119,9 +123,11 @@ TEST_F(DamageBuffsTest, ADodgeDrawsOnlyForMatchingSkillsAndFires) {
 }
 
 TEST_F(DamageBuffsTest, ReducingNegativeEffectsAlsoResetsTheBlood) {
-    Wolf->GetCharacters().AddEffect(CharacterType::AttackForce, -40, CharacterEffectStyle::Absolute);
+    Wolf->GetCharacters().AddEffect(CharacterType::AttackForce, -40,
+                                    CharacterEffectStyle::Absolute);
     Wolf->GetCharacters().AddEffect(CharacterType::AttackForce, 4, CharacterEffectStyle::Absolute);
-    const auto buff = Give(*Wolf, "ReduceNegativeEffectBuff", R"("Delta": 0.5, "IsDeltaFactor": true)");
+    const auto buff =
+        Give(*Wolf, "ReduceNegativeEffectBuff", R"("Delta": 0.5, "IsDeltaFactor": true)");
     EXPECT_EQ(ForceOf(*Wolf), 84);
     EXPECT_EQ(BloodOf(*Wolf), 0);
     buff->Destroy();
@@ -130,14 +136,17 @@ TEST_F(DamageBuffsTest, ReducingNegativeEffectsAlsoResetsTheBlood) {
 
 TEST_F(DamageBuffsTest, PeriodicAndOneShotKindsChangeBloodAndMagic) {
     const std::string ticks = R"(, "Interval": 0.33)";
-    // The carrier starts with 500 of 1000 blood and 50 of 100 magic. Every hit that may, breaks out.
+    // The carrier starts with 500 of 1000 blood and 50 of 100 magic. Every hit that may, breaks
+    // out.
     const struct {
         std::string Kind;
         std::string Fields;
         float Blood;
         float Magic;
     } cases[] = {
-        {"DamageBuff", R"("BaseDamage": 10, "DamageFactors": [{"Type": "Blood", "Value": 0.005}])" + ticks, 440, 50},
+        {"DamageBuff",
+         R"("BaseDamage": 10, "DamageFactors": [{"Type": "Blood", "Value": 0.005}])" + ticks, 440,
+         50},
         {"DamageByBloodBuff", R"("Delta": 0.1, "IsDeltaFactor": true)" + ticks, 300, 50},
         {"UpperDamageBuff", R"("Delta": 0.1, "ExtraDelta": 0.6)" + ticks, 380, 50},
         {"UpperDamageBuff", R"("Delta": 0.1, "ExtraDelta": 2)" + ticks, 300, 50},
@@ -187,7 +196,8 @@ TEST_F(DamageBuffsTest, KindsThatKillTheirCarrierSurviveItsDestruction) {
         {"DamageBuff", R"(, "Interval": 0.33, "IntervalTimes": 1, "BaseDamage": 5000)"}};
     for (const auto& [kind, fields] : cases) {
         const Handle<Actor> wolf = &Spawn("Wolf", 1);
-        GiveZapping(*wolf, kind, TenMoreForce + R"(, "FireMode": "Removed", "ChildBuffs": ["Warm"])" + fields);
+        GiveZapping(*wolf, kind,
+                    TenMoreForce + R"(, "FireMode": "Removed", "ChildBuffs": ["Warm"])" + fields);
         Step(9);
         EXPECT_TRUE(wolf) << kind;
         Step();

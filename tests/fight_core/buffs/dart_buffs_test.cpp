@@ -14,7 +14,8 @@ using DartBuffsTest = BuffTest;
 TEST_F(DartBuffsTest, EachMatchingDartSplitsOnceAfterItsTime) {
     Shoot();
     Step(10);
-    GiveZapping(*Hero, "BallLightningSplitBuff", R"("MatchDarts": ["Arrow"], "FloatParams": [{"Name": "Time", "Value": 0.5}])");
+    GiveZapping(*Hero, "BallLightningSplitBuff",
+                R"("MatchDarts": ["Arrow"], "FloatParams": [{"Name": "Time", "Value": 0.5}])");
     Shoot();
     Shoot("Bolt");
     Shoot().Finish(true);
@@ -26,7 +27,8 @@ TEST_F(DartBuffsTest, EachMatchingDartSplitsOnceAfterItsTime) {
 
 TEST_F(DartBuffsTest, AScanCoversThePathInSteps) {
     Dart& arrow = Shoot();
-    const auto scan = GiveZapping(*Hero, "DartPathScanBuff", R"("MatchDarts": ["*"], "Interval": 0.33, "Distance": 10)");
+    const auto scan = GiveZapping(*Hero, "DartPathScanBuff",
+                                  R"("MatchDarts": ["*"], "Interval": 0.33, "Distance": 10)");
     Step(10);
     EXPECT_THAT(TakeCasts(), ElementsAre("Zap at 0", "Zap at 10 hits 10 12", "Zap at 20"));
     arrow.GetTracker().SetPosition({0, 0, 19});
@@ -45,7 +47,8 @@ TEST_F(DartBuffsTest, AScanCoversThePathInSteps) {
 TEST_F(DartBuffsTest, ExtraBuffsLastAsLongAsTheirDartAndADartThatIsOlderStaysUnwatched) {
     Define("Boost", "Buff", TenMoreForce);
     Dart& older = Shoot();
-    const auto buff = GiveZapping(*Hero, "DartOwnedExtraBuff", R"("MatchDarts": ["Arrow"], "ExtraBuffs": ["Boost"],
+    const auto buff = GiveZapping(*Hero, "DartOwnedExtraBuff",
+                                  R"("MatchDarts": ["Arrow"], "ExtraBuffs": ["Boost"],
                                                                   "FireMode": "MatchDartFinish")");
     Shoot();
     Shoot("Bolt");
@@ -61,7 +64,8 @@ TEST_F(DartBuffsTest, ExtraBuffsLastAsLongAsTheirDartAndADartThatIsOlderStaysUnw
 
 TEST_F(DartBuffsTest, ADartOfTheBuffsOwnCastGetsOneContextAtTheAddAndNoneAtTheRemoval) {
     Define("Boost", "Buff", TenMoreForce);
-    const std::string fields = R"("MatchDarts": ["*"], "ExtraBuffs": ["Boost"], "Skills": ["Bow"], "FireRate": 1, )";
+    const std::string fields =
+        R"("MatchDarts": ["*"], "ExtraBuffs": ["Boost"], "Skills": ["Bow"], "FireRate": 1, )";
     const auto buff = Give(*Hero, "DartOwnedExtraBuff", fields + R"("FireMode": "Added")");
     EXPECT_EQ(ForceOf(*Hero), 110);
     buff->Destroy();
@@ -75,7 +79,8 @@ TEST_F(DartBuffsTest, ADartOfTheBuffsOwnCastGetsOneContextAtTheAddAndNoneAtTheRe
 
 TEST_F(DartBuffsTest, ADartTurnsToTheNextTargetWithTheFlightItHasLeft) {
     FarWolf->GetNode().SetPosition({4, 0, 10});
-    Give(*Hero, "DartToNearestTargetBuff", R"("MatchDarts": ["*"], "MatchDartHitTimes": 1, "Distance": 5)");
+    Give(*Hero, "DartToNearestTargetBuff",
+         R"("MatchDarts": ["*"], "MatchDartHitTimes": 1, "Distance": 5)");
     Dart& arrow = Shoot();
     std::vector<Actor*> hits;
     arrow.OnHit += [&](Dart&, Actor& target) { hits.push_back(&target); };
@@ -94,7 +99,10 @@ TEST_F(DartBuffsTest, ACarrierStopsDartsWithAHitBudget) {
         std::string Fields;
         int Hits;
         int Blocks;
-    } cases[] = {{"Bolt", "", 1, 1}, {"Pin", "", 1, 0}, {"Arrow", "", 2, 0}, {"Bolt", R"("ExcludeDarts": ["B*"])", 2, 0}};
+    } cases[] = {{"Bolt", "", 1, 1},
+                 {"Pin", "", 1, 0},
+                 {"Arrow", "", 2, 0},
+                 {"Bolt", R"("ExcludeDarts": ["B*"])", 2, 0}};
     for (const auto& [name, fields, expectedHits, expectedBlocks] : cases) {
         Restart();
         Give(*Wolf, "DartFinishBuff", fields);
@@ -110,7 +118,8 @@ TEST_F(DartBuffsTest, ACarrierStopsDartsWithAHitBudget) {
 
 TEST_F(DartBuffsTest, ReplacedSkillsAndDartsOutlastTheBuff) {
     const Skill& held = *Hero->AddSpecialSkill("Bow");
-    const auto buff = Give(*Hero, "ReplaceSkillDartBuff", R"("MatchSkills": ["Bow"], "ReplaceDartItems": [
+    const auto buff =
+        Give(*Hero, "ReplaceSkillDartBuff", R"("MatchSkills": ["Bow"], "ReplaceDartItems": [
         {"OldDart": "Arr*", "NewDart": "Bolt"}, {"OldDart": "*", "NewDart": "Pin"}])");
     const Skill& later = *Hero->AddSpecialSkill("Bow");
     buff->Destroy();
@@ -125,10 +134,8 @@ TEST_F(DartBuffsTest, ReplacedSkillsAndDartsOutlastTheBuff) {
 
 TEST_F(DartBuffsTest, AChainBreaksWithItsAttackersChannel) {
     const std::function<void()> interruptions[] = {
-        [&] { Hero->WalkTo(Vector3(5, 0, 0)); },
-        [&] { Hero->Died(); },
-        [&] { Cast(*Hero, "Jab", *FarWolf); },
-        [&] { Give(*Hero, "DazeBuff"); },
+        [&] { Hero->WalkTo(Vector3(5, 0, 0)); }, [&] { Hero->Died(); },
+        [&] { Cast(*Hero, "Jab", *FarWolf); }, [&] { Give(*Hero, "DazeBuff"); },
         [&] {
             Skill& skill = *Hero->AddSpecialSkill("WindUp");
             skill.Fire();
@@ -137,7 +144,8 @@ TEST_F(DartBuffsTest, AChainBreaksWithItsAttackersChannel) {
     for (const auto& interrupt : interruptions) {
         Restart();
         Handle<Link> link;
-        const Subscription linking = Hero->OnLinkAdded.Subscribe([&](Actor&, Link& added) { link = &added; });
+        const Subscription linking =
+            Hero->OnLinkAdded.Subscribe([&](Actor&, Link& added) { link = &added; });
         const auto chain = Give(*Wolf, "ChainBuff", R"("Link": "Rope")");
         Give(*Hero, "StopAIWalkBuff");
         ASSERT_TRUE(chain && link);

@@ -41,7 +41,8 @@ TEST_F(WatchingBuffsTest, BloodThresholdsFireOncePerCrossing) {
 
 TEST_F(WatchingBuffsTest, WallBloodFiresOncePerStepAndCarriesTheRest) {
     Actor& wall = BuildWall();
-    const auto loss = GiveZapping(*Hero, "CityWallBloodLossFireBuff", R"("Delta": 0.1, "IsDeltaFactor": true)");
+    const auto loss =
+        GiveZapping(*Hero, "CityWallBloodLossFireBuff", R"("Delta": 0.1, "IsDeltaFactor": true)");
     EXPECT_THAT(CastsAtBlood(wall, {650, 900, 850, 800}), ElementsAre(3, 0, 1, 0));
     loss->Destroy();
     GiveZapping(*Hero, "CityWallBloodLossFireBuff", R"("Delta": 100)");
@@ -58,7 +59,8 @@ TEST_F(WatchingBuffsTest, ALowWallAppliesEffects) {
     Actor& wall = BuildWall();
     const std::string fields = TenMoreForce + R"(, "CharacterEffectMode": "Custom", "Delta": 300)";
     Give(*Hero, "CityWallBloodLowerApplyEffectBuff", fields);
-    const auto keeping = Give(*Wolf, "CityWallBloodLowerApplyEffectBuff", fields + R"(, "IsKeepCharacterEffect": true)");
+    const auto keeping = Give(*Wolf, "CityWallBloodLowerApplyEffectBuff",
+                              fields + R"(, "IsKeepCharacterEffect": true)");
     EXPECT_EQ(ForceOf(*Hero), 100);
     CastsAtBlood(wall, {300, 200});
     EXPECT_EQ(ForceOf(*Hero), 110);
@@ -96,10 +98,8 @@ TEST_F(WatchingBuffsTest, ExtraCastsFollowTheCoolDowns) {
         std::string Skill;
         std::vector<int> CastsByCoolDown;
     } cases[] = {
-        {"DualFireBuff", "1", "Nova", {1, 1, 0, 0}},
-        {"DualFireBuff", "0", "Nova", {1, 0, 0, 0}},
-        {"TripleFireBuff", "1", "Nova", {1, 1, 1, 0}},
-        {"DualFireBuff", "1", "Zap", {2, 0, 0, 0}},
+        {"DualFireBuff", "1", "Nova", {1, 1, 0, 0}},   {"DualFireBuff", "0", "Nova", {1, 0, 0, 0}},
+        {"TripleFireBuff", "1", "Nova", {1, 1, 1, 0}}, {"DualFireBuff", "1", "Zap", {2, 0, 0, 0}},
         {"TripleFireBuff", "1", "Zap", {3, 0, 0, 0}},
     };
     for (const auto& [kind, rate, skillName, castsByCoolDown] : cases) {
@@ -127,7 +127,9 @@ TEST_F(WatchingBuffsTest, ExtraCastsFollowTheCoolDowns) {
 
 TEST_F(WatchingBuffsTest, ConversionsFollowTheirSource) {
     Characters& hero = Hero->GetCharacters();
-    const auto convert = Give(*Hero, "CharacterEffectConvertBuff", R"("FromCharacterType": "AttackForce", "ToCharacterType": "BaseDefense")");
+    const auto convert =
+        Give(*Hero, "CharacterEffectConvertBuff",
+             R"("FromCharacterType": "AttackForce", "ToCharacterType": "BaseDefense")");
     EXPECT_EQ(ValueOf(*Hero, CharacterType::BaseDefense), 100);
     hero.SetAttackForce(130);
     EXPECT_EQ(ValueOf(*Hero, CharacterType::BaseDefense), 130);
@@ -135,14 +137,16 @@ TEST_F(WatchingBuffsTest, ConversionsFollowTheirSource) {
     EXPECT_EQ(ValueOf(*Hero, CharacterType::BaseDefense), 0);
 
     Give(*Hero, "OverflowBreakOutRateConvertBuff", R"("Delta": 2, "IsDeltaFactor": true)");
-    for (const auto& [rate, breakOut] : {std::pair(1.0f, 2.0f), {1.25f, 2.5f}, {0.9f, 2.5f}, {1.5f, 3.0f}}) {
+    for (const auto& [rate, breakOut] :
+         {std::pair(1.0f, 2.0f), {1.25f, 2.5f}, {0.9f, 2.5f}, {1.5f, 3.0f}}) {
         hero.SetBreakOutRate(rate);
         EXPECT_EQ(ValueOf(*Hero, CharacterType::BreakOut), breakOut) << rate;
     }
 }
 
 TEST_F(WatchingBuffsTest, StateEffectsHoldInTheirStateOnly) {
-    const auto standing = Give(*Hero, "StandEffectBuff", TenMoreForce + R"(, "CharacterEffectMode": "Custom")");
+    const auto standing =
+        Give(*Hero, "StandEffectBuff", TenMoreForce + R"(, "CharacterEffectMode": "Custom")");
     Give(*Wolf, "WalkEffectBuff", TenMoreForce);
     const auto forces = [&] { return std::vector{ForceOf(*Hero), ForceOf(*Wolf)}; };
     EXPECT_THAT(forces(), ElementsAre(110, 110));
@@ -162,7 +166,8 @@ TEST_F(WatchingBuffsTest, MatesAreThePlainHeroesOfTheUnionNowAndLater) {
     Actor& wall = BuildWall();
     wall.GetCharacters().SetCurrentBlood(100);
     GiveZapping(*Hero, "FireWhenMateMagicBreakOutBuff");
-    const auto healing = Give(wall, "CityWallRestoreBloodWhenMateMagicBreakOutBuff", R"("Delta": 0.1, "IsDeltaFactor": true)");
+    const auto healing = Give(wall, "CityWallRestoreBloodWhenMateMagicBreakOutBuff",
+                              R"("Delta": 0.1, "IsDeltaFactor": true)");
     const auto breakOut = [&](Actor& actor) {
         actor.GetCharacters().SetMagicBreakOutRate(1);
         actor.AddMagic(1);
@@ -191,7 +196,8 @@ TEST_F(WatchingBuffsTest, MatesAreThePlainHeroesOfTheUnionNowAndLater) {
 
 TEST_F(WatchingBuffsTest, ASummonIsUsedUpByTicksAndAttacksAndThenReplaced) {
     AddActors(R"({"GreatBear": {"BaseCharacters": {"Blood": 10, "AttackForce": 5}}})");
-    const std::string fields = R"("Interval": 0.33, "FloatParams": [{"Name": "Seconds", "Value": 3}],
+    const std::string fields =
+        R"("Interval": 0.33, "FloatParams": [{"Name": "Seconds", "Value": 3}],
         "StringParams": [{"Name": "CallActor1", "Value": "Bear"}, {"Name": "CallOffset", "Value": "1,0,2"},
                          {"Name": "CallActor2", "Value": "GreatBear"}])";
     Give(*Hero, "CallBuff", fields)->Destroy();

@@ -20,25 +20,33 @@ class SkillCardsTest : public BuffTest, IGameLogic {
 protected:
     SkillCardsTest() {
         GetFight().GameLogic = this;
-        Cards->OnItemAdded += [this](auto&, SkillCardItem& item, const SkillCardLevelDefine& level) {
-            Events.push_back(Format("added {0} as {1}", level.Name, item.GetLevel()));
-        };
-        Cards->OnItemLevelAdded += [this](auto&, SkillCardItem& item, const SkillCardLevelDefine& level) {
-            Events.push_back(Format("raised by {0} to {1}", level.Name, item.GetLevel()));
-        };
+        Cards->OnItemAdded +=
+            [this](auto&, SkillCardItem& item, const SkillCardLevelDefine& level) {
+                Events.push_back(Format("added {0} as {1}", level.Name, item.GetLevel()));
+            };
+        Cards->OnItemLevelAdded +=
+            [this](auto&, SkillCardItem& item, const SkillCardLevelDefine& level) {
+                Events.push_back(Format("raised by {0} to {1}", level.Name, item.GetLevel()));
+            };
         Cards->OnItemRemoved += [this](auto&, SkillCardItem& item) {
             Events.push_back("removed " + item.BaseLevelDefine->Name);
         };
     }
 
-    static float DefenseOf(Actor& actor) { return ValueOf(actor, Models::CharacterType::BaseDefense); }
+    static float DefenseOf(Actor& actor) {
+        return ValueOf(actor, Models::CharacterType::BaseDefense);
+    }
 
     std::unique_ptr<SkillCardItemManager> Cards = std::make_unique<SkillCardItemManager>(*Hero, 1);
     Texts Events;
 
 private:
-    ISingleFightController& GetFightController() const override { return FightCoreHelper::GetFightController(); }
-    SkillCardItemManager* GetSkillCardItemManager(const Actor& actor) override { return &actor == Hero ? Cards.get() : nullptr; }
+    ISingleFightController& GetFightController() const override {
+        return FightCoreHelper::GetFightController();
+    }
+    SkillCardItemManager* GetSkillCardItemManager(const Actor& actor) override {
+        return &actor == Hero ? Cards.get() : nullptr;
+    }
     Transform* GetCurrentPlot() override { return nullptr; }
 };
 
@@ -47,8 +55,9 @@ TEST_F(SkillCardsTest, ACardIsLearntAtItsBaseLevelAndOnlyOverlayableLevelsGrantA
     for (const char* level : {"Fire0", "Heat", "Stack", "Stack"}) {
         EXPECT_EQ(Cards->Add(level), item) << level;
     }
-    EXPECT_THAT(Events, ElementsAre("added Fire0 as 1", "raised by Heat to 2", "raised by Heat to 3",
-                                    "raised by Stack to 4", "raised by Stack to 5"));
+    EXPECT_THAT(Events,
+                ElementsAre("added Fire0 as 1", "raised by Heat to 2", "raised by Heat to 3",
+                            "raised by Stack to 4", "raised by Stack to 5"));
     EXPECT_THAT(item->GetLevelDefines(), SizeIs(4));
     EXPECT_THAT(Hero->GetSpecialSkills(), ElementsAre(item->GetSkill()));
     EXPECT_EQ(DefenseOf(*Hero), 7);
@@ -118,7 +127,9 @@ TEST_F(SkillCardsTest, TheManagerAndItsActorMayGoInEitherOrder) {
 TEST_F(SkillCardsTest, CardBuffsFollowTheLevels) {
     const std::string fields = R"("CharacterEffectMode": "Custom", "Delta": 3, )";
     Give(*Hero, "SkillCardItemLevelLowerApplyEffectBuff", fields + TenMoreForce);
-    const auto upper = Give(*Hero, "SkillCardItemLevelUpperApplyEffectBuff", fields + R"("CharacterEffects": [{"Type": "AttackForce", "Value": 1}])");
+    const auto upper =
+        Give(*Hero, "SkillCardItemLevelUpperApplyEffectBuff",
+             fields + R"("CharacterEffects": [{"Type": "AttackForce", "Value": 1}])");
     GiveZapping(*Hero, "StudySkillCardFireBuff");
     Give(*Hero, "UpLevelSkillCardFireBuff", R"("Skills": ["Zip"], "FireRate": 1)");
     EXPECT_TRUE(GiveZapping(*Wolf, "StudySkillCardFireBuff"));
@@ -137,7 +148,8 @@ TEST_F(SkillCardsTest, CardBuffsFollowTheLevels) {
 TEST_F(SkillCardsTest, TheBonusForNoCardEndsWithTheCarriersFirstNormalCard) {
     Give(*Hero, "NoSkillCardApplyEffectBuff", TenMoreForce);
     const auto forceAfter = [&](Actor& actor, std::string_view level) {
-        GetFight().NotifyApplySkillCard(actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
+        GetFight().NotifyApplySkillCard(
+            actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
         return ForceOf(*Hero);
     };
     EXPECT_EQ(forceAfter(*Hero, "Luck0"), 110);
