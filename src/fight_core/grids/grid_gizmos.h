@@ -4,7 +4,6 @@
 #include "platform/engine/vector3.h"
 
 /// The debugging aids that the map components share.
-
 namespace Wallkeep::AppCore::GridGizmos {
 
 /// The lines along x, then those along z. Nothing unless both steps are positive.

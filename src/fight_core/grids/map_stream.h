@@ -10,7 +10,6 @@
 /// What the saved forms of the navigation map and the sight map share: a GZip member that holds a
 /// version and little-endian records. Every read throws `InvalidDataException` for bytes that are
 /// missing or make no sense.
-
 namespace Wallkeep::AppCore::MapStream {
 
 /// The most that a map may hold before compression.

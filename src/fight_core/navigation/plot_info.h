@@ -67,6 +67,11 @@ private:
     std::vector<WayPointId> _nearestWayPointIndexes;
 };
 
+/// Orders cells by id.
+struct PlotInfoComparer {
+    bool operator()(const IPlotInfo* x, const IPlotInfo* y) const { return x->CompareTo(*y) < 0; }
+};
+
 struct PlotInfoEqualityComparer {
     static bool Equals(const IPlotInfo* x, const IPlotInfo* y) { return x->GetId() == y->GetId(); }
     static std::int32_t GetHashCode(const IPlotInfo* plot) { return plot->GetId(); }

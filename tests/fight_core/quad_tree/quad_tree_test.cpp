@@ -1,0 +1,262 @@
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "fight_core/quad_tree/plot_info_in_quad_tree.h"
+#include "tests/support/common/common_test.h"
+#include "tests/support/fight/spatial_body.h"
+
+namespace Wallkeep::AppCore {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Ids = std::vector<std::int64_t>;
+
+class QuadTreeTest : public CommonTest {
+protected:
+    /// A world from (0, 0) to (16, 16).
+    void Build(int depth, Vector2 step = {2, 2}) {
+        Tree->InitQuadTree({0, 0, 16, 16}, depth);
+        Cache.Init(Tree, {0, 0}, {16, 16}, step);
+    }
+
+    QuadEntity& Make(Vector3 position, float radius) {
+        return *QuadEntity::Create(Bodies.emplace_back(std::ssize(Bodies), position, radius));
+    }
+
+    QuadEntity& Add(Vector3 position, float radius) {
+        QuadEntity& entity = Make(position, radius);
+        Tree->AddEntity(entity);
+        return entity;
+    }
+
+    Ids Find(Vector3 position, float radius) const {
+        Ids ids;
+        EXPECT_TRUE(Cache.Search(position, radius, [&](const QuadEntity& entity) {
+            ids.push_back(entity.GetObjectId());
+            return true;
+        }));
+        return ids;
+    }
+
+    std::shared_ptr<IQuadTree> Tree = QuadTreeFactory::CreateQuadTree();
+    PlotInfoInQuadTree Cache;
+    std::deque<SpatialBody> Bodies;
+};
+
+TEST_F(QuadTreeTest, WalksQuadrantsInOrderAndOffersAnEntityOncePerLeaf) {
+    Build(1);
+    for (const Vector3 position : {Vector3(12, 0, 12), {4, 0, 12}, {4, 0, 4}, {12, 0, 4}}) {
+        Add(position, 1);
+    }
+    Tree->AddEntity(Add({8, 0, 8}, 1));
+    EXPECT_THAT(Find({8, 0, 8}, 8), ElementsAre(3, 4, 2, 4, 1, 4, 0, 4));
+
+    int offers = 0;
+    EXPECT_FALSE(Tree->Search({8, 0, 8}, 8, [&](QuadEntity&) { return ++offers < 3; }));
+    EXPECT_EQ(offers, 3);
+}
+
+TEST_F(QuadTreeTest, TouchingIsNotOverlapping) {
+    Build(1);
+    EXPECT_EQ(Add({7, 0, 4}, 1).GetParents().GetCount(), 1);
+    EXPECT_TRUE(Add({8, 0, 4}, 0).GetParents().IsEmpty()) << "a point on a split line";
+    EXPECT_TRUE(Add({17, 0, 4}, 1).GetParents().IsEmpty());
+    EXPECT_THAT(Find({5, 0, 4}, 1), IsEmpty());
+    EXPECT_THAT(Find({5, 0, 4}, 1.01f), ElementsAre(0));
+}
+
+TEST_F(QuadTreeTest, ALoneRootTakesEverythingAndNoRootNothing) {
+    EXPECT_TRUE(Add({1, 0, 1}, 1).GetParents().IsEmpty());
+    EXPECT_TRUE(Tree->Search({}, 99, [](QuadEntity&) { return false; }));
+    EXPECT_THROW(Build(30), ArgumentOutOfRangeException);
+
+    Build(0);
+    Add({20, 0, 4}, 1);
+    EXPECT_THAT(Find({20, 0, 4}, 1), IsEmpty());
+    EXPECT_THAT(Find({20, 0, 4}, 5), ElementsAre(1));
+}
+
+TEST_F(QuadTreeTest, NumbersNodesDepthFirstAcrossTrees) {
+    Build(2);
+    QuadTree second;
+    second.InitQuadTree({0, 0, 2, 2}, 1);
+    std::vector<int> ids;
+    for (const QuadNode* node : second.GetEnumerable()) {
+        ids.push_back(node->GetId());
+    }
+    EXPECT_THAT(ids, ElementsAre(21, 25, 24, 23, 22));
+
+    const QuadNode& lastLeaf = *Tree->GetEnumerable()[2];
+    EXPECT_EQ(lastLeaf.GetRect().ToDebugString(), "Min:12|12= Max:16|16=W:4,H:4");
+    EXPECT_EQ(lastLeaf.GetContainNodeInParent({8, 8, 9, 9})->GetId(), 16);
+    EXPECT_EQ(lastLeaf.GetContainNodeInParent({8, 8, 9, 17}), nullptr);
+}
+
+TEST_F(QuadTreeTest, RemovalTouchesOnlyItsOwnTreeAndARefreshIsSilent) {
+    Build(2);
+    std::string events;
+    Tree->OnAfterAddEntity +=
+        [&](IQuadTree&, QuadEntity& e) { events += Format("+{0}", e.GetParents().GetCount()); };
+    Tree->OnBeforeRemoveEntity +=
+        [&](IQuadTree&, QuadEntity& e) { events += Format("-{0}", e.GetParents().GetCount()); };
+    QuadEntity& entity = Add({4, 0, 4}, 1);
+    QuadTree other;
+    other.InitQuadTree({0, 0, 16, 16}, 0);
+    other.AddEntity(entity);
+
+    Bodies[0].MoveTo({14, 0, 14});
+    EXPECT_THAT(Find({14, 0, 14}, 1), IsEmpty());
+    Tree->RefreshEntity(entity);
+    EXPECT_THAT(Find({14, 0, 14}, 1), ElementsAre(0));
+    Tree->RemoveEntity(entity);
+    EXPECT_THAT(Find({8, 0, 8}, 8), IsEmpty());
+    EXPECT_EQ(events, "+4-2");
+    EXPECT_THAT(entity.GetParents(), ElementsAre(other.GetEnumerable()[0]));
+
+    entity.Destroy();
+    EXPECT_TRUE(entity.GetParents().IsEmpty());
+}
+
+TEST_F(QuadTreeTest, TheCacheFilesSmallEntitiesByTheSquareOfTheirCell) {
+    Build(2, {2, 8});
+    QuadEntity& small = Make({4, 0, 1}, 1.499f);
+    QuadEntity& large = Make({4, 0, 1}, 1.5f);
+    Cache.InsertEntity({2, 0}, small);
+    Cache.InsertEntity({2, 0}, large);
+
+    // The cell's square reaches from (4, 3) to (6, 5).
+    EXPECT_THAT(Find({3, 0, 1}, 0.5f), ElementsAre(1));
+    EXPECT_THAT(Find({5, 0, 1}, 0.5f), ElementsAre(0, 1));
+    EXPECT_EQ(small.GetParents().GetCount(), 2);
+    EXPECT_THROW(Cache.InsertEntity({0, 2}, small), ArgumentOutOfRangeException);
+}
+
+/// Keeps each leaf's list by the rules alone, without a tree or a cache.
+class BruteForce {
+public:
+    BruteForce(const QuadRect& world, int depth) { AddLeaves(world, depth); }
+
+    std::vector<std::size_t> Overlapping(const QuadRect& rect) const {
+        std::vector<std::size_t> leaves;
+        for (std::size_t i = 0; i < _leaves.size(); ++i) {
+            if (_leaves[i].Rect.IsIntersect(rect)) {
+                leaves.push_back(i);
+            }
+        }
+        return leaves;
+    }
+
+    void File(const SpatialBody& body, const std::vector<std::size_t>& leaves) {
+        for (Leaf& leaf : _leaves) {
+            std::erase(leaf.Bodies, &body);
+        }
+        for (const std::size_t leaf : leaves) {
+            _leaves[leaf].Bodies.push_back(&body);
+        }
+    }
+
+    Ids Find(const QuadRect& rect) const {
+        Ids ids;
+        for (const std::size_t leaf : Overlapping(rect)) {
+            for (const SpatialBody* body : _leaves[leaf].Bodies) {
+                if (body->GetQuadRect().IsIntersect(rect)) {
+                    ids.push_back(body->GetId());
+                }
+            }
+        }
+        return ids;
+    }
+
+private:
+    struct Leaf {
+        QuadRect Rect;
+        std::vector<const SpatialBody*> Bodies;
+    };
+
+    void AddLeaves(const QuadRect& rect, int depth) {
+        if (depth == 0) {
+            _leaves.push_back({rect, {}});
+            return;
+        }
+        const auto [x, y] = rect.GetCenter();
+        AddLeaves({x, rect.MinY, rect.MaxX, y}, depth - 1);
+        AddLeaves({rect.MinX, rect.MinY, x, y}, depth - 1);
+        AddLeaves({rect.MinX, y, x, rect.MaxY}, depth - 1);
+        AddLeaves({x, y, rect.MaxX, rect.MaxY}, depth - 1);
+    }
+
+    std::vector<Leaf> _leaves;
+};
+
+TEST_F(QuadTreeTest, FindsWhatABruteForceScanFindsInTheSameOrder) {
+    // Cells straddle leaves, and quarter units make many exact touches.
+    const Vector2 step(1.5f, 1.5f);
+    Build(3, step);
+    BruteForce model({0, 0, 16, 16}, 3);
+    SpaceGrid<int> grid;
+    grid.GenGrid({0, 0}, {16, 16}, step);
+
+    std::mt19937 random(5);
+    const auto quarters = [&](int count) { return static_cast<float>(random() % count) / 4.0f; };
+    const auto anywhere = [&] { return Vector3{quarters(72) - 1, 0, quarters(72) - 1}; };
+    const auto cellOf = [&](const SpatialBody& body) {
+        return grid.GetCellIndex(body.GetPosition());
+    };
+    const auto isLarge = [](const SpatialBody& body) { return body.GetQuadRect().GetWidth() >= 3; };
+    const auto leavesOf = [&](const SpatialBody& body) {
+        return model.Overlapping(isLarge(body)
+                                     ? body.GetQuadRect()
+                                     : QuadRect(grid.GetCell(cellOf(body)).Center, 0.75f));
+    };
+
+    std::vector<QuadEntity*> filed;
+    std::size_t offers = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const unsigned action = random() % 8;
+        if (action < 2 || filed.empty()) {
+            const Vector3 position = anywhere();
+            filed.push_back(&Make(position, quarters(10)));
+            Cache.InsertEntity(cellOf(Bodies.back()), *filed.back());
+            model.File(Bodies.back(), leavesOf(Bodies.back()));
+            continue;
+        }
+        QuadEntity* const entity = filed[random() % filed.size()];
+        SpatialBody& body = Bodies[entity->GetObjectId()];
+        if (action == 2) {
+            Tree->RemoveEntity(*entity);
+            entity->Destroy();
+            std::erase(filed, entity);
+            model.File(body, {});
+            continue;
+        }
+        const Point2 oldCell = cellOf(body);
+        const auto oldLeaves = leavesOf(body);
+        body.MoveTo(body.GetPosition() + Vector3{quarters(13) - 1.5f, 0, quarters(13) - 1.5f});
+        if (cellOf(body) != oldCell) {
+            Cache.CellChange(oldCell, cellOf(body), *entity);
+            if (isLarge(body) || leavesOf(body) != oldLeaves) {
+                model.File(body, leavesOf(body));
+            }
+        }
+
+        const Vector3 center = anywhere();
+        const float radius = quarters(16);
+        const Ids expected = model.Find({center, radius});
+        ASSERT_EQ(Find(center, radius), expected) << "round " << round;
+        offers += expected.size();
+    }
+    EXPECT_GT(offers, 10000U);
+
+    const Ids everything = Find({8, 0, 8}, 8);
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] { EXPECT_EQ(Find({8, 0, 8}, 8), everything); });
+    }
+}
+
+} // namespace
+
+} // namespace Wallkeep::AppCore
