@@ -19,6 +19,8 @@ public:
     /// True for a crash intensify card, which brings its base card along.
     virtual bool GetAutoAddBaseSkillCard() const = 0;
     virtual const SkillCardLevelDefine& GetCardLevelDefine() const = 0;
+    /// The card that the level belongs to.
+    virtual const SkillCardDefine& GetSkillCardDefine() const = 0;
     /// The hero that took the card at its last application, or null.
     virtual PetHero* GetApplyTargetPetHero() const = 0;
 

@@ -6,6 +6,8 @@
 
 namespace Wallkeep::DuruderuzOdov {
 
+using CardSpan = std::span<const ICard* const>;
+
 /// Decides whether a card may be offered.
 class ICardFilter {
 public:
@@ -13,7 +15,7 @@ public:
 
     /// Only an event card's own filter gets `otherCards`: the skill cards already in the offer.
     virtual bool Filter(const ICard& targetCard, ISinglePlayerGameLogic& gameLogic,
-                        std::span<const ICard* const> otherCards) const = 0;
+                        CardSpan otherCards) const = 0;
 };
 
 } // namespace Wallkeep::DuruderuzOdov
