@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/containers/logic_dictionary.h"
+#include "fight_core/definitions/monster_spawner.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+/// One stage of a Deadman chain: the monsters from which the next one of a place is drawn.
+struct DeadmanMonsterSpawner {
+    std::vector<AppCore::DeadmanSpawnerConfig> SpawnersConfig;
+    /// The last stage follows itself.
+    const DeadmanMonsterSpawner* Next = nullptr;
+};
+
+/// The chains of "DeadmanMonsterSpawner.json", each with a stage for every value of `Deaths`, in
+/// ascending order.
+class MonsterSpawnerConfigManager {
+public:
+    /// Reads the file.
+    MonsterSpawnerConfigManager();
+    MonsterSpawnerConfigManager(const MonsterSpawnerConfigManager&) = delete;
+
+    /// The first stage. Null for an unknown chain, and for an empty one.
+    const DeadmanMonsterSpawner* GetMonsterSpawner(std::string_view name) const;
+
+private:
+    LogicDictionary<std::string, std::vector<DeadmanMonsterSpawner>> _spawners;
+};
+
+} // namespace Wallkeep::DuruderuzOdov

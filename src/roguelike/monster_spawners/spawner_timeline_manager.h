@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/event.h"
+#include "base/function_ref.h"
+#include "roguelike/fwd.h"
+#include "roguelike/monster_spawners/spawner_timeline.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+/// The configuration of that name in a spawner file. Null when the file or the name is missing.
+std::shared_ptr<const AppCore::SpawnerConfig> FindSpawnerConfig(std::string_view fileName,
+                                                                std::string_view spawnerName);
+
+/// The timelines of one run, which advance together in the order of their addition.
+class SpawnerTimelineManager {
+public:
+    // The timelines' events. A handler may add timelines, or clear them.
+    Event<SpawnerTimelineManager&, ISpawnerTimeline&> OnMonsterSpawnerStart;
+    Event<SpawnerTimelineManager&, ISpawnerTimeline&> OnMonsterSpawning;
+    Event<SpawnerTimelineManager&, ISpawnerTimeline&> OnMonsterSpawnerStop;
+
+    /// What `Init` worked out. Later timelines and `Clear` leave it alone.
+    double TotalScore = 0.0;
+
+    ~SpawnerTimelineManager() { Clear(); }
+
+    void Init(const AppCore::SpawnerConfig& config, const Models::ILevelMonsterExtraConfig& level,
+              ISinglePlayerGameLogic& logic, int timeLimit);
+    void Clear();
+
+    void AddSpawnerTimeline(const AppCore::MonsterSpawner& line,
+                            const Models::ILevelMonsterExtraConfig& level,
+                            const GameConfigPropertyManager& properties);
+    void AddSpawner(const AppCore::SpawnerConfig& config,
+                    const Models::ILevelMonsterExtraConfig& level, ISinglePlayerGameLogic& logic);
+    /// From "MonsterSpawner.json". An unknown name adds nothing.
+    void AddSpawner(std::string_view spawnerName, const Models::ILevelMonsterExtraConfig& level,
+                    ISinglePlayerGameLogic& logic);
+
+    void Update(std::int64_t gameLogicNow, SpawnQueue& spawnQueue);
+
+    /// The score of all the monsters that the timelines emit in so many seconds of logic frames.
+    double CalcTotalScore(int timeLimit) const;
+
+    /// False ends the walk.
+    void ForeachSpawners(FunctionRef<bool(ISpawnerTimeline&)> visit) const;
+
+private:
+    void NotifyMonsterSpawnerStart(ISpawnerTimeline& timeline);
+    void NotifyMonsterSpawning(ISpawnerTimeline& timeline);
+    void NotifyMonsterSpawnerStop(ISpawnerTimeline& timeline);
+
+    /// Shared with a walk in progress.
+    std::vector<std::shared_ptr<SpawnerTimeline>> _spawnerTimelines;
+};
+
+} // namespace Wallkeep::DuruderuzOdov

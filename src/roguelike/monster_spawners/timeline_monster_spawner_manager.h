@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "roguelike/fwd.h"
+#include "roguelike/monster_spawners/born_points_manager.h"
+#include "roguelike/monster_spawners/monster_spawner_manager_base.h"
+#include "roguelike/monster_spawners/spawner_timeline_manager.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+/// Spawners whose timelines queue monsters, which then wait for room on the born-point grid.
+class TimelineMonsterSpawnerManager : public MonsterSpawnerManagerBase {
+public:
+    void Init(ISinglePlayerGameLogic& logic, const Models::IGameLevelConfig* level) override;
+    void UnInit() override;
+
+    SpawnerTimelineManager& GetSpawnerTimelineManager() { return _spawnerTimelineManager; }
+    const SpawnerTimelineManager& GetSpawnerTimelineManager() const {
+        return _spawnerTimelineManager;
+    }
+
+protected:
+    /// The game clock's, in milliseconds.
+    std::int64_t Now() const;
+
+    void UpdateTimelines(std::int64_t now);
+    /// Those that are born get the additional buffs, and then `extraBuffs`.
+    void PlaceWaitingMonsters(std::span<const std::string> extraBuffs = {});
+    void DropWaitingMonsters();
+
+private:
+    SpawnerTimelineManager _spawnerTimelineManager;
+    SpawnQueue _preparatoryMonstersQueue;
+    MonstersQueue _monstersQueue;
+    BornPointsManager _bornPointsManager;
+    /// This frame's buffs: a copy, since a birth may change the additional ones.
+    std::vector<std::string> _addBuffs;
+    ISingleFightController* _fightController = nullptr;
+};
+
+} // namespace Wallkeep::DuruderuzOdov
