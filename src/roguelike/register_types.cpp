@@ -1,11 +1,19 @@
 #include "roguelike/register_types.h"
 
 #include "base/type_registry.h"
+#include "roguelike/actor_drop/actor_drop.h"
+#include "roguelike/ai/register_brains.h"
+#include "roguelike/models/pet_hero_born_points.h"
+#include "roguelike/settlement/settlement_handlers.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
 void RegisterTypes(TypeRegistry& registry) {
-    [[maybe_unused]] TypeModule& types = registry.AddModule(ModuleName);
+    TypeModule& types = registry.AddModule(ModuleName);
+    RegisterSettlementHandlers(types);
+    RegisterActorDrops(types);
+    RegisterBrains(types);
+    types.Add<PetHeroBornPoints, Engine::Component>("DuruderuzOdov.PetHeroBornPoints");
 }
 
 } // namespace Wallkeep::DuruderuzOdov

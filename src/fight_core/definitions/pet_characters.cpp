@@ -9,7 +9,6 @@
 #include "fight_core/characters/characters.h"
 #include "fight_core/definitions/player_build.h"
 #include "fight_core/definitions/player_extensions.h"
-#include "models/defines/character_define.h"
 #include "models/fight_consts.h"
 #include "models/player/player.h"
 
@@ -88,21 +87,6 @@ void AddStickerEffects(Characters& characters, const IPlayer& player, const Pet&
     }
 }
 
-/// Adds an artifact or a codex entry. Its attack force is shared out among the pet slots.
-template <class Record>
-void AddCollectedEffect(Characters& characters, const Record& record) {
-    const auto define = record.GetCharacterDefine();
-    if (!define) {
-        return;
-    }
-    float value = record.GetCharacterValue();
-    if (define->Type == CharacterType::AttackForce) {
-        value /= static_cast<float>(FightConsts::PetSlotIndexes.size());
-    }
-    characters.AddEffect(define->EffectSection, define->EffectName, define->Type, value,
-                         define->EffectStyle);
-}
-
 } // namespace
 
 std::shared_ptr<const ActorDefine> PetDefine::GetActorDefine() const {
@@ -131,14 +115,7 @@ CharactersData PlayerExtensions::GetCharacters(const IPlayer& player, const Pet&
     return EvaluateRecord(GetBaseDataInBuild(player, *define), [&](Characters& characters) {
         AddLevelEffect(characters, *define, level, pet.GetQualityLevel());
         AddStickerEffects(characters, player, pet, define->SlotIndex);
-        for (const auto& artifact : player.GetArtifactRecords().GetValues()) {
-            AddCollectedEffect(characters, *artifact);
-        }
-        for (const auto& codex : player.GetStoneCodexes().GetValues()) {
-            if (codex->GetActiveState()) {
-                AddCollectedEffect(characters, *codex);
-            }
-        }
+        AddCollectedEffects(characters, player);
     });
 }
 

@@ -1,13 +1,35 @@
 #include "fight_core/definitions/player_build.h"
 
 #include "base/checks.h"
+#include "fight_core/characters/characters.h"
 #include "fight_core/definitions/player_extensions.h"
+#include "models/defines/character_define.h"
 #include "models/defines/stone_define.h"
+#include "models/fight_consts.h"
 #include "models/player/player.h"
 
 namespace Wallkeep::AppCore {
 
 using namespace Models;
+
+namespace {
+
+/// Adds an artifact or a codex entry. Its attack force is shared out among the pet slots.
+template <class Record>
+void AddCollectedEffect(Characters& characters, const Record& record) {
+    const auto define = record.GetCharacterDefine();
+    if (!define) {
+        return;
+    }
+    float value = record.GetCharacterValue();
+    if (define->Type == CharacterType::AttackForce) {
+        value /= static_cast<float>(FightConsts::PetSlotIndexes.size());
+    }
+    characters.AddEffect(define->EffectSection, define->EffectName, define->Type, value,
+                         define->EffectStyle);
+}
+
+} // namespace
 
 std::shared_ptr<const PetDefine> RequirePetDefine(const Pet& pet) {
     auto define = PetExtensions::GetDefine(pet);
@@ -42,6 +64,17 @@ void ForeachStoneSticker(const IPlayer& player, int petSlotIndex, StickerVisitor
         }
         return true;
     });
+}
+
+void AddCollectedEffects(Characters& characters, const IPlayer& player) {
+    for (const auto& artifact : player.GetArtifactRecords().GetValues()) {
+        AddCollectedEffect(characters, *artifact);
+    }
+    for (const auto& codex : player.GetStoneCodexes().GetValues()) {
+        if (codex->GetActiveState()) {
+            AddCollectedEffect(characters, *codex);
+        }
+    }
 }
 
 } // namespace Wallkeep::AppCore

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "fight_core/definitions/pet_define.h"
-#include "models/fwd.h"
+#include "fight_core/fwd.h"
 #include "models/tables/quality_level_manager.h"
 
 namespace Wallkeep::AppCore {
@@ -20,5 +20,8 @@ const Models::QualityLevelItem& RequireQualityRow(int qualityLevel);
 void ForeachUnlockedSticker(const Models::Pet& pet, StickerVisitor visit);
 /// The stickers of the owned stones in one pet slot's suit, in order of position.
 void ForeachStoneSticker(const Models::IPlayer& player, int petSlotIndex, StickerVisitor visit);
+
+/// Adds the effects of the artifacts, then those of the active codex entries.
+void AddCollectedEffects(Characters& characters, const Models::IPlayer& player);
 
 } // namespace Wallkeep::AppCore

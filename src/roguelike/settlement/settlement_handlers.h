@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/function_ref.h"
 #include "common/defines/entity.h"
 #include "models/defines/settlement_handler_define.h"
 #include "roguelike/fwd.h"

@@ -1,0 +1,160 @@
+#include "roguelike/monster_spawners/born_points_manager.h"
+
+#include <algorithm>
+
+#include "base/numerics.h"
+#include "common/random/logic_random.h"
+#include "fight_core/actors/actor.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+void BornPointsManager::Init(Rect spawnArea, Rect fightRect, int maxColCount) {
+    _conveyorManager =
+        ConveyorManager(spawnArea.GetXMax(), spawnArea.GetXMin(), spawnArea.GetYMin(), maxColCount);
+    _fightRect = fightRect;
+}
+
+void BornPointsManager::Update(BuffNames buffNames, MonstersQueue& queue,
+                               ISingleFightController& fightController) {
+    _conveyorManager.Update();
+    PlaceActors({buffNames, queue, fightController});
+}
+
+Actor* BornPointsManager::CreateActor(ISingleFightController& fightController,
+                                      const SpawnerTimelineData& data, std::string_view defineName,
+                                      Vector3 position, BuffNames buffNames) {
+    Actor* actor = MonsterSpawnerHelper::CreateActor(fightController, defineName, position,
+                                                     buffNames, data.Effects);
+    if (actor) {
+        actor->SetScore(actor->GetDefine().Score * data.Config.ScoreFactor);
+        actor->AddBuffs(data.Config.Buffs);
+    }
+    return actor;
+}
+
+void BornPointsManager::PlaceActors(const Placement& placement) {
+    MonstersQueue& queue = placement.Queue;
+    int row = _conveyorManager.GetMinEmptyRowIndexAfterLastUpdate();
+    if (queue.IsEmpty() || _conveyorManager.IsEmpty() || row > 1) {
+        return;
+    }
+    if (queue.Peek().IsPlaceholder) {
+        if (queue.GetCount() == 1) {
+            return;
+        }
+        const auto formation = queue.Pop().Data->MonsterFormation;
+        row = std::max(0, WrappingAdd(row, formation ? formation->BackEmptyRowCount : 0));
+    }
+
+    if (!queue.Peek().Data->MonsterFormation) {
+        PlaceSingles(placement, row);
+        return;
+    }
+    const auto data = queue.Pop().Data;
+    if (data->Config.FormationOffsetY < 0) {
+        PlaceFormationOnGrid(placement, *data, row);
+        queue.Enqueue(data, true);
+    } else {
+        PlaceFormationInField(placement, *data);
+    }
+}
+
+void BornPointsManager::PlaceSingles(const Placement& placement, int row) {
+    bool isLeft = LogicRandom::Instance().Next(0, 100) < 50;
+    int lastRow = row;
+    while (row <= lastRow && !placement.Queue.IsEmpty() && !_conveyorManager.IsEmpty()) {
+        const std::optional<int> col = DrawEmptyColumn(row, isLeft);
+        if (!col) {
+            ++row;
+            continue;
+        }
+        const auto data = placement.Queue.Peek().Data;
+        if (data->MonsterFormation) {
+            return;
+        }
+        if (!data->ActorDefine) {
+            placement.Queue.Pop();
+            continue;
+        }
+        const int footprint = _conveyorManager.GetFootprint(2.0f * data->ActorDefine->Radius);
+        if (!Fits(footprint, row, *col)) {
+            return;
+        }
+        placement.Queue.Pop();
+        PlaceOnGrid(placement, *data, data->ActorDefine->Name, row, *col);
+        isLeft = !isLeft;
+        lastRow = std::max(lastRow, row - 1 + footprint);
+    }
+}
+
+std::optional<int> BornPointsManager::DrawEmptyColumn(int row, bool isLeft) {
+    constexpr int TryCount = 10;
+    const int colCount = _conveyorManager.GetMaxColCount();
+    const int from = isLeft ? 0 : colCount / 2;
+    const int to = isLeft ? colCount / 2 : colCount;
+    for (int attempt = 0; attempt < TryCount; ++attempt) {
+        const int col = LogicRandom::Instance().Next(from, to);
+        if (_conveyorManager.IsEmptyConveyor(row, col)) {
+            return col;
+        }
+    }
+    return std::nullopt;
+}
+
+bool BornPointsManager::Fits(int footprint, int row, int col) {
+    if (footprint < 0 || footprint > _conveyorManager.GetMaxColCount() - col ||
+        footprint > ConveyorManager::MAX_ROW_COUNT - row) {
+        return false;
+    }
+    for (int i = 1; i < footprint; ++i) {
+        if (!_conveyorManager.IsEmptyConveyor(row, col + i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BornPointsManager::PlaceFormationOnGrid(const Placement& placement,
+                                             const SpawnerTimelineData& data, int row) {
+    for (const AppCore::Cell& cell : data.MonsterFormation->Cells) {
+        const int col = WrappingAdd(data.Config.FormationOffsetX, cell.Pos.X);
+        if (col < _conveyorManager.GetMaxColCount() && !_conveyorManager.IsEmpty()) {
+            PlaceOnGrid(placement, data, cell.ActorName, WrappingAdd(row, cell.Pos.Y), col);
+        }
+    }
+}
+
+void BornPointsManager::PlaceFormationInField(const Placement& placement,
+                                              const SpawnerTimelineData& data) {
+    const AppCore::MonsterSpawner& line = data.Config;
+    const float halfCell = _conveyorManager.GetConveyorLength() * 0.5f;
+    const Vector3 origin = _conveyorManager.GetPositionByOffset(
+        {_fightRect.GetXMin() + halfCell, 0.0f, _fightRect.GetYMin() + halfCell},
+        {line.FormationOffsetX, line.FormationOffsetY});
+
+    for (const AppCore::Cell& cell : data.MonsterFormation->Cells) {
+        if (_conveyorManager.IsEmpty()) {
+            return;
+        }
+        const Vector3 position = _conveyorManager.GetPositionByOffset(origin, cell.Pos);
+        if (Actor* actor = CreateActor(placement.FightController, data, cell.ActorName, position,
+                                       placement.Buffs)) {
+            actor->SetWayId(line.EnableFallDownAnim ? MonsterSpawnerHelper::FallDownWayId : 0);
+            actor->Born();
+        }
+    }
+}
+
+void BornPointsManager::PlaceOnGrid(const Placement& placement, const SpawnerTimelineData& data,
+                                    std::string_view defineName, int row, int col) {
+    Actor* actor =
+        CreateActor(placement.FightController, data, defineName, Vector3::Zero, placement.Buffs);
+    // Marking a cell would bring back the rows of a grid that a handler has cleared.
+    if (actor && !_conveyorManager.IsEmpty()) {
+        const float diameter = 2.0f * actor->GetDefine().Radius;
+        actor->GetNode().SetPosition(_conveyorManager.PutActor(diameter, *actor, row, col));
+        actor->Born();
+    }
+}
+
+} // namespace Wallkeep::DuruderuzOdov

@@ -1,0 +1,40 @@
+#include "roguelike/monster_spawners/monster_spawner_config_manager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <utility>
+
+#include "common/defines/config_manager.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+MonsterSpawnerConfigManager::MonsterSpawnerConfigManager() {
+    const auto file =
+        ConfigManager::Instance().Get<LogicDictionary<std::string, AppCore::DeadmanSpawner>>(
+            "DeadmanMonsterSpawner.json", true);
+    if (!file) {
+        return;
+    }
+    for (const auto& [name, chain] : *file) {
+        std::map<int, DeadmanMonsterSpawner> byDeaths;
+        for (const AppCore::DeadmanSpawnerConfig& config : chain.Spawners) {
+            byDeaths[config.Deaths].SpawnersConfig.push_back(config);
+        }
+        std::vector<DeadmanMonsterSpawner>& stages = _spawners.GetOrAdd(name);
+        for (auto& [deaths, stage] : byDeaths) {
+            stages.push_back(std::move(stage));
+        }
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            stages[i].Next = &stages[std::min(i + 1, stages.size() - 1)];
+        }
+    }
+}
+
+const DeadmanMonsterSpawner* MonsterSpawnerConfigManager::GetMonsterSpawner(
+    std::string_view name) const {
+    const auto* stages = _spawners.TryGetValue(name);
+    return stages && !stages->empty() ? &stages->front() : nullptr;
+}
+
+} // namespace Wallkeep::DuruderuzOdov

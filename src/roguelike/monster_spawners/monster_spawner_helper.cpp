@@ -1,0 +1,48 @@
+#include "roguelike/monster_spawners/monster_spawner_helper.h"
+
+#include "common/defines/config_manager.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/characters/characters.h"
+#include "fight_core/controllers/fight_controller.h"
+#include "roguelike/game_logic/union.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+Actor* MonsterSpawnerHelper::CreateActor(ISingleFightController& fightController,
+                                         std::string_view defineName, Vector3 position,
+                                         std::span<const std::string> buffNames,
+                                         const MonsterEffects& effects) {
+    Actor* actor = fightController.AddActor(defineName, Union::Monster);
+    if (!actor || actor->IsDestroyed()) {
+        return nullptr;
+    }
+    actor->GetNode().SetPosition(position);
+    actor->GetNode().SetDirection({0.0f, 0.0f, -1.0f});
+
+    const auto apply = [&](const std::optional<CharacterEffectData>& effect, auto& stored) {
+        if (effect) {
+            actor->GetCharacters().AddEffect(*effect);
+            stored = effect;
+        }
+    };
+    apply(effects.BloodEffectData, actor->AdditionalBloodEffectData);
+    apply(effects.AttackForceEffectData, actor->AdditionalAttackForceEffectData);
+    apply(effects.BaseDefenseEffectData, actor->AdditionalBaseDefenseEffectData);
+
+    actor->AddBuffs(buffNames);
+    return actor->IsDestroyed() ? nullptr : actor;
+}
+
+Vector3 MonsterSpawnerHelper::GetPositionByOffset(Vector3 origin, AppCore::Vector2Int offset,
+                                                  float cellWidth) {
+    return {origin.X + cellWidth * static_cast<float>(offset.X), 0.0f,
+            origin.Z + cellWidth * static_cast<float>(offset.Y)};
+}
+
+std::shared_ptr<const AppCore::MonsterFormation> MonsterSpawnerHelper::LoadFormation(
+    std::string_view name) {
+    return ConfigManager::Instance().Get<AppCore::MonsterFormation>(std::string(name) + ".json",
+                                                                    true);
+}
+
+} // namespace Wallkeep::DuruderuzOdov

@@ -1,0 +1,59 @@
+#include "roguelike/monster_spawners/monster_spawner_manager.h"
+
+#include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/config_consts.h"
+#include "models/chapters/roguelike_level.h"
+#include "models/maps/map.h"
+#include "roguelike/game_logic/single_player_game_logic.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
+                                 const Models::IGameLevelConfig* level) {
+    TimelineMonsterSpawnerManager::Init(logic, level);
+    _running = false;
+    const auto* timedLevel = dynamic_cast<const Models::RoguelikeLevel*>(level);
+    if (!timedLevel) {
+        return;
+    }
+    _spawnerConfig =
+        FindSpawnerConfig(AppCore::ConfigConsts::MonsterSpawner, timedLevel->SpawnerName);
+    if (_spawnerConfig) {
+        GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,
+                                         timedLevel->TimeLimit);
+    }
+}
+
+void MonsterSpawnerManager::UnInit() {
+    _running = false;
+    TimelineMonsterSpawnerManager::UnInit();
+}
+
+void MonsterSpawnerManager::UpdateLogic() {
+    if (_running) {
+        UpdateTimelines(Now());
+    }
+    PlaceWaitingMonsters(GetTimeWindowBuffs());
+}
+
+void MonsterSpawnerManager::AddSpawner(std::string_view name) {
+    GetSpawnerTimelineManager().AddSpawner(name, GetLevelMultiples(), GetGameLogic());
+}
+
+const Models::ILevelMonsterExtraConfig& MonsterSpawnerManager::GetLevelMultiples() const {
+    const auto& map = Require(GetGameLogic().GetFightController().GetMap(), "The fight's map");
+    return Require(map.GetRoguelikeLevel(), "The map's level");
+}
+
+std::span<const std::string> MonsterSpawnerManager::GetTimeWindowBuffs() const {
+    if (!_spawnerConfig) {
+        return {};
+    }
+    const std::int64_t second = Now() / 1000;
+    if (second < _spawnerConfig->StartAddBuffTime || second > _spawnerConfig->StopAddBuffTime) {
+        return {};
+    }
+    return _spawnerConfig->Buffs;
+}
+
+} // namespace Wallkeep::DuruderuzOdov
