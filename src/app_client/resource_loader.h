@@ -4,44 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "base/event.h"
-#include "platform/engine/object.h"
+#include "platform/engine/asset_handle.h"
 
 namespace Wallkeep::AppClient {
 
-/// The class of asset that a load asks for.
-struct AssetType {
-    template <class T>
-    static AssetType Of() {
-        return {&typeid(T), [](const Engine::Object& asset) {
-                    return dynamic_cast<const T*>(&asset) != nullptr;
-                }};
-    }
-
-    const std::type_info* Id = nullptr;
-    bool (*Accepts)(const Engine::Object& asset) = nullptr;
-};
-
-/// An asset load that has been started.
-class IAssetHandle {
-public:
-    virtual ~IAssetHandle() = default;
-
-    /// Whether the load has ended, well or badly.
-    virtual bool IsDone() const = 0;
-    /// Null until the load is done, and after a failure.
-    virtual Engine::Object* GetAssetObject() const = 0;
-    virtual std::string GetOwnerBundleName() const = 0;
-    /// Finishes the load now.
-    virtual void WaitForAsyncComplete() = 0;
-    /// Gives the handle back to the asset system.
-    virtual void Release() = 0;
-
-    /// Raised once, when the load ends. Whoever may come later asks `IsDone` first.
-    Event<IAssetHandle&> Completed;
-};
+using Engine::AssetType;
+using Engine::IAssetHandle;
 
 /// The client's one way into the asset system.
 class IResourceLoader {

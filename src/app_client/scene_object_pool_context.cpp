@@ -46,12 +46,7 @@ void Context::UseEmptyTemplate() {
 void Context::UseTemplateOf(std::shared_ptr<IAssetHandle> handle) {
     _assetHandle = std::move(handle);
     _isLoading = true;
-    if (_assetHandle->IsDone()) {
-        CompleteLoad();
-    } else {
-        _loadCompleted =
-            _assetHandle->Completed.Subscribe([this](IAssetHandle&) { CompleteLoad(); });
-    }
+    _loadCompleted = _assetHandle->Completed.Subscribe([this](IAssetHandle&) { CompleteLoad(); });
 }
 
 void Context::CompleteLoad() {

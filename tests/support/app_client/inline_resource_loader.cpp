@@ -31,7 +31,7 @@ public:
         if (!_asset.Json.empty()) {
             _template = &Engine::SceneTemplate::Load(Json::Parse(_asset.Json));
         }
-        Completed(*this);
+        Completed.Raise();
     }
 
     void Release() override { _loader.Calls.push_back("release " + _path); }

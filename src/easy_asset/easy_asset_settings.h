@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Wallkeep::EasyAsset::EasyAssetSettings {
+
+/// The folder of the cache under the persistent data, and of the built-in bundles and their
+/// manifest under the streaming assets.
+inline constexpr char DEFAULT_DATA_FOLDER_NAME[] = "EasyAsset";
+inline constexpr char CACHE_FILES_FOLDER_NAME[] = "CacheFiles";
+inline constexpr char CACHE_BUNDLE_DATA_FILE_NAME[] = "__data";
+inline constexpr char CACHE_BUNDLE_INFO_FILE_NAME[] = "__info";
+/// Tries for one bundle, the first included.
+inline constexpr int FAILED_TRY_AGAIN_COUNT = 3;
+/// Seconds without a new byte.
+inline constexpr int DOWNLOAD_TIMEOUT = 10;
+
+} // namespace Wallkeep::EasyAsset::EasyAssetSettings

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "platform/bundles/bundle_file.h"
+#include "platform/bundles/web_requester.h"
+
+namespace Wallkeep::Bundles {
+
+struct DownloadLimits {
+    /// The first one included.
+    int Tries = 1;
+    /// How long a try may go without a new byte.
+    TimeSpan Timeout;
+};
+
+/// Brings one bundle into the cache: fetches it, checks its size and CRC, and commits it. A
+/// built-in copy is tried first, and the server after it.
+class Downloader {
+public:
+    Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactory factory, bool resumes,
+               bool wantsBundle);
+
+    bool IsDone() const { return _step == Step::Succeeded || _step == Step::Failed; }
+    bool IsSuccess() const { return _step == Step::Succeeded; }
+    const BundleInfo& GetBundleInfo() const { return _bundle; }
+    const std::string& GetLastError() const { return _lastError; }
+    std::uint64_t GetDownloadedBytes() const { return _downloadedBytes; }
+    /// Null unless the bundle was wanted, and was loaded on the way.
+    const std::shared_ptr<AssetBundle>& GetLoadedBundle() const { return _loadedBundle; }
+
+    /// Does nothing once it is done.
+    void Update();
+    void Abort();
+
+private:
+    enum class Step { Waiting, Fetching, Checking, Succeeded, Failed };
+
+    bool IsTryingBuiltInCopy() const { return _bundle.IsStreamingAsset() && _failedTries == 0; }
+    WebRequesterType ChooseRequester() const;
+    void StartTry();
+    void Fetch();
+    void Check();
+    void Commit();
+    void FailTry(std::string error, bool keepsPartialFile = false);
+
+    BundleInfo _bundle;
+    DownloadLimits _limits;
+    RequesterFactory _factory;
+    bool _resumes;
+    bool _wantsBundle;
+
+    Step _step = Step::Waiting;
+    int _failedTries = 0;
+    std::string _lastError;
+    std::uint64_t _downloadedBytes = 0;
+    Stopwatch _silence;
+    std::unique_ptr<IWebRequester> _requester;
+    std::optional<BundleScan> _scan;
+    std::shared_ptr<AssetBundle> _loadedBundle;
+};
+
+/// Runs the downloads in the order they were asked for, a limited number at a time.
+class DownloadManager {
+public:
+    explicit DownloadManager(RequesterFactory factory) : _factory(factory) {}
+    DownloadManager(const DownloadManager&) = delete;
+    ~DownloadManager() { DestroyAll(); }
+
+    /// Joins the bundle's download if there is one already.
+    std::shared_ptr<Downloader> Download(const BundleInfo& bundle, DownloadLimits limits,
+                                         bool wantsBundle = false);
+    void Update();
+    /// Aborts every download. Partial files stay, to be resumed.
+    void DestroyAll();
+
+    /// The file size from which an interrupted download goes on where it stopped.
+    std::int64_t ResumeThreshold = INT64_MAX;
+    int MaxDownloads = 1;
+
+private:
+    RequesterFactory _factory;
+    std::vector<std::shared_ptr<Downloader>> _downloaders;
+};
+
+} // namespace Wallkeep::Bundles

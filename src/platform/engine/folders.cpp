@@ -1,0 +1,33 @@
+#include "platform/engine/folders.h"
+
+#include <optional>
+
+#include "base/checks.h"
+#include "base/process_state.h"
+
+namespace Wallkeep::Engine {
+
+namespace {
+
+struct FolderSetting {
+    std::optional<Folders> Value;
+};
+
+} // namespace
+
+Folders Folders::Under(const std::string& root) {
+    return {.PersistentData = root + "/persistent",
+            .TemporaryCache = root + "/temporary",
+            .StreamingAssets = root + "/streaming",
+            .Project = root + "/project"};
+}
+
+const Folders& GetFolders() {
+    return Require(ProcessWide<FolderSetting>::Get().Value, "The setting of the engine's folders");
+}
+
+void SetFolders(Folders folders) {
+    ProcessWide<FolderSetting>::Get().Value = std::move(folders);
+}
+
+} // namespace Wallkeep::Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace Wallkeep::Engine {
+
+/// Where the application keeps its files. The host sets them before the first frame.
+struct Folders {
+    /// Everything under `root`, in "persistent", "temporary", "streaming" and "project".
+    static Folders Under(const std::string& root);
+
+    /// The engine's own cache of downloaded bundles.
+    std::string GetBundleCache() const { return PersistentData + "/BundleCache"; }
+
+    std::string PersistentData;
+    /// May be emptied between runs.
+    std::string TemporaryCache;
+    /// What ships inside the application; read-only.
+    std::string StreamingAssets;
+    /// The unpacked content, for the editor.
+    std::string Project;
+};
+
+/// Throws `NullReferenceException` until they have been set, so that nothing lands in a stray
+/// place.
+const Folders& GetFolders();
+void SetFolders(Folders folders);
+
+} // namespace Wallkeep::Engine
