@@ -5,6 +5,7 @@
 #include "roguelike/ai/register_brains.h"
 #include "roguelike/models/pet_hero_born_points.h"
 #include "roguelike/settlement/settlement_handlers.h"
+#include "roguelike/curio/curio_kinds.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -14,6 +15,7 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterActorDrops(types);
     RegisterBrains(types);
     types.Add<PetHeroBornPoints, Engine::Component>("DuruderuzOdov.PetHeroBornPoints");
+    RegisterCurios(types);
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -1,0 +1,52 @@
+#include "roguelike/curio/effect_executor/effect_executor_base.h"
+
+#include "base/numerics.h"
+#include "common/defines/define_manager.h"
+#include "roguelike/curio/curio.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+using AppCore::CurioEffectExecutorDefine;
+
+EffectExecutorBase* EffectExecutorBase::Create(Curio& curio, ISinglePlayerGameLogic& gameLogic,
+                                               std::string_view defineName, bool notifyActive) {
+    DefineManager& defines = DefineManager::Instance();
+    const auto define = defines.GetDefine<CurioEffectExecutorDefine>(defineName);
+    return defines.CreateEntity<EffectExecutorBase>(define.get(), curio, gameLogic, notifyActive);
+}
+
+void EffectExecutorBase::DoInit(const CurioEffectExecutorDefine& define, Curio& curio,
+                                ISinglePlayerGameLogic& gameLogic, bool notifyActive) {
+    Entity::DoInit(define, 0);
+    _curio = &curio;
+    _gameLogic = &gameLogic;
+    _notifyActive = notifyActive;
+    _actived = false;
+}
+
+void EffectExecutorBase::Execute(PetHeroSpan targetPetHeroes, CardLevelSpan targetSkillCardsLevel) {
+    if (GetDefine().EffectOnlyOnce && _actived) {
+        return;
+    }
+    DoExecute(targetPetHeroes, targetSkillCardsLevel);
+    if (NotifyEffectAfterExecuted()) {
+        NotifyEffected();
+    }
+    _actived = true;
+}
+
+void EffectExecutorBase::NotifyEffected() {
+    if (_notifyActive && !IsDestroyed()) {
+        _curio->SetActive(true);
+    }
+}
+
+float EffectExecutorBase::GetFloat(std::string_view name) const {
+    return GetValueByName(GetDefine().FloatParams, name);
+}
+
+int EffectExecutorBase::GetInt(std::string_view name) const {
+    return RoundToInt(GetFloat(name));
+}
+
+} // namespace Wallkeep::DuruderuzOdov
