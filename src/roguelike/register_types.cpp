@@ -3,9 +3,9 @@
 #include "base/type_registry.h"
 #include "roguelike/actor_drop/actor_drop.h"
 #include "roguelike/ai/register_brains.h"
+#include "roguelike/curio/curio_kinds.h"
 #include "roguelike/models/pet_hero_born_points.h"
 #include "roguelike/settlement/settlement_handlers.h"
-#include "roguelike/curio/curio_kinds.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
