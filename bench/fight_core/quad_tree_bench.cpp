@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <random>
@@ -11,79 +12,93 @@ namespace Wallkeep::AppCore {
 
 namespace {
 
-/// Small objects, one to four square units, in a tree whose leaves are five or six units wide. Ten
+/// Small objects, one to four square units, in a tree whose leaves are five units wide. Ten
 /// thousand of them should cost no more than three times what a hundred do, and no allocation.
-class Crowd {
-public:
+struct Crowd {
     struct Member {
         QuadEntity* Entity = nullptr;
-        Vector3 Position;
         Point2 Cell;
     };
 
-    explicit Crowd(std::int64_t count) {
-        const float side = 2.0f * std::sqrt(static_cast<float>(count));
-        Tree->InitQuadTree({0, 0, side, side}, RoundToInt(std::log2(side / 5.5f)));
-        Cache.Init(Tree, {}, {side, side}, Vector2::One);
-
-        std::mt19937 random(1);
-        std::uniform_real_distribution<float> anywhere(0.0f, side - 0.01f);
+    explicit Crowd(std::int64_t count) : Side(2.0f * std::sqrt(static_cast<float>(count))) {
+        const int depth = CeilToInt(std::log2(Side / 5.0f));
+        const float worldSide = std::ldexp(5.0f, depth);
+        Tree->InitQuadTree({0, 0, worldSide, worldSide}, depth);
+        Cache.Init(Tree, {}, {Side, Side}, Vector2::One);
         for (std::int64_t id = 0; id < count; ++id) {
-            const Vector3 position{anywhere(random), 0.0f, anywhere(random)};
+            const Vector3 position = PickPlace();
             const Point2 cell{TruncateToInt(position.X), TruncateToInt(position.Z)};
-            QuadEntity* entity = QuadEntity::Create(_bodies.emplace_back(id, position, 0.5f));
+            QuadEntity* entity = QuadEntity::Create(Bodies.emplace_back(id, position, 0.5f));
             Cache.InsertEntity(cell, *entity);
-            _members.push_back({entity, position, cell});
+            Members.push_back({entity, cell});
         }
     }
 
     ~Crowd() {
-        for (const Member& member : _members) {
+        for (const Member& member : Members) {
             member.Entity->Destroy();
         }
     }
 
-    /// Warms up, then measures `action` on one member after another, in no spatial order.
-    template <class Action>
-    void Measure(benchmark::State& state, Action action) {
-        for (int round = 0; round < 8; ++round) {
-            std::ranges::for_each(_members, action);
-        }
-        const AllocationCounter allocations(state);
-        std::size_t next = 0;
-        for (auto _ : state) {
-            action(_members[next]);
-            next = next + 1 == _members.size() ? 0 : next + 1;
-        }
+    Vector3 PickPlace() {
+        std::uniform_real_distribution<float> anywhere(0.0f, Side - 0.01f);
+        return {anywhere(Random), 0.0f, anywhere(Random)};
     }
 
+    float Side;
+    std::mt19937 Random{1};
     std::shared_ptr<IQuadTree> Tree = QuadTreeFactory::CreateQuadTree();
     PlotInfoInQuadTree Cache;
-
-private:
-    std::deque<SpatialBody> _bodies;
-    std::vector<Member> _members;
+    std::deque<SpatialBody> Bodies;
+    std::vector<Member> Members;
 };
 
 void SearchQuadTreeNearby(benchmark::State& state) {
     Crowd crowd(state.range(0));
-    crowd.Measure(state, [&](const Crowd::Member& member) {
-        crowd.Cache.Search(member.Position, 1.5f, [](QuadEntity& entity) {
+    // Too many for the processor to learn their branches, which would flatter a small crowd.
+    std::vector<Vector3> places(1 << 15);
+    std::ranges::generate(places, [&] { return crowd.PickPlace(); });
+
+    const AllocationCounter allocations(state);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        crowd.Cache.Search(places[next], 1.5f, [](QuadEntity& entity) {
             benchmark::DoNotOptimize(&entity);
             return true;
         });
-    });
+        next = next + 1 == places.size() ? 0 : next + 1;
+    }
 }
 BENCHMARK(SearchQuadTreeNearby)->Arg(100)->Arg(10'000);
 
-void RemoveFromQuadTreeAndInsert(benchmark::State& state) {
+/// Times the removals alone, a random batch in each iteration.
+void RemoveFiftyFromQuadTree(benchmark::State& state) {
+    constexpr std::size_t BatchSize = 50;
     Crowd crowd(state.range(0));
-    crowd.Measure(state, [&](const Crowd::Member& member) {
-        crowd.Tree->RemoveEntity(*member.Entity);
-        crowd.Cache.InsertEntity(member.Cell, *member.Entity);
-    });
+    const auto cycle = [&] {
+        const auto batch = std::span(crowd.Members).first(BatchSize);
+        for (Crowd::Member& member : batch) {
+            std::swap(member, crowd.Members[crowd.Random() % crowd.Members.size()]);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (const Crowd::Member& member : batch) {
+            crowd.Tree->RemoveEntity(*member.Entity);
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        for (const Crowd::Member& member : batch) {
+            crowd.Cache.InsertEntity(member.Cell, *member.Entity);
+        }
+        return elapsed.count();
+    };
+    for (std::size_t i = 0; i < crowd.Members.size(); ++i) {
+        cycle();
+    }
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        state.SetIterationTime(cycle());
+    }
 }
-BENCHMARK(RemoveFromQuadTreeAndInsert)->Arg(100)->Arg(10'000);
+BENCHMARK(RemoveFiftyFromQuadTree)->Arg(100)->Arg(10'000)->UseManualTime();
 
 } // namespace
 

@@ -1,17 +1,8 @@
 #include "fight_core/quad_tree/quad_entity.h"
 
 #include "common/pools/object_pool.h"
-#include "fight_core/quad_tree/quad_node.h"
 
 namespace Wallkeep::AppCore {
-
-bool QuadNodeEqualityComparer::Equals(const QuadNode* x, const QuadNode* y) {
-    return x->GetId() == y->GetId();
-}
-
-std::int32_t QuadNodeEqualityComparer::GetHashCode(const QuadNode* node) {
-    return node->GetId();
-}
 
 QuadEntity* QuadEntity::Create(IQuadObject& quadObject) {
     return ObjectPool::Instance().Rent<QuadEntity>(quadObject);
@@ -29,7 +20,7 @@ void QuadEntity::DoInit(IQuadObject& quadObject) {
 
 void QuadEntity::DoDestroy() {
     _quadObject = nullptr;
-    _parents.Clear();
+    _parents.clear();
 }
 
 } // namespace Wallkeep::AppCore

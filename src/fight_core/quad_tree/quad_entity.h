@@ -1,22 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/checks.h"
-#include "common/containers/logic_set.h"
 #include "common/pools/poolable_object.h"
 #include "fight_core/quad_tree/quad_object.h"
 
 namespace Wallkeep::AppCore {
 
 class QuadNode;
-
-struct QuadNodeEqualityComparer {
-    static bool Equals(const QuadNode* x, const QuadNode* y);
-    static std::int32_t GetHashCode(const QuadNode* node);
-};
-
-using QuadNodeSet = LogicSet<QuadNode*, QuadNodeEqualityComparer>;
 
 /// The pooled form in which an object is filed. It reads the object's id and the address of its
 /// rectangle once, so that a search makes no call into the object.
@@ -34,7 +27,7 @@ public:
     const QuadRect& GetQuadRect() const { return *_quadRect; }
 
     /// The leaves that hold the entity, in filing order.
-    const QuadNodeSet& GetParents() const { return _parents; }
+    const std::vector<QuadNode*>& GetParents() const { return _parents; }
 
 private:
     friend QuadNode;
@@ -45,17 +38,7 @@ private:
     const QuadRect* _quadRect = nullptr;
     IQuadObject* _quadObject = nullptr;
     std::int64_t _objectId = 0;
-    QuadNodeSet _parents;
-};
-
-struct QuadEntityEqualityComparer {
-    static bool Equals(const QuadEntity* x, const QuadEntity* y) {
-        return x->GetObjectId() == y->GetObjectId();
-    }
-    static std::int32_t GetHashCode(const QuadEntity* entity) {
-        const std::int64_t id = entity->GetObjectId();
-        return static_cast<std::int32_t>(id ^ (id >> 32));
-    }
+    std::vector<QuadNode*> _parents;
 };
 
 } // namespace Wallkeep::AppCore

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "base/function_ref.h"
+#include "common/containers/logic_set.h"
 #include "fight_core/quad_tree/quad_entity.h"
 
 namespace Wallkeep::AppCore {
@@ -10,11 +13,16 @@ namespace Wallkeep::AppCore {
 /// Is offered the candidates of a search, and returns false to stop it.
 using QuadVisitor = FunctionRef<bool(QuadEntity&)>;
 
+struct QuadNodeEqualityComparer {
+    static bool Equals(const QuadNode* x, const QuadNode* y);
+    static std::int32_t GetHashCode(const QuadNode* node);
+};
+
+using QuadNodeSet = LogicSet<QuadNode*, QuadNodeEqualityComparer>;
+
 /// One region of a `QuadTree`, which owns it. Only leaves hold entities.
 class QuadNode {
 public:
-    using EntitySet = LogicSet<QuadEntity*, QuadEntityEqualityComparer>;
-
     /// Unique in the process; a tree numbers its nodes depth first.
     int GetId() const { return _id; }
     /// The number of levels below the node.
@@ -25,7 +33,7 @@ public:
     /// The children, in quadrant order.
     std::span<const QuadNode> GetEnumerable() const { return _children; }
     /// In filing order.
-    const EntitySet& GetEntities() const { return _entities; }
+    std::vector<QuadEntity*> GetEntities() const;
 
     /// A leaf takes the entity wherever it is. An inner node passes it to the children that it
     /// overlaps.
@@ -42,11 +50,24 @@ public:
 private:
     friend class QuadTree;
 
+    /// An entity, and what a walk of the leaf needs of it. Searches are the fight's hottest loop,
+    /// and this spares them a visit to each entity that they pass over.
+    struct Filing {
+        const QuadRect* Rect = nullptr;
+        QuadEntity* Entity = nullptr;
+        std::int64_t ObjectId = 0;
+    };
+
     bool SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) const;
+    bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const;
+    /// Leaves the entity's parents to the caller.
+    void Drop(const QuadEntity& entity);
 
     QuadRect _rect;
     std::span<QuadNode> _children;
-    EntitySet _entities;
+    std::vector<Filing> _filings;
+    /// Counts the changes to `_filings`.
+    std::uint32_t _version = 0;
     const QuadNode* _parent = nullptr;
     int _id = 0;
     int _depth = 0;

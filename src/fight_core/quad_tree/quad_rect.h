@@ -8,6 +8,7 @@ namespace Wallkeep::AppCore {
 
 /// The quarters named "up" are those with the smaller y.
 enum class Quadrant { UpRight, UpLeft, BottomLeft, BottomRight };
+inline constexpr int QuadrantCount = 4;
 
 /// A rectangle of the ground, whose y is the world's z.
 struct QuadRect {
@@ -33,7 +34,8 @@ struct QuadRect {
     }
     /// Sharing only an edge or a corner is not overlapping.
     constexpr bool IsIntersect(const QuadRect& rect) const {
-        return MinX < rect.MaxX && rect.MinX < MaxX && MinY < rect.MaxY && rect.MinY < MaxY;
+        // Without branches, which a search would often mispredict.
+        return (MinX < rect.MaxX) & (rect.MinX < MaxX) & (MinY < rect.MaxY) & (rect.MinY < MaxY);
     }
 
     /// All zero for a value that is no quadrant.

@@ -10,8 +10,6 @@ namespace Wallkeep::AppCore {
 
 namespace {
 
-constexpr int QuadrantCount = 4;
-
 struct NodeIds {
     int SeedId = 0;
 };
@@ -106,11 +104,11 @@ void QuadTree::File(QuadEntity& entity) {
 }
 
 void QuadTree::Unfile(QuadEntity& entity) {
-    entity._parents.RemoveWhere([&](QuadNode* leaf) {
+    std::erase_if(entity._parents, [&](QuadNode* leaf) {
         if (!Owns(leaf)) {
             return false;
         }
-        leaf->_entities.Remove(&entity);
+        leaf->Drop(entity);
         return true;
     });
 }

@@ -57,19 +57,25 @@ TEST_F(QuadTreeTest, WalksQuadrantsInOrderAndOffersAnEntityOncePerLeaf) {
     int offers = 0;
     EXPECT_FALSE(Tree->Search({8, 0, 8}, 8, [&](QuadEntity&) { return ++offers < 3; }));
     EXPECT_EQ(offers, 3);
+
+    const auto removeAndGoOn = [&](QuadEntity& entity) {
+        Tree->RemoveEntity(entity);
+        return true;
+    };
+    EXPECT_THROW(Tree->Search({8, 0, 8}, 8, removeAndGoOn), InvalidOperationException);
 }
 
 TEST_F(QuadTreeTest, TouchingIsNotOverlapping) {
     Build(1);
-    EXPECT_EQ(Add({7, 0, 4}, 1).GetParents().GetCount(), 1);
-    EXPECT_TRUE(Add({8, 0, 4}, 0).GetParents().IsEmpty()) << "a point on a split line";
-    EXPECT_TRUE(Add({17, 0, 4}, 1).GetParents().IsEmpty());
+    EXPECT_EQ(Add({7, 0, 4}, 1).GetParents().size(), 1U);
+    EXPECT_TRUE(Add({8, 0, 4}, 0).GetParents().empty()) << "a point on a split line";
+    EXPECT_TRUE(Add({17, 0, 4}, 1).GetParents().empty());
     EXPECT_THAT(Find({5, 0, 4}, 1), IsEmpty());
     EXPECT_THAT(Find({5, 0, 4}, 1.01f), ElementsAre(0));
 }
 
 TEST_F(QuadTreeTest, ALoneRootTakesEverythingAndNoRootNothing) {
-    EXPECT_TRUE(Add({1, 0, 1}, 1).GetParents().IsEmpty());
+    EXPECT_TRUE(Add({1, 0, 1}, 1).GetParents().empty());
     EXPECT_TRUE(Tree->Search({}, 99, [](QuadEntity&) { return false; }));
     EXPECT_THROW(Build(30), ArgumentOutOfRangeException);
 
@@ -99,9 +105,9 @@ TEST_F(QuadTreeTest, RemovalTouchesOnlyItsOwnTreeAndARefreshIsSilent) {
     Build(2);
     std::string events;
     Tree->OnAfterAddEntity +=
-        [&](IQuadTree&, QuadEntity& e) { events += Format("+{0}", e.GetParents().GetCount()); };
+        [&](IQuadTree&, QuadEntity& e) { events += Format("+{0}", e.GetParents().size()); };
     Tree->OnBeforeRemoveEntity +=
-        [&](IQuadTree&, QuadEntity& e) { events += Format("-{0}", e.GetParents().GetCount()); };
+        [&](IQuadTree&, QuadEntity& e) { events += Format("-{0}", e.GetParents().size()); };
     QuadEntity& entity = Add({4, 0, 4}, 1);
     QuadTree other;
     other.InitQuadTree({0, 0, 16, 16}, 0);
@@ -117,7 +123,7 @@ TEST_F(QuadTreeTest, RemovalTouchesOnlyItsOwnTreeAndARefreshIsSilent) {
     EXPECT_THAT(entity.GetParents(), ElementsAre(other.GetEnumerable()[0]));
 
     entity.Destroy();
-    EXPECT_TRUE(entity.GetParents().IsEmpty());
+    EXPECT_TRUE(entity.GetParents().empty());
 }
 
 TEST_F(QuadTreeTest, TheCacheFilesSmallEntitiesByTheSquareOfTheirCell) {
@@ -130,7 +136,7 @@ TEST_F(QuadTreeTest, TheCacheFilesSmallEntitiesByTheSquareOfTheirCell) {
     // The cell's square reaches from (4, 3) to (6, 5).
     EXPECT_THAT(Find({3, 0, 1}, 0.5f), ElementsAre(1));
     EXPECT_THAT(Find({5, 0, 1}, 0.5f), ElementsAre(0, 1));
-    EXPECT_EQ(small.GetParents().GetCount(), 2);
+    EXPECT_EQ(small.GetParents().size(), 2U);
     EXPECT_THROW(Cache.InsertEntity({0, 2}, small), ArgumentOutOfRangeException);
 }
 
