@@ -48,7 +48,7 @@ private:
 class RepeatFilter {
 public:
     bool IsFirstOffer(const QuadEntity& entity) {
-        return entity.GetParents().GetCount() <= 1 || _offered.insert(&entity).second;
+        return entity.GetParents().size() <= 1 || _offered.insert(&entity).second;
     }
 
 private:
