@@ -6,6 +6,7 @@
 #include "roguelike/curio/curio_kinds.h"
 #include "roguelike/models/pet_hero_born_points.h"
 #include "roguelike/settlement/settlement_handlers.h"
+#include "roguelike/skill_card_lottery/card_kinds.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -15,6 +16,7 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterActorDrops(types);
     RegisterBrains(types);
     types.Add<PetHeroBornPoints, Engine::Component>("DuruderuzOdov.PetHeroBornPoints");
+    RegisterCards(types);
     RegisterCurios(types);
 }
 

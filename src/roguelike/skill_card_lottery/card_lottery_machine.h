@@ -105,6 +105,8 @@ private:
     };
 
     ISinglePlayerGameLogic& GetGameLogic() const;
+    /// Settles `param` for the level at the front of the queue, and draws under its guarantee.
+    void DrawForLevel(PrizeList& prizes, DrawCardParam& param, bool drawEvent);
     int* FindRefreshCounter(bool useExtra);
     void InternalDraw(PrizeList& prizes, const DrawCardParam& drawParam,
                       bool enableCrashIntensifyCardPool, int maxCount);

@@ -14,6 +14,11 @@ class BaseDrawParamModifier;
 /// Owns the modifiers that the player's stickers bring into a run.
 class DrawParamModifierManager {
 public:
+    DrawParamModifierManager() = default;
+    DrawParamModifierManager(const DrawParamModifierManager&) = delete;
+    DrawParamModifierManager& operator=(const DrawParamModifierManager&) = delete;
+    ~DrawParamModifierManager() { Clean(); }
+
     /// A name that yields no modifier is skipped.
     void AddModifiers(std::span<const std::string> defineNames);
     /// By ascending priority, then in the order of adding, so the last one has its way.
