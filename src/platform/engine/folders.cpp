@@ -4,6 +4,7 @@
 
 #include "base/checks.h"
 #include "base/process_state.h"
+#include "platform/engine/preferences.h"
 
 namespace Wallkeep::Engine {
 
@@ -27,6 +28,7 @@ const Folders& GetFolders() {
 }
 
 void SetFolders(Folders folders) {
+    Preferences::Instance().Open(folders.PersistentData + "/preferences.json");
     ProcessWide<FolderSetting>::Get().Value = std::move(folders);
 }
 

@@ -24,6 +24,7 @@ struct Folders {
 /// Throws `NullReferenceException` until they have been set, so that nothing lands in a stray
 /// place.
 const Folders& GetFolders();
+/// Also opens the `Preferences` that are kept in the persistent data.
 void SetFolders(Folders folders);
 
 } // namespace Wallkeep::Engine

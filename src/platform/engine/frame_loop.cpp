@@ -47,6 +47,7 @@ void FrameLoop::Step(float seconds) {
     _isInFrame = true;
     AdvanceClocks(seconds);
     world.StartComponents();
+    Log::Guard(OnBeforeUpdate);
     world.UpdateComponents();
     Log::Guard(OnUpdate);
     RunDueCalls();

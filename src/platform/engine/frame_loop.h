@@ -29,9 +29,10 @@ public:
 
     ~FrameLoop();
 
-    /// Runs one frame, `seconds` of real time after the last: new components' `DoStart`, every
-    /// `DoUpdate`, `OnUpdate`, the calls and waits that are due, every `DoLateUpdate`, and the
-    /// end-of-frame actions. Then what was destroyed is freed. Does nothing after a quit.
+    /// Runs one frame, `seconds` of real time after the last: new components' `DoStart`,
+    /// `OnBeforeUpdate`, every `DoUpdate`, `OnUpdate`, the calls and waits that are due, every
+    /// `DoLateUpdate`, and the end-of-frame actions. Then what was destroyed is freed. Does nothing
+    /// after a quit.
     void Step(float seconds);
 
     /// The number of frames begun.
@@ -69,6 +70,7 @@ public:
     void Quit();
     bool HasQuit() const { return _hasQuit; }
 
+    Event<> OnBeforeUpdate;
     Event<> OnUpdate;
     Event<bool> OnFocusChanged;
     Event<> OnQuit;

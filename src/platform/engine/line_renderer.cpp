@@ -7,6 +7,7 @@
 namespace Wallkeep::Engine {
 
 void LineRenderer::DescribeFields(FieldTable<LineRenderer>& fields) {
+    fields.Base<Renderer>();
     WALLKEEP_FIELD(fields, StartWidth);
     WALLKEEP_FIELD(fields, EndWidth);
     fields.Add("Points", &LineRenderer::_points);

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/vector3.h"
 
 namespace Wallkeep::Engine {
 
 /// A line through points of the world.
-class LineRenderer final : public Component {
+class LineRenderer final : public Renderer {
 public:
     static void DescribeFields(FieldTable<LineRenderer>& fields);
 

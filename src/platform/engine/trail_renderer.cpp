@@ -6,6 +6,7 @@
 namespace Wallkeep::Engine {
 
 void TrailRenderer::DescribeFields(FieldTable<TrailRenderer>& fields) {
+    fields.Base<Renderer>();
     WALLKEEP_FIELD(fields, Seconds);
 }
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/vector3.h"
 
 namespace Wallkeep::Engine {
 
 /// A streak through the places where its object has lately been. It outlasts a deactivation.
-class TrailRenderer final : public Component {
+class TrailRenderer final : public Renderer {
 public:
     struct Point {
         Vector3 Position;

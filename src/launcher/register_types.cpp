@@ -1,0 +1,13 @@
+#include "launcher/register_types.h"
+
+#include "base/type_registry.h"
+#include "launcher/widgets/register_widgets.h"
+
+namespace Wallkeep::GameMain {
+
+void RegisterTypes(TypeRegistry& registry) {
+    TypeModule& types = registry.AddModule("GameMain");
+    RegisterWidgets(types);
+}
+
+} // namespace Wallkeep::GameMain
