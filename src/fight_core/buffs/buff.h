@@ -159,7 +159,7 @@ private:
     void ActorSkillFireFinish(Actor& sender, Skill& skill);
     void ActorSkillDamage(Actor& sender, Skill& skill, Actor& target, const DamageResult& result);
     void ActorKill(Actor& sender, Actor& target, const DamageSource& source);
-    void NotifyApplySkillCard(ISingleFightController& sender, Actor& actor,
+    void NotifyApplySkillCard(ISingleFightController& sender, Actor* actor,
                               const SkillCardLevelDefine& levelDefine);
     void DartAdded(Actor& sender, Dart& dart);
     void DartRemoved(Actor& sender, Dart& dart);

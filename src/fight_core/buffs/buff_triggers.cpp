@@ -243,13 +243,13 @@ void Buff::ActorKill(Actor&, Actor& target, const DamageSource& source) {
     }
 }
 
-void Buff::NotifyApplySkillCard(ISingleFightController&, Actor& actor,
+void Buff::NotifyApplySkillCard(ISingleFightController&, Actor* actor,
                                 const SkillCardLevelDefine& levelDefine) {
     const auto card = levelDefine.GetSkillCardDefine();
     const Models::SkillCardType type = Require(card, "The level's skill card").Type;
     const std::string& pattern = GetDefine().SkillCard;
     const bool concernsCarrier = type == Models::SkillCardType::Event ||
-                                 (type == Models::SkillCardType::Normal && &actor == _actor.Get());
+                                 (type == Models::SkillCardType::Normal && actor == _actor.Get());
     if (!concernsCarrier || (!pattern.empty() && !WildcardMatch(pattern, card->Name))) {
         return;
     }

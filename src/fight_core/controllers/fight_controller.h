@@ -41,7 +41,8 @@ public:
     Event<ISingleFightController&, Dart&> OnDartAdded;
     Event<ISingleFightController&, Dart&> OnDartRemoved;
 
-    Event<ISingleFightController&, Actor&, const SkillCardLevelDefine&> OnNotifyApplySkillCard;
+    /// With the hero that took the card; null for an event card.
+    Event<ISingleFightController&, Actor*, const SkillCardLevelDefine&> OnNotifyApplySkillCard;
 
     Ref<FightRootObject> RootObject;
     /// Not owned. The application sets it.
@@ -115,7 +116,7 @@ public:
                           Vector3 startPos, TargetTracker* tracker, int order) = 0;
     virtual const DartTable& GetDarts() const = 0;
 
-    virtual void NotifyApplySkillCard(Actor& actor, const SkillCardLevelDefine& levelDefine) = 0;
+    virtual void NotifyApplySkillCard(Actor* actor, const SkillCardLevelDefine& levelDefine) = 0;
 
     // In the look-ups below `ignoreSight` has no effect, and `includeDied` only in the first. The
     // tests that `unionType` names must all hold, so `Same | NotSame` admits nobody.

@@ -273,7 +273,7 @@ bool SingleFightController::ForeachActorsByUnion(int unionId,
     return true;
 }
 
-void SingleFightController::NotifyApplySkillCard(Actor& actor,
+void SingleFightController::NotifyApplySkillCard(Actor* actor,
                                                  const SkillCardLevelDefine& levelDefine) {
     OnNotifyApplySkillCard(*this, actor, levelDefine);
 }

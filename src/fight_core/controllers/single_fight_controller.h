@@ -58,7 +58,7 @@ public:
                   Vector3 startPos, TargetTracker* tracker, int order) override;
     const DartTable& GetDarts() const override { return _darts; }
 
-    void NotifyApplySkillCard(Actor& actor, const SkillCardLevelDefine& levelDefine) override;
+    void NotifyApplySkillCard(Actor* actor, const SkillCardLevelDefine& levelDefine) override;
 
     bool CheckTarget(const Actor* self, const Actor* target, UnionType unionType,
                      ActorType actorType, bool ignoreSight = false,

@@ -92,24 +92,26 @@ public:
 
     // The rest reads the tuning, and throws outside `Init` and `UnInit`.
 
-    int GetEnableCrashIntensifyCardLevel() const;
-    int GetAddCrashIntensifyCardCount() const;
-    int GetIntensifyCardPoolMaxWeight() const;
-    int GetABCardPoolsTotalWeight() const;
-    int GetDelayUpgradeMs() const;
+    int GetEnableCrashIntensifyCardLevel() const { return GetMisc().EnableCrashIntensifyCardLevel; }
+    int GetAddCrashIntensifyCardCount() const { return GetMisc().AddCrashIntensifyCardCount; }
+    int GetIntensifyCardPoolMaxWeight() const { return GetMisc().IntensifyCardPoolMaxWeight; }
+    int GetABCardPoolsTotalWeight() const { return GetMisc().ABCardPoolsTotalWeight; }
+    int GetDelayUpgradeMs() const { return GetMisc().DelayUpgradeMs; }
 
     /// Each quality's base weight with its effects, times 1 + its multiple.
     QualityWeights GetCardQualityWeight(const QualityMultiples& multiples) const;
     /// The weight of the intensify cards' pool, which grows with the heroes' skills.
-    int GetAPoolWeight(PetHeroManager& petHeroManager) const;
+    int GetAPoolWeight(const PetHeroManager& petHeroManager) const;
     /// The effect bundle for that second of the fight; empty for none.
     std::string GetFightingTimeEffectName(int fightingElapsedTimeSec) const;
 
 private:
     using GameDataEffects = std::map<std::string, AppCore::GameDataEffect>;
+    using PropertyMember = Property GameConfigPropertyManager::*;
 
     const AppCore::DrawCardWeightMisc& GetMisc() const;
-    static Property GameConfigPropertyManager::*FindProperty(EffectType type);
+    /// Null for a type of the general list.
+    static PropertyMember FindProperty(EffectType type);
     void LoadWeightFactors(const std::string& name);
     const AppCore::GameDataEffect* FindStreakBundle(int winningStreak, int losingStreak) const;
 

@@ -39,7 +39,7 @@ public:
 /// calls, in this order: `Init`, `AddPlayerActors` (which it awaits), `SetCameraParams`,
 /// `SetFightAreaBorder`, `CreatePlotActor`, the controller's `Start`, and `Run`. It answers the
 /// states that wait for it (see `GameLogicStateId`), and ends with `Clear` and the controller's
-/// `Stop`. The logic must outlive that `Stop`.
+/// `Stop`. The logic must outlive the fight's actors, so it is deleted last.
 class ISinglePlayerGameLogic : public IMorvaneLogic {
 public:
     /// The old id, the new id and the new state, for every change after the entry into Ready. A

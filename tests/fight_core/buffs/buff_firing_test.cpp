@@ -20,7 +20,7 @@ class BuffFiringTest : public BuffTest {
 protected:
     void ApplyCard(Actor& actor, std::string_view level) {
         GetFight().NotifyApplySkillCard(
-            actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
+            &actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
     }
 
     /// Puts the hero through everything that can trigger a buff, and tells what each step cast.

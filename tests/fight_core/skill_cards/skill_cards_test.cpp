@@ -149,7 +149,7 @@ TEST_F(SkillCardsTest, TheBonusForNoCardEndsWithTheCarriersFirstNormalCard) {
     Give(*Hero, "NoSkillCardApplyEffectBuff", TenMoreForce);
     const auto forceAfter = [&](Actor& actor, std::string_view level) {
         GetFight().NotifyApplySkillCard(
-            actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
+            &actor, *DefineManager::Instance().GetDefine<SkillCardLevelDefine>(level));
         return ForceOf(*Hero);
     };
     EXPECT_EQ(forceAfter(*Hero, "Luck0"), 110);

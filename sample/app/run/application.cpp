@@ -1,0 +1,134 @@
+#include "sample/app/run/application.h"
+
+#include "app_client/scene_object_pool.h"
+#include "base/type_registry.h"
+#include "common/defines/config_manager.h"
+#include "common/defines/define_manager.h"
+#include "common/messaging/message_looper.h"
+#include "common/pools/byte_array_pool.h"
+#include "common/pools/collection_pool.h"
+#include "common/timers/logic_time.h"
+#include "fight_core/characters/actor_level_manager.h"
+#include "fight_core/controllers/fight_core_helper.h"
+#include "fight_core/definitions/hero_weapon_manager.h"
+#include "fight_core/frame/logic_looper.h"
+#include "fight_core/frame/logic_work_manager.h"
+#include "fight_core/register_types.h"
+#include "models/chapters/abyss_challenge_chapter_manager.h"
+#include "models/chapters/deadman_chapter_manager.h"
+#include "models/chapters/roguelike_chapter_manager.h"
+#include "models/maps/map_manager.h"
+#include "models/register_types.h"
+#include "models/tables/pet_level_manager.h"
+#include "models/tables/player_level_manager.h"
+#include "models/tables/quality_level_manager.h"
+#include "platform/engine/frame_loop.h"
+#include "roguelike/actor_drop/drop_actor_spawner_manager.h"
+#include "roguelike/register_types.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+using AppCore::FightCoreHelper;
+
+constexpr int MaxDelayFreeCountPerFrame = 100;
+
+void LoadLevels() {
+    Models::MapManager::Instance().Start("Maps.json");
+    Models::RoguelikeChapterManager::Instance().Start("RoguelikeChapters.json",
+                                                      "RoguelikeLevels.json");
+    Models::DeadmanChapterManager::Instance().Start("DeadmanChapters.json", "DeadmanLevels.json");
+    Models::AbyssChallengeChapterManager::Instance().Start("AbyssChallengeChapters.json",
+                                                           "AbyssChallengeLevels.json");
+}
+
+void LoadTables() {
+    Models::PlayerLevelManager::Instance().Start("PlayerLevels.json");
+    Models::PetLevelManager::Instance().Start("PetLevels.json");
+    Models::QualityLevelManager::Instance().Start("QualityLevels.json");
+    AppCore::ActorLevelManager::Instance().Start("ActorLevels.json");
+    AppCore::HeroWeaponManager::Instance().Start("HeroWeapons.json");
+    DuruderuzOdov::DropActorSpawnerManager::Instance().Start();
+}
+
+} // namespace
+
+/// The lotteries of "DropSchemes.json": `{"Scheme": {"Item": 10, "OtherItem": 5}}`.
+class Application::DropSchemes final : public AppCore::IForeachDropDefineSchemes {
+public:
+    void ForeachItemsProbability(
+        std::string_view lotteryName,
+        FunctionRef<void(std::string_view name, int weight)> visit) override {
+        if (const Items* items = Require(_schemes, FileName).TryGetValue(lotteryName)) {
+            for (const auto& [name, weight] : *items) {
+                visit(name, weight);
+            }
+        }
+    }
+
+private:
+    using Items = std::vector<std::pair<std::string, int>>;
+    using Schemes = LogicDictionary<std::string, Items>;
+
+    static constexpr std::string_view FileName = "DropSchemes.json";
+
+    const std::shared_ptr<const Schemes> _schemes =
+        ConfigManager::Instance().Get<Schemes>(FileName, false);
+};
+
+void RegisterGameTypes() {
+    TypeRegistry& types = TypeRegistry::Instance();
+    AppCore::RegisterTypes(types);
+    Models::RegisterTypes(types);
+    DuruderuzOdov::RegisterTypes(types);
+}
+
+Application::Application(int workerCount) : _dropSchemes(std::make_unique<DropSchemes>()) {
+    // Bad content throws here, before anything points to this object.
+    DefineManager::Instance().Start();
+    LoadLevels();
+    LoadTables();
+
+    AppClient::ClientApp::SetApplication(this);
+    AppClient::SceneObjectPool::Init(MaxDelayFreeCountPerFrame, 0, false);
+    AppCore::LogicLooper::Instance().Start();
+    AppCore::LogicWorkManager::Instance().Start(workerCount);
+
+    FightCoreHelper& helper = FightCoreHelper::Instance();
+    helper.IsSimulator = true;
+    helper.FrameCountPerUpdate = 1;
+    helper.SingleFightManager = &Server;
+    helper.PlayerController = &Server;
+    helper.privilegeRefreshCountGetter = &Server;
+    helper.drawEventCardGuaranteeIsExist = &Server;
+    helper.foreachDropDefineSchemes = _dropSchemes.get();
+}
+
+Application::~Application() {
+    FightCoreHelper& helper = FightCoreHelper::Instance();
+    helper.SingleFightManager = nullptr;
+    helper.PlayerController = nullptr;
+    helper.privilegeRefreshCountGetter = nullptr;
+    helper.drawEventCardGuaranteeIsExist = nullptr;
+    helper.foreachDropDefineSchemes = nullptr;
+
+    AppCore::LogicWorkManager::Instance().Stop();
+    AppCore::LogicLooper::Instance().Stop();
+    AppClient::ClientApp::SetApplication(nullptr);
+}
+
+void Application::Update() {
+    Engine::FrameLoop::Instance().Step(LogicTime::IntervalSeconds);
+    // Outside the engine's step, which would only log a failure.
+    OnUpdate(*this);
+    AppClient::SceneObjectPool::Update();
+    MessageLooper::Instance().RunOnce();
+}
+
+void Application::DumpLeaks() {
+    ObjectPool::Instance().DumpLeaks();
+    CollectionPools::DumpLeaks();
+    ByteArrayPool::Instance().DumpLeaks();
+}
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "app_client/client_app.h"
+#include "sample/app/run/local_server.h"
+
+namespace Wallkeep::Sample {
+
+/// Registers the fight's, the models' and the run's types, in the order in which their define files
+/// load. Once in a process.
+void RegisterGameTypes();
+
+/// The least application that can play runs, in simulator mode. It loads the content's tables,
+/// starts the services that all runs share, and stops them when it goes. `StartHost` and
+/// `RegisterGameTypes` come first.
+class Application final : public AppClient::IApp {
+public:
+    LocalServer Server;
+
+    /// A `workerCount` of 0 means one for each processor.
+    explicit Application(int workerCount = 1);
+    ~Application() override;
+
+    /// One engine frame, and in it one logic frame of a run that has started and is not paused.
+    /// What the logic frame throws reaches the caller.
+    void Update();
+
+    /// Logs a warning for whatever is still rented. Between runs, nothing is.
+    static void DumpLeaks();
+
+private:
+    class DropSchemes;
+
+    std::unique_ptr<DropSchemes> _dropSchemes;
+};
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,201 @@
+#include "sample/app/run/run_driver.h"
+
+#include <utility>
+
+#include "base/format.h"
+#include "base/task.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/controllers/fight_core_helper.h"
+#include "fight_core/controllers/single_fight_controller.h"
+#include "fight_core/navigation/navigation.h"
+#include "fight_core/quad_tree/quad_tree.h"
+#include "models/maps/map.h"
+#include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
+#include "roguelike/game_logic/game_config_property_manager.h"
+#include "roguelike/game_logic/game_logic_state_id.h"
+#include "roguelike/game_logic/game_time_clock.h"
+#include "roguelike/game_logic/single_player_game_logic_factory.h"
+#include "roguelike/game_logic/union.h"
+#include "roguelike/skill_card_lottery/card_lottery_machine.h"
+#include "sample/app/run/application.h"
+
+namespace Wallkeep::Sample {
+
+using namespace DuruderuzOdov;
+using AppCore::FightCoreHelper;
+using Models::GameType;
+
+RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)
+    : Pick(
+          [this](const PrizeList& offer) { return _choices.Next(static_cast<int>(offer.size())); }),
+      _app(app),
+      _player(player),
+      _options(std::move(options)),
+      _choices(static_cast<int>(_options.FightId)),
+      _fight(std::make_unique<AppCore::SingleFightController>(app, _options.MapName,
+                                                              _options.FightId)) {
+    if (!_fight->GetMap()) {
+        throw KeyNotFoundException(Format("There is no map named '{0}'.", _options.MapName));
+    }
+    FightCoreHelper::Instance().FightController = _fight.get();
+    FightCoreHelper::Instance().MyPlayer = &player;
+    try {
+        BuildField();
+        CreateLogic();
+    } catch (...) {
+        End();
+        throw;
+    }
+}
+
+RunDriver::~RunDriver() {
+    End();
+}
+
+void RunDriver::BuildField() {
+    const RunScene& scene = _options.Scene;
+    const Vector2 max(scene.FieldHalfSize, scene.FieldHalfSize);
+    const Vector2 min(-max.X, -max.Y);
+    const Vector2 step(scene.CellSize, scene.CellSize);
+
+    const auto navigation = AppCore::NavigationFactory::CreateNavgation();
+    navigation->GenWayPoint(min, max, step, 0, 0.0f);
+    navigation->BuildNavigationMap();
+    _fight->SetNavigation(navigation);
+
+    for (int unionId = Union::Player; unionId <= Union::NPC; ++unionId) {
+        const auto tree = AppCore::QuadTreeFactory::CreateQuadTree();
+        tree->InitQuadTree({min.X, min.Y, max.X, max.Y}, scene.QuadTreeDepth);
+        _fight->SetQuadTree(unionId, tree, step);
+    }
+}
+
+void RunDriver::CreateLogic() {
+    _logic = SinglePlayerGameLogicFactory::Create(_fight->GetMap()->GameType);
+    _fight->GameLogic = _logic.get();
+    _logic->CityWallPosition = _options.Scene.CityWallPosition;
+    _logic->GuardWirePosition = _options.Scene.GuardWirePosition;
+    _logic->Init(_options.WinningStreak, _options.LosingStreak);
+
+    _logic->GetExpUpgradeController().OnLevelChanged +=
+        [this](IExpUpgradeController&, int oldLevel, int newLevel, const DrawCardParam& param) {
+            _logic->GetCardLotteryMachine().AddDraw(newLevel - oldLevel, param);
+        };
+}
+
+void RunDriver::AddPlayer() {
+    const Task<> added = _logic->AddPlayerActors(_player);
+    while (!added.IsCompleted()) {
+        _app.Update();
+    }
+    added.GetResult();
+
+    const RunScene& scene = _options.Scene;
+    const Vector3 farLeft(-scene.ViewHalfWidth, 0.0f, scene.ViewFar);
+    const Vector3 farRight(scene.ViewHalfWidth, 0.0f, scene.ViewFar);
+    const Vector3 nearLeft(-scene.ViewHalfWidth, 0.0f, scene.ViewNear);
+    const Vector3 nearRight(scene.ViewHalfWidth, 0.0f, scene.ViewNear);
+    _logic->SetCameraParams(farLeft, farRight);
+    _logic->SetFightAreaBorder(farLeft, farRight, nearLeft, nearRight);
+    _fight->SetPlotActor(_logic->CreatePlotActor());
+}
+
+void RunDriver::Start() {
+    // Starting the frames clears their pause, which `Run` may ask for.
+    _fight->Start();
+    _logic->Run(nullptr);
+    _logic->GetCardLotteryMachine().DrawAndUseWeapenBaseCard(_logic->RequirePlayer());
+}
+
+void RunDriver::End() {
+    if (_logic) {
+        _logic->Clear();
+    }
+    _fight->Stop();
+    // The logic goes last, for it hears of every actor that the controller destroys.
+    _fight.reset();
+    _logic.reset();
+    FightCoreHelper::Instance().MyPlayer = nullptr;
+}
+
+void RunDriver::Respond() {
+    switch (const int state = _logic->GetStateId()) {
+        case GameLogicStateId::DiscardCardStateId:
+            Discard();
+            _logic->StartGame();
+            break;
+        case GameLogicStateId::HandleSettleResultStateId:
+        case GameLogicStateId::ReportSettleResultFailStateId:
+            _logic->ReportSettlement();
+            break;
+        case GameLogicStateId::WaitSettleResultReportRspStateId:
+            _app.Server.Answer();
+            break;
+        default:
+            if (state >= GameLogicStateId::StartGameStateId &&
+                state < GameLogicStateId::GameOverStateId) {
+                RespondToFight();
+            }
+    }
+}
+
+void RunDriver::RespondToFight() {
+    using Challenge = AbysmChallengeGameLogicStateId;
+    if (IsLostOrTimeUp()) {
+        _logic->GameOver();
+    } else if (_fight->GetMap()->GameType == GameType::AbyssChallenge &&
+               _logic->GetStateId() == Challenge::ConfigureMonsterStateId) {
+        _logic->ChangeState(Challenge::ChooseSkillCardStateId);
+        TakeDraws();
+        _logic->Resume();
+    } else {
+        TakeDraws();
+    }
+}
+
+void RunDriver::TakeDraws() {
+    CardLotteryMachine& lottery = _logic->GetCardLotteryMachine();
+    PrizeList offer;
+    while (lottery.GetRemainDraws() > 0) {
+        lottery.Draw(offer, true);
+        if (!offer.empty()) {
+            lottery.ChooseCard(offer.at(Pick(offer)), _logic->RequirePlayer(), offer);
+        }
+    }
+}
+
+void RunDriver::Discard() {
+    CardLotteryMachine& lottery = _logic->GetCardLotteryMachine();
+    PrizeList offer;
+    lottery.DrawSkillCardForDiscard(offer,
+                                    _logic->GetGameConfigPropertyManager().DiscardCardRangeCount);
+    if (!offer.empty()) {
+        lottery.Discard(*offer.at(Pick(offer))->card, offer, _logic->RequirePlayer());
+    }
+}
+
+bool RunDriver::IsLostOrTimeUp() const {
+    const Actor* wall = _fight->GetCityWallActor();
+    if (!wall || wall->GetState() == AppCore::ActorState::Died) {
+        return true;
+    }
+    return _fight->GetMap()->GameType == GameType::Deadman &&
+           _logic->GetTimeClock().GetNow() >= std::int64_t{_options.DeadmanSeconds} * 1000;
+}
+
+void RunDriver::Step() {
+    Respond();
+    _app.Update();
+}
+
+bool RunDriver::IsOver() const {
+    return _logic->GetStateId() == GameLogicStateId::SettleStateId;
+}
+
+void RunDriver::Play() {
+    while (!IsOver()) {
+        Step();
+    }
+}
+
+} // namespace Wallkeep::Sample

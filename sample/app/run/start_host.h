@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace Wallkeep::inline Common2 {
+class IConfigLoader;
+}
+
+namespace Wallkeep::Sample {
+
+/// Starts what lies below the game, once in a process: the logger, the lower libraries' types, the
+/// serializers, the timers, and the loading of configuration and templates from `content`. The
+/// caller adds the log writers.
+void StartHost(std::shared_ptr<IConfigLoader> content);
+
+} // namespace Wallkeep::Sample

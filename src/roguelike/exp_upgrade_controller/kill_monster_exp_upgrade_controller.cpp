@@ -1,0 +1,125 @@
+#include "roguelike/exp_upgrade_controller/kill_monster_exp_upgrade_controller.h"
+
+#include <algorithm>
+
+#include "base/numerics.h"
+#include "common/timers/timer_factory.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/controllers/fight_controller.h"
+#include "roguelike/ai/monster_ai.h"
+#include "roguelike/game_logic/game_config_property_manager.h"
+#include "roguelike/game_logic/single_player_game_logic.h"
+#include "roguelike/models/fighting_player.h"
+#include "roguelike/monster_spawners/monster_spawner_manager.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+using Self = KillMonsterExpUpgradeController;
+
+void KillMonsterExpUpgradeController::Init(ISinglePlayerGameLogic& gameLogic, int timeLimit,
+                                           float levelExpFactor) {
+    const GameConfigPropertyManager& config = gameLogic.GetGameConfigPropertyManager();
+    if (!_delayUpgradeTimer) {
+        _delayUpgradeTimer = CreateLogicTimer("", Bind<&Self::OnDelayUpgradeTimerTick>(this));
+        _delayUpgradeTimer->SetInterval(config.GetDelayUpgradeMs());
+    }
+    _kills = gameLogic.RequirePlayer().OnKill.Subscribe(
+        [this](FightingPlayer&, Actor& monster, int, int) { AddExp(monster.GetScore()); });
+    _addedActors =
+        gameLogic.GetFightController().OnActorAdded.Subscribe(Bind<&Self::WatchMonster>(this));
+
+    BuildCurve(gameLogic.GetMonsterSpawnerManager().GetMonsterTotalScore(), timeLimit,
+               levelExpFactor);
+    _currentExp += CalcInitialExp(config.Evaluate(EffectType::ExtraInitialExp, {}, 1.0f, false));
+}
+
+void KillMonsterExpUpgradeController::Clean() {
+    _kills.Reset();
+    _delayUpgradeTimer.Reset();
+    _addedActors.Reset();
+}
+
+void KillMonsterExpUpgradeController::Start() {
+    _isRunning = true;
+    CheckUpgrade();
+}
+
+double KillMonsterExpUpgradeController::GetUpgradeExp(int killLevel) const {
+    return _levelExpScale * (_levelExpFactor * killLevel + 1.0);
+}
+
+void KillMonsterExpUpgradeController::BuildCurve(double totalScore, int timeLimit,
+                                                 float levelExpFactor) {
+    const int interval = LoadDrawCardMisc()->DrawCardIntervalSecond;
+    const std::int64_t levelCount = interval == 0 ? 0 : std::int64_t{timeLimit} / interval;
+    double units = 0.0;
+    for (std::int64_t level = 1; level <= levelCount; ++level) {
+        units += static_cast<float>(level) * levelExpFactor + 1.0f;
+    }
+
+    _levelExpFactor = levelExpFactor;
+    _levelExpScale = units == 0.0 ? 0.0 : totalScore / units;
+    _killLevel = 1;
+    UpdateUpgradeExp();
+}
+
+/// The whole part of `levels` buys whole levels from the first on, and the rest a share of the
+/// next.
+double KillMonsterExpUpgradeController::CalcInitialExp(float levels) const {
+    const int wholeLevels = std::max(0, TruncateToInt(levels));
+    double exp = 0.0;
+    for (int level = 1; level <= wholeLevels; ++level) {
+        exp += GetUpgradeExp(level);
+    }
+    return exp + GetUpgradeExp(wholeLevels + 1) * (levels - static_cast<float>(wholeLevels));
+}
+
+void KillMonsterExpUpgradeController::WatchMonster(ISingleFightController&, Actor& actor) {
+    if (!actor.IsDestructionAnnounced() && dynamic_cast<const MonsterAI*>(actor.GetAI())) {
+        actor.OnDestroy += Bind<&Self::ForgetMonster>(this);
+        actor.OnBlew += Bind<&Self::MonsterBlew>(this);
+    }
+}
+
+void KillMonsterExpUpgradeController::ForgetMonster(Actor& monster) {
+    monster.OnDestroy -= Bind<&Self::ForgetMonster>(this);
+    monster.OnBlew -= Bind<&Self::MonsterBlew>(this);
+}
+
+void KillMonsterExpUpgradeController::MonsterBlew(Actor& monster) {
+    AddExp(monster.GetScore() * monster.GetDefine().BlewScoreFactor);
+}
+
+void KillMonsterExpUpgradeController::AddExp(float exp) {
+    _currentExp += exp;
+    if (_isRunning && !IsUpgradePaused() && IsLevelUpDue() && _delayUpgradeTimer) {
+        _delayUpgradeTimer->Start();
+    }
+}
+
+bool KillMonsterExpUpgradeController::IsLevelUpDue() const {
+    // Paying the cost must lower the experience, or the check would never end.
+    return _currentExp >= _upgradeExp && _currentExp - _upgradeExp < _currentExp;
+}
+
+void KillMonsterExpUpgradeController::OnDelayUpgradeTimerTick() {
+    _delayUpgradeTimer->Stop();
+    CheckUpgrade();
+}
+
+void KillMonsterExpUpgradeController::CheckUpgrade() {
+    const int oldLevel = GetLevel();
+    while (IsLevelUpDue()) {
+        _currentExp -= _upgradeExp;
+        if (!TrySkipLevelUp()) {
+            ++_killLevel;
+            LevelUp();
+            UpdateUpgradeExp();
+        }
+    }
+    if (GetLevel() != oldLevel) {
+        OnLevelNormalUpgrade(*this);
+    }
+}
+
+} // namespace Wallkeep::DuruderuzOdov

@@ -1,0 +1,33 @@
+#include "roguelike/exp_upgrade_controller/natural_exp_upgrade_controller.h"
+
+#include "base/numerics.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+void NaturalExpUpgradeController::FastUpgrade(int levels, const DrawCardParam& drawCardParam,
+                                              int skipUpgradeLevels) {
+    AddLevels(levels, drawCardParam);
+    _skipUpgradeLevels = WrappingAdd(_skipUpgradeLevels, skipUpgradeLevels);
+}
+
+void NaturalExpUpgradeController::AddNextUpradeExtraLevels(int levels) {
+    _nextUpgradeExtraLevels = WrappingAdd(_nextUpgradeExtraLevels, levels);
+}
+
+bool NaturalExpUpgradeController::TrySkipLevelUp() {
+    if (_skipUpgradeLevels <= 0) {
+        return false;
+    }
+    --_skipUpgradeLevels;
+    return true;
+}
+
+void NaturalExpUpgradeController::LevelUp() {
+    AddLevels(1);
+    if (_nextUpgradeExtraLevels > 0) {
+        AddLevels(_nextUpgradeExtraLevels);
+        _nextUpgradeExtraLevels = 0;
+    }
+}
+
+} // namespace Wallkeep::DuruderuzOdov

@@ -1,0 +1,95 @@
+#include "roguelike/game_logic/single_player_game_logic_base.h"
+
+#include "base/format.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/player_extensions.h"
+#include "models/fight_consts.h"
+#include "models/player/player.h"
+#include "roguelike/game_logic/wall_template_wait.h"
+#include "roguelike/models/city_wall.h"
+#include "roguelike/models/fighting_player.h"
+#include "roguelike/models/pet_hero_born_points.h"
+#include "roguelike/models/pet_hero_manager.h"
+
+namespace Wallkeep::DuruderuzOdov {
+
+using AppCore::DamageResult;
+using AppCore::DamageSource;
+
+Task<> SinglePlayerGameLogicBase::AddPlayerActors(IPlayer& player) {
+    if (_cityWall) {
+        throw InvalidOperationException("The player's actors have been added already.");
+    }
+    CreateCityWall(player);
+
+    _wallTemplateWait = std::make_unique<WallTemplateWait>(_cityWall->GetActor());
+    SceneObject* wallTemplate = co_await _wallTemplateWait->GetTask();
+
+    CopyBornPoints(*wallTemplate);
+    CreatePlayer(player);
+}
+
+void SinglePlayerGameLogicBase::CreateCityWall(IPlayer& player) {
+    const auto& slot = player.GetPetSlots().GetValue(Models::FightConsts::VehiclePetSlotIndex);
+    const auto define = AppCore::PetExtensions::GetDefine(player.GetPets().GetValue(slot.GetId()));
+    _cityWall = CityWall::Create(GetFightController(), player,
+                                 Require(define, "The city wall's pet define"), CityWallPosition);
+
+    Actor& wall = _cityWall->GetActor();
+    wall.AddBuffs(_rules.CityWallBuffs);
+    WatchCityWall(wall);
+    _cityWall->Init();
+    GetFightController().SetCityWallActor(&wall);
+}
+
+void SinglePlayerGameLogicBase::WatchCityWall(Actor& wall) {
+    _wallAndHeroEvents.push_back(
+        wall.OnDestroy.Subscribe([this](Actor&) { _wallAndHeroEvents.clear(); }));
+    _wallAndHeroEvents.push_back(
+        wall.OnDied.Subscribe([this](Actor& dead, Actor&) { OnCityWallActorDied(*this, dead); }));
+    _wallAndHeroEvents.push_back(wall.OnKill.Subscribe(
+        [this](Actor&, Actor& target, const DamageSource&) { CountKill(target); }));
+    _wallAndHeroEvents.push_back(
+        wall.OnDamagedBy.Subscribe([this](Actor& hit, Actor& attacker, DamageResult result) {
+            OnCityWallActorDamagedBy(*this, hit, attacker, result);
+        }));
+}
+
+void SinglePlayerGameLogicBase::CopyBornPoints(SceneObject& wallTemplate) {
+    const auto& points = Require(wallTemplate.GetComponent<PetHeroBornPoints>(),
+                                 "The component PetHeroBornPoints on the city wall's template")
+                             .m_BornPoints;
+    if (std::ssize(points) < PetHeroManager::MAX_PET_HERO_COUNT) {
+        throw InvalidDataException(Format("The city wall's template has {0} of {1} born points.",
+                                          points.size(), PetHeroManager::MAX_PET_HERO_COUNT));
+    }
+    _bornPoints = points;
+}
+
+void SinglePlayerGameLogicBase::CreatePlayer(IPlayer& player) {
+    _createdPlayer =
+        FightingPlayer::Create(player, _cityWall, _rules.WinningStreak, _rules.LosingStreak, *this);
+    PetHeroManager& heroes = _createdPlayer->GetPetHeroManager();
+    _wallAndHeroEvents.push_back(
+        heroes.OnPetHeroKill.Subscribe([this](PetHeroManager&, PetHero&, Actor& target,
+                                              const DamageSource&) { CountKill(target); }));
+
+    // The buffs that the heroes are born with ask the logic for their skill cards.
+    _player = _createdPlayer.get();
+    try {
+        heroes.Init();
+    } catch (...) {
+        _player = nullptr;
+        _createdPlayer->Clear();
+        throw;
+    }
+}
+
+void SinglePlayerGameLogicBase::CountKill(Actor& target) {
+    if (_player && !HasAny(target.GetDefine().Type, AppCore::ActorType::Drop)) {
+        _player->OnKillMonster(target);
+    }
+}
+
+} // namespace Wallkeep::DuruderuzOdov
