@@ -52,8 +52,8 @@ std::string FormatHead(const HttpResponse& response) {
 
 class HttpServer::Connection {
 public:
-    Connection(int socket, const Handler& handler)
-        : _socket(socket), _thread([this, &handler] { Serve(handler); }) {}
+    Connection(int socket, std::uint64_t number, const Handler& handler)
+        : _socket(socket), _number(number), _thread([this, &handler] { Serve(handler); }) {}
 
     ~Connection() {
         shutdown(_socket, SHUT_RDWR);
@@ -95,6 +95,7 @@ private:
             ExpectMore();
         }
         request.Body = _received.substr(0, bodySize);
+        request.ConnectionNumber = _number;
         return request;
     }
 
@@ -122,6 +123,7 @@ private:
     }
 
     const int _socket;
+    const std::uint64_t _number;
     std::string _received;
     std::atomic<bool> _hasEnded = false;
     std::thread _thread;
@@ -156,12 +158,13 @@ std::string HttpServer::GetUrl() const {
 }
 
 void HttpServer::AcceptAll() {
+    std::uint64_t accepted = 0;
     while (true) {
         const int socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket >= 0) {
             _connections.remove_if(
                 [](const Connection& connection) { return connection.HasEnded(); });
-            _connections.emplace_back(socket, _handler);
+            _connections.emplace_back(socket, ++accepted, _handler);
         } else if (errno != EINTR && errno != ECONNABORTED) {
             return;
         }

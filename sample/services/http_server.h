@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -18,6 +19,8 @@ struct HttpRequest {
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
     std::string Body;
+    /// Counts the connections in the order they were opened, which handlers need not run in.
+    std::uint64_t ConnectionNumber = 0;
 };
 
 struct HttpResponse {

@@ -24,18 +24,6 @@ namespace {
     throw IOException(Format("Cannot {0} \"{1}\": {2}.", verb, path, reason));
 }
 
-bool WriteToDisk(int descriptor, ByteSpan content) {
-    while (!content.empty()) {
-        const ssize_t written = write(descriptor, content.data(), content.size());
-        if (written >= 0) {
-            content = content.subspan(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            return false;
-        }
-    }
-    return fsync(descriptor) == 0;
-}
-
 } // namespace
 
 Bytes ReadAllBytes(const std::string& path) {
@@ -63,6 +51,18 @@ std::string ReadAllText(const std::string& path) {
     return std::string(text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0));
 }
 
+bool WriteAll(int descriptor, ByteSpan content) {
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written >= 0) {
+            content = content.subspan(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteFileAtomically(const std::string& path, ByteSpan content) {
     // A folder that cannot be made shows as the failure to make the file in it.
     std::error_code ignored;
@@ -74,7 +74,8 @@ void WriteFileAtomically(const std::string& path, ByteSpan content) {
         ThrowLastError("write", path);
     }
     const ScopeExit closing([&] { close(descriptor); });
-    if (!WriteToDisk(descriptor, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteAll(descriptor, content) || fsync(descriptor) != 0 ||
+        std::rename(draft.c_str(), path.c_str()) != 0) {
         const ScopeExit discarding([&] { unlink(draft.c_str()); });
         ThrowLastError("write", path);
     }

@@ -13,6 +13,9 @@ Bytes ReadAllBytes(const std::string& path);
 /// The file's UTF-8 text, without a byte-order mark.
 std::string ReadAllText(const std::string& path);
 
+/// Writes all of `content` to an open file. False, with `errno` set, when that fails.
+bool WriteAll(int descriptor, ByteSpan content);
+
 /// Makes the folders that are missing and replaces the file in one step: a reader, or a restart
 /// after a crash, finds the old content or the new and never a part.
 void WriteFileAtomically(const std::string& path, ByteSpan content);

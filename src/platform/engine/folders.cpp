@@ -1,8 +1,9 @@
 #include "platform/engine/folders.h"
 
-#include <optional>
+#include <filesystem>
 
 #include "base/checks.h"
+#include "base/files.h"
 #include "base/process_state.h"
 #include "platform/engine/preferences.h"
 
@@ -20,6 +21,7 @@ Folders Folders::Under(const std::string& root) {
     return {.PersistentData = root + "/persistent",
             .TemporaryCache = root + "/temporary",
             .StreamingAssets = root + "/streaming",
+            .Resources = root + "/resources",
             .Project = root + "/project"};
 }
 
@@ -30,6 +32,14 @@ const Folders& GetFolders() {
 void SetFolders(Folders folders) {
     Preferences::Instance().Open(folders.PersistentData + "/preferences.json");
     ProcessWide<FolderSetting>::Get().Value = std::move(folders);
+}
+
+std::optional<std::string> FindResourceText(std::string_view name) {
+    const std::string path = JoinInsideFolder(GetFolders().Resources, name) + ".json";
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return ReadAllText(path);
 }
 
 } // namespace Wallkeep::Engine

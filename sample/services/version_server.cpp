@@ -1,0 +1,33 @@
+#include "sample/services/version_server.h"
+
+#include <utility>
+
+#include "base/callback.h"
+
+namespace Wallkeep::Sample {
+
+VersionServer::VersionServer(std::string clientConfigJson, int port)
+    : _answer{.Body = std::move(clientConfigJson)},
+      _server(Bind<&VersionServer::Answer>(this), port) {}
+
+std::string VersionServer::MakeRequestFormat(const std::string& url) {
+    return url + "/version?platform={0}&channel={1}&os={2}&version={3}&package={4}&device={5}";
+}
+
+void VersionServer::SetAnswer(HttpResponse answer) {
+    const std::lock_guard lock(_mutex);
+    _answer = std::move(answer);
+}
+
+std::vector<std::string> VersionServer::TakeQueries() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_queries, {});
+}
+
+HttpResponse VersionServer::Answer(const HttpRequest& request) {
+    const std::lock_guard lock(_mutex);
+    _queries.push_back(request.Query);
+    return _answer;
+}
+
+} // namespace Wallkeep::Sample

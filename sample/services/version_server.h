@@ -1,0 +1,37 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sample/services/http_server.h"
+
+namespace Wallkeep::Sample {
+
+/// Stands in for the live-operations service: every request gets the client configuration.
+class VersionServer {
+public:
+    explicit VersionServer(std::string clientConfigJson, int port = 0);
+
+    std::string GetUrl() const { return _server.GetUrl(); }
+
+    /// The launcher's `ServerUrl` for a version server at that address.
+    static std::string MakeRequestFormat(const std::string& url);
+
+    /// Applies to the requests from now on.
+    void SetAnswer(HttpResponse answer);
+
+    /// The queries received since the last call, oldest first.
+    std::vector<std::string> TakeQueries();
+
+private:
+    HttpResponse Answer(const HttpRequest& request);
+
+    std::mutex _mutex;
+    HttpResponse _answer;
+    std::vector<std::string> _queries;
+    /// Last, because its threads use the rest.
+    HttpServer _server;
+};
+
+} // namespace Wallkeep::Sample

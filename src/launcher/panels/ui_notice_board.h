@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/ui.h"
+
+namespace Wallkeep::GameMain {
+
+/// One tab of the notice board.
+class UINoticeBoardToggleBtn final : public Engine::Component {
+public:
+    static void DescribeFields(FieldTable<UINoticeBoardToggleBtn>& fields);
+
+    /// Titles both of the tab's looks.
+    void SetText(const std::string& text);
+
+    Engine::Ref<Engine::Toggle> m_Btn;
+    Engine::Ref<Engine::Text> m_BtnText1;
+    Engine::Ref<Engine::Text> m_BtnText2;
+};
+
+/// Shows the client configuration's game notices, one to a tab.
+class UINoticeBoard final : public Engine::Component {
+public:
+    static void DescribeFields(FieldTable<UINoticeBoard>& fields);
+
+    /// Titles the tabs, hides the spare ones and opens the first. Without notices it is blank.
+    void Init();
+
+protected:
+    void DoCreate() override;
+    void DoDestroy() override { _switching.clear(); }
+
+private:
+    /// Does nothing for a tab without a notice.
+    void ShowNotice(std::size_t index);
+
+    Engine::Ref<Engine::Text> m_Text;
+    std::vector<Engine::Ref<UINoticeBoardToggleBtn>> m_togPage;
+    std::vector<Subscription> _switching;
+};
+
+} // namespace Wallkeep::GameMain
