@@ -21,6 +21,8 @@ void ReportForgotten(const std::exception_ptr& failure) {
     }
 }
 
+} // namespace
+
 TaskStatus StatusOf(const std::exception_ptr& failure) {
     if (!failure) {
         return TaskStatus::Succeeded;
@@ -33,8 +35,6 @@ TaskStatus StatusOf(const std::exception_ptr& failure) {
         return TaskStatus::Faulted;
     }
 }
-
-} // namespace
 
 Continuation& Continuation::operator=(Continuation&& other) noexcept {
     const Continuation replaced(std::exchange(_handle, std::exchange(other._handle, {})));

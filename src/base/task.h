@@ -36,6 +36,9 @@ private:
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
 
+/// What a task that ends with this failure, or with none, counts as.
+TaskStatus StatusOf(const std::exception_ptr& failure);
+
 /// Says where the failure of a task goes when nobody has looked at it; a cancellation is not one.
 /// Until then it goes to the standard error stream. `report` must not throw.
 void SetForgottenFailureHandler(void (*report)(const std::exception_ptr& failure));

@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "base/bytes.h"
 #include "base/date_time.h"
 #include "base/event.h"
 #include "base/function_ref.h"
+#include "platform/web/http_transfer.h"
 
 namespace Wallkeep::Engine {
 
@@ -43,7 +42,7 @@ enum class WebResult {
 
 struct WebRequestOptions {
     std::string Url;
-    std::vector<std::pair<std::string, std::string>> Headers;
+    HttpHeaders Headers;
     /// With a body the request is a POST, and without one a GET.
     std::optional<std::string> Body;
     /// Limits on the whole request and on each silence, in real time. Zero is no limit.
@@ -81,7 +80,7 @@ public:
     const std::string& GetError() const { return _error; }
 
     /// 0 before the answer, and for a file.
-    int GetResponseCode() const { return _responseCode; }
+    int GetResponseCode() const { return _head ? _head->Status : 0; }
     /// The name's case does not matter.
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
     std::optional<std::uint64_t> GetContentLength() const;
@@ -105,8 +104,7 @@ private:
     std::shared_ptr<Transfer> _transfer;
     WebResult _result = WebResult::InProgress;
     std::string _error;
-    int _responseCode = 0;
-    std::optional<std::vector<std::string>> _responseHeaders;
+    std::optional<HttpAnswerHead> _head;
     std::uint64_t _downloadedBytes = 0;
     std::string _text;
     /// The frame that sent or aborted the request.
