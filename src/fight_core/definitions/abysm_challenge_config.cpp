@@ -24,6 +24,12 @@ const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGro
                                                           : nullptr;
 }
 
+const ClientBuffLevelLibrary* ClientBuffLevelLibrary::Find(std::string_view group) {
+    using File = LogicDictionary<std::string, ClientBuffLevelLibrary>;
+    constexpr std::string_view Name = ConfigConsts::ClientBuffLevelLibrary;
+    return Require(ConfigManager::Instance().Get<File>(Name, true), Name).TryGetValue(group);
+}
+
 const std::string& ClientBuffLevelLibrary::GetBuffNameByLevel(int level) const {
     return At(Buffs, level <= 1 ? 0 : std::min<std::int64_t>(level, std::ssize(Buffs)) - 1);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "models/fwd.h"
@@ -37,6 +38,9 @@ struct AbysmChallengeConfig {
 /// The buff that stands for each level of one effect.
 struct ClientBuffLevelLibrary {
     std::vector<std::string> Buffs;
+
+    /// A group of the cached file, which must exist and which keeps it. Null for an unknown name.
+    static const ClientBuffLevelLibrary* Find(std::string_view group);
 
     /// Levels count from 1 and are clamped to the list, which must not be empty.
     const std::string& GetBuffNameByLevel(int level) const;

@@ -3,28 +3,22 @@
 #include <algorithm>
 
 #include "base/numerics.h"
-#include "common/defines/config_manager.h"
 #include "common/random/probability_selector.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/abysm_challenge_config.h"
-#include "fight_core/definitions/config_consts.h"
 #include "models/chapters/abyss_challenge_level.h"
 #include "roguelike/monster_spawners/abysm_challenge_monster_spawner_manager.h"
 
 namespace Wallkeep::DuruderuzOdov {
+
+using AppCore::ClientBuffLevelLibrary;
+
 namespace {
 
 /// The levels that each group gains.
 using Distribution = std::vector<int>;
 
 constexpr int DistributionWeight = 2;
-
-/// Null for an unknown name. The configuration cache keeps the group.
-const AppCore::ClientBuffLevelLibrary* FindGroup(std::string_view name) {
-    using Library = LogicDictionary<std::string, AppCore::ClientBuffLevelLibrary>;
-    constexpr std::string_view File = AppCore::ConfigConsts::ClientBuffLevelLibrary;
-    return Require(ConfigManager::Instance().Get<Library>(File, true), File).TryGetValue(name);
-}
 
 /// Offers, in ascending order, every way to spread `levels` over the groups that `begun` has not
 /// reached yet.
@@ -57,12 +51,12 @@ MonsterBuffLevels::MonsterBuffLevels(const Models::AbyssChallengeLevel& firstLev
         if (group.empty()) {
             break;
         }
-        if (const auto* buffs = FindGroup(group)) {
+        if (const auto* buffs = ClientBuffLevelLibrary::Find(group)) {
             _monsterBuffsLevel.push_back({group, 1, static_cast<int>(buffs->Buffs.size())});
         }
     }
     for (const std::string& group : firstLevel.MonsterBuffsGroup) {
-        if (const auto* buffs = FindGroup(group)) {
+        if (const auto* buffs = ClientBuffLevelLibrary::Find(group)) {
             _monsterFixedBuffsLevel.push_back({group, 0, static_cast<int>(buffs->Buffs.size())});
         }
     }
@@ -91,13 +85,13 @@ void MonsterBuffLevels::Raise(int levels, int maxLevel) {
 
 void MonsterBuffLevels::ApplyTo(AbysmChallengeMonsterSpawnerManager& spawners) {
     for (const MonsterBuffLevel& group : _monsterBuffsLevel) {
-        if (const auto* buffs = FindGroup(group.Group)) {
+        if (const auto* buffs = ClientBuffLevelLibrary::Find(group.Group)) {
             spawners.AddMonsterGainBuff(buffs->GetBuffNameByLevel(group.Level), group.Level);
         }
     }
     for (MonsterBuffLevel& group : _monsterFixedBuffsLevel) {
         group.Level = std::min(group.Level + 1, group.LevelCount);
-        if (const auto* buffs = FindGroup(group.Group)) {
+        if (const auto* buffs = ClientBuffLevelLibrary::Find(group.Group)) {
             spawners.AddAdditionalBuff(buffs->GetBuffNameByLevel(group.Level));
         }
     }

@@ -3,12 +3,10 @@
 #include <exception>
 
 #include "common/core/logger.h"
-#include "common/defines/config_manager.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/controllers/fight_services.h"
 #include "fight_core/definitions/abysm_challenge_config.h"
-#include "fight_core/definitions/config_consts.h"
 #include "models/chapters/abyss_challenge_level.h"
 #include "models/chapters/abyss_challenge_level_award_helper.h"
 #include "models/maps/map.h"
@@ -106,11 +104,8 @@ void AbysmChallengeSettlementManager::NoteMonsterBuffs(const State* state) {
         return;
     }
     _monsterBuffs.clear();
-    const auto library = ConfigManager::Instance()
-                             .Get<LogicDictionary<std::string, AppCore::ClientBuffLevelLibrary>>(
-                                 AppCore::ConfigConsts::ClientBuffLevelLibrary, true);
     for (const MonsterBuffLevel& buff : config->GetBuffs()) {
-        if (const auto* group = library ? library->TryGetValue(buff.Group) : nullptr) {
+        if (const auto* group = AppCore::ClientBuffLevelLibrary::Find(buff.Group)) {
             _monsterBuffs.push_back(group->GetBuffNameByLevel(buff.Level));
         }
     }

@@ -1,0 +1,140 @@
+#include <string>
+#include <vector>
+
+#include "fight_core/skills/skill_define.h"
+#include "platform/engine/transform.h"
+#include "tests/roguelike/models/heroes_test.h"
+
+namespace Wallkeep::DuruderuzOdov {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PetHeroManagerTest : public HeroesTest {
+protected:
+    PetHeroManagerTest() {
+        Resources.Add("Plain", "{}");
+        AddActors(R"({"Hero": {"EntityTemplate": "Plain", "CreateTemplateInSimulator": true}})");
+    }
+
+    /// A letter for each hero: shown or hidden.
+    std::string GetVisibility() {
+        std::string visibility;
+        for (const PetHero* hero : GetHeroes().GetPetHeroes()) {
+            visibility +=
+                Require(hero->GetActor().GetSceneObject(), "A view").IsActive() ? 's' : 'h';
+        }
+        return visibility;
+    }
+};
+
+TEST_F(PetHeroManagerTest, HeroesAreBornHiddenAtTheirPoints) {
+    AddPlayer();
+    std::vector<std::string> pets;
+    for (const PetHero* hero : GetHeroes().GetPetHeroes()) {
+        const Actor& actor = hero->GetActor();
+        pets.push_back(hero->GetPet().GetDefineName().value());
+        EXPECT_TRUE(actor.IsValidState());
+        EXPECT_EQ(actor.GetNode().GetPosition(),
+                  GetLogic().GetPetHeroBornPoints().at(pets.size() - 1)->GetPosition());
+    }
+    EXPECT_THAT(pets, ElementsAre("HeroPet", "Pet1", "Pet2", "Pet3", "Pet4"));
+    EXPECT_EQ(GetVisibility(), "hhhhh");
+}
+
+TEST_F(PetHeroManagerTest, TheMainHeroWearsTheLookOfItsWeapon) {
+    Resources.Add("Armed", R"({"Children": [{"Name": "Sword"}]})");
+    Patch("HeroWeapons.json", R"({"HeroPet": [{"Weapon": "WeaponPet", "Template": "Armed"}]})");
+    AddPlayer();
+    Step();
+    EXPECT_NE(GetHero(0).GetActor().GetTransform()->FindDescendant("Sword"), nullptr);
+    EXPECT_EQ(GetHero(1).GetActor().GetTransform()->FindDescendant("Sword"), nullptr);
+}
+
+TEST_F(PetHeroManagerTest, ACardGoesToItsSkillsHolderOrToTheFirstFreeHero) {
+    AddCard("Omen", R"({"Type": "Event"})");
+    AddPlayer();
+    int learntCount = 0;
+    GetHeroes().OnPetLearnSkill += [&](auto&, auto&, auto&, auto&) { ++learntCount; };
+
+    EXPECT_EQ(Teach("Base0"), &GetHero(0));
+    EXPECT_EQ(Teach("Base3"), &GetHero(1));
+    EXPECT_EQ(Teach("Base1"), &GetHero(2));
+    GetHero(1).GetSkillCardItemManager().Clear();
+    EXPECT_EQ(Teach("Plus1"), &GetHero(2));
+    EXPECT_EQ(Teach("Omen"), nullptr);
+
+    EXPECT_EQ(learntCount, 3);
+    EXPECT_EQ(GetVisibility(), "ssshh");
+    EXPECT_EQ(GetHeroes().GetAllPetsSkillCardItemCount(), 2);
+    EXPECT_EQ(GetHeroes().GetAllPetsMaxSkillCardItemLevel(), 3);
+    EXPECT_EQ(GetHeroes().GetMaxLevel(), 2);
+    EXPECT_EQ(GetHeroes().GetSkillCardItem(LevelOf("Plus1"))->GetLevel(), 2);
+    EXPECT_TRUE(GetHeroes().CardIsAdded(LevelOf("Plus1")));
+    EXPECT_FALSE(GetHeroes().CardIsAdded(LevelOf("Plus0")));
+    EXPECT_EQ(GetHeroes().GetSkillCardItemManager(GetWall()), nullptr);
+}
+
+TEST_F(PetHeroManagerTest, ASixthSkillIsRefusedUntilAllCardsAreCleared) {
+    AddDefines<AppCore::SkillDefine>(R"({"Skill5": {"EntityType": "AppCore.Skills.ShortSkill"}})");
+    AddCard("Base5", R"({"Skill": "Skill5", "IsBase": true, "BaseSkillCard": "Base5"})");
+    AddActors(R"({"Hero": {"BaseCharacters": {"Magic": 50}}})");
+    AddPlayer();
+    for (const char* card : {"Base0", "Base1", "Base2", "Base3", "Base4"}) {
+        Teach(card);
+    }
+    EXPECT_EQ(Teach("Base5"), &GetHero(4));
+    EXPECT_FALSE(GetHeroes().CardIsAdded(LevelOf("Base5")));
+    EXPECT_THAT(GetErrors(), ElementsAre("基础技能卡超过了最大可习得数量"));
+
+    GetHeroes().ClearAllSkillCards();
+    EXPECT_EQ(GetVisibility(), "shhhh");
+    EXPECT_EQ(GetHero(3).GetActor().GetCharacters().GetCurrentMagic(), 0);
+    EXPECT_EQ(Teach("Base5"), &GetHero(0));
+}
+
+TEST_F(PetHeroManagerTest, OnlyAHeroWithoutAnEqualIsTheHighest) {
+    AddPlayer();
+    EXPECT_EQ(GetHeroes().GetLevelMaxUniqueHero(), nullptr);
+    for (const char* card : {"Base0", "Base1", "Base2", "Plus0", "Plus2"}) {
+        Teach(card);
+    }
+    EXPECT_EQ(GetHeroes().GetLevelMaxUniqueHero(), nullptr);
+    EXPECT_EQ(GetHeroes().GetLevelMaxUniqueSupportHero(1), &GetHero(2));
+    EXPECT_EQ(GetHeroes().GetLevelMaxUniqueSupportHero(2), nullptr);
+    Teach("Plus0");
+    EXPECT_EQ(GetHeroes().GetLevelMaxUniqueHero(), &GetHero(0));
+}
+
+TEST_F(PetHeroManagerTest, ThePoolWeightOfTheLearntCardsRoundsHalfToEven) {
+    AddDefines<Models::SkillCardDefine>(
+        R"({"Base1": {"APoolWeightFactor": 0.25}, "Base2": {"APoolWeightFactor": 0.5}})");
+    AddPlayer();
+    Teach("Base1");
+    EXPECT_EQ(GetHeroes().GetAPoolWeightEffect(10), 2);
+    Teach("Base2");
+    EXPECT_EQ(GetHeroes().GetAPoolWeightEffect(10), 8);
+}
+
+TEST_F(PetHeroManagerTest, WhoeverGetsADestroyedHerosObjectIsNoHero) {
+    AddPlayer();
+    Actor& former = GetHero(1).GetActor();
+    former.Destroy();
+    Actor& slime = Spawn("Slime");
+    ASSERT_EQ(&slime, &former);
+
+    Spawn("Slime").Kill(slime, {});
+    GetHeroes().AddEffect({.Type = Models::CharacterType::Blood, .Value = 1});
+    slime.GetCharacters().Evaluate();
+    EXPECT_EQ(slime.GetCharacters().GetBlood(), 100);
+    EXPECT_EQ(GetHeroes().GetSkillCardItemManager(slime), nullptr);
+    EXPECT_EQ(GetPlayer().KillCount, 0);
+
+    Spawn("Slime").Kill(GetHero(2).GetActor(), {});
+    EXPECT_EQ(GetPlayer().KillCount, 1);
+    EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace Wallkeep::DuruderuzOdov

@@ -1,0 +1,179 @@
+#include <string>
+#include <vector>
+
+#include "fight_core/actors/actor.h"
+#include "fight_core/buffs/buff.h"
+#include "fight_core/characters/characters.h"
+#include "roguelike/game_logic/game_time_clock.h"
+#include "roguelike/models/fighting_player.h"
+#include "roguelike/models/player_damage_statistician.h"
+#include "roguelike/monster_spawners/abysm_challenge_monster_spawner_manager.h"
+#include "roguelike/monster_spawners/deadman_monster_spawner_manager.h"
+#include "tests/support/fight/count_draws.h"
+#include "tests/support/run/run_test.h"
+
+namespace Wallkeep::DuruderuzOdov {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+/// The monsters of these tests are of no type that a hero would strike, and take no room.
+class MonsterSpawnerManagerTest : public RunTest {
+protected:
+    MonsterSpawnerManagerTest() {
+        AddActors(R"({"A": {"Score": 3, "BaseCharacters": {"Blood": 10}}, "B": {}, "C": {}})");
+        AddDefines<AppCore::BuffDefine, Buff>(R"({"Dusk": {}, "Rage": {}})");
+    }
+
+    /// Notes each birth as "second:name+buff+buff".
+    void Start(GameType mode) {
+        CreateRun(mode);
+        GetRun().AddPlayer();
+        GetFight().OnActorAdded += [this](auto&, Actor& actor) {
+            _watches.push_back(actor.OnBorn.Subscribe([this, life = Handle(&actor)](Actor& born) {
+                if (life) {
+                    NoteBirth(born);
+                }
+            }));
+        };
+        GetRun().Start();
+    }
+
+    IMonsterSpawnerManager& GetSpawners() { return GetLogic().GetMonsterSpawnerManager(); }
+    auto& GetChallenge() {
+        return dynamic_cast<AbysmChallengeMonsterSpawnerManager&>(GetSpawners());
+    }
+
+    std::vector<Actor*> GetMonsters() {
+        return GetFight().GetActorsByUnion(Union::Monster)->GetValues().ToVector();
+    }
+
+    std::vector<std::string> GetChallengeMonsters() {
+        std::vector<std::string> names;
+        GetChallenge().ForeachMonsters([&](std::string_view name) {
+            names.emplace_back(name);
+            return true;
+        });
+        return names;
+    }
+
+    std::vector<std::string> Births;
+
+private:
+    void NoteBirth(const Actor& actor) {
+        std::string& birth = Births.emplace_back(
+            Format("{0}:{1}", GetLogic().GetTimeClock().GetNow() / 1000, actor.GetDefine().Name));
+        for (const Buff* buff : actor.GetBuffs()) {
+            birth += "+" + buff->GetDefine().Name;
+        }
+    }
+
+    std::vector<Subscription> _watches;
+};
+
+TEST_F(MonsterSpawnerManagerTest, StandardWavesCarryTheExtraBuffsOfTheirMoment) {
+    Patch("MonsterSpawner.json", R"({"Waves": {"Spawners": {"Actor": "A"},
+        "StartAddBuffTime": 2, "StopAddBuffTime": 3, "Buffs": ["Dusk"]}})");
+    Start(GameType::ZoRidEVU);
+    EXPECT_EQ(GetSpawners().GetMonsterTotalScore(), 9 * 3);
+    Step(70);
+    GetSpawners().AddAdditionalBuff("Rage");
+    GetSpawners().AddAdditionalBuff("Rage");
+    GetSpawners().RemoveAdditionalBuff("Rage");
+    Step(60);
+
+    EXPECT_THAT(Births, ElementsAre("1:A", "2:A+Dusk", "3:A+Rage+Dusk", "4:A+Rage"));
+    EXPECT_EQ(GetMonsters()[0]->GetNode().GetPosition().Z, 17.0f);
+}
+
+TEST_F(MonsterSpawnerManagerTest, OnlyUnInitEndsTheStandardWaves) {
+    PatchLevels(R"({"SpawnerName": "Unknown", "BloodMultiple": 4})");
+    Patch("MonsterSpawner.json", R"({"Waves": {"Spawners": {"Actor": "A"}}})");
+    Start(GameType::ZoRidEVU);
+    Step(40);
+    GetSpawners().AddSpawner("Unknown");
+    GetSpawners().AddSpawner("Waves");
+    GetSpawners().Stop();
+    Step(40);
+    GetSpawners().UnInit();
+    Step(40);
+
+    EXPECT_THAT(Births, ElementsAre("1:A", "2:A"));
+    EXPECT_EQ(GetMonsters()[0]->GetCharacters().GetBlood(), 40);
+    EXPECT_EQ(GetSpawners().GetMonsterTotalScore(), 0);
+}
+
+TEST_F(MonsterSpawnerManagerTest, AChallengeDrawsEachLineAtMostOnce) {
+    Patch("AbyssChallengeMonsterSpawner.json",
+          R"({"Mixed": {"Spawners": [{"Actor": "A"}, {"Actor": "B"}, {"Formation": "Pair"}]}})");
+    Start(GameType::AbyssChallenge);
+    GetChallenge().AddSpawnerTimeline("Unknown", 5);
+    EXPECT_EQ(CountDraws([&] { GetChallenge().AddSpawnerTimeline("Mixed", 5); }), 3);
+    EXPECT_THAT(GetChallengeMonsters(), UnorderedElementsAre("A", "B", "Slimes", "Slimes"));
+
+    GetChallenge().Clear();
+    EXPECT_EQ(CountDraws([&] { GetChallenge().AddSpawnerTimeline("Mixed", 1); }), 1);
+}
+
+TEST_F(MonsterSpawnerManagerTest, AChallengeLevelCountsFromItsRunAndTakesItsGainBuffsAlong) {
+    PatchLevels(R"({"TimeLimit": 60})");
+    Patch("AbyssChallengeMonsterSpawner.json",
+          R"({"Waves": {"Spawners": {"Actor": "A", "Interval": 5}}})");
+    Start(GameType::AbyssChallenge);
+    GetChallenge().AddAdditionalBuff("Dusk");
+    GetChallenge().AddMonsterGainBuff("Rage", 2);
+    Play(100);
+
+    GetChallenge().Clear();
+    EXPECT_THAT(GetChallengeMonsters(), IsEmpty());
+    GetChallenge().AddSpawnerTimeline("Waves", 1);
+    GetChallenge().Run();
+    Play(100);
+    EXPECT_THAT(Births, ElementsAre("1:A+Dusk+Rage", "4:A+Dusk"));
+}
+
+TEST_F(MonsterSpawnerManagerTest, ADeadmanPlaceWorksThroughItsChainAndRepeatsTheLastStage) {
+    Patch("DeadmanMonsterSpawner.json", R"({"Chain": {"Spawners": [
+        {"Deaths": 3, "Actor": "C", "Weight": 1, "BloodMultiple": 1},
+        {"Deaths": 0, "Actor": "C", "Weight": 0},
+        {"Deaths": 0, "Actor": "A", "Weight": 1, "BloodMultiple": 3, "EnableFallDownAnim": true},
+        {"Deaths": 1, "Actor": "B", "Weight": 1, "BloodMultiple": 1}]}})");
+    Patch("Pair.json", R"({"Cells": [{"ActorName": "Chain", "Pos": {"X": 1, "Y": 10}}]})");
+    Start(GameType::Deadman);
+    EXPECT_EQ(GetMonsters().at(0)->GetCharacters().GetBlood(), 30);
+    EXPECT_EQ(GetMonsters()[0]->GetWayId(), 1000);
+
+    for (int death = 0; death < 3; ++death) {
+        GetMonsters().at(0)->Destroy();
+    }
+    EXPECT_THAT(Births, ElementsAre("0:A", "0:B", "0:C", "0:C"));
+    Actor& last = *GetMonsters().at(0);
+    EXPECT_EQ(last.GetNode().GetPosition(), Vector3(-2.5f, 0, 11.5f));
+    EXPECT_FALSE(last.AdditionalBloodEffectData);
+
+    last.OnDamage(last, GetWall(), {.Blood = 7, .BloodActual = 1});
+    EXPECT_EQ(GetPlayer().GetPlayerDamageStatistician().GetTotalDamage(), 7u);
+    GetLogic().Clear();
+    last.OnDamage(last, GetWall(), {.Blood = 7});
+    last.Destroy();
+    EXPECT_THAT(GetMonsters(), IsEmpty());
+}
+
+TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
+    Patch("DeadmanMonsterSpawner.json",
+          R"({"Void": {"Spawners": [{"Actor": "A", "Weight": -1}]}})");
+    Patch("Pair.json", R"({"Cells": [{"ActorName": "Void"}, {"ActorName": "Lost"}]})");
+    Start(GameType::Deadman);
+    GetSpawners().AddSpawner("Waves");
+
+    EXPECT_THAT(Births, IsEmpty());
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("deadman monsterSpawner : 'Lost' not found !",
+                            "DeadmanMonsterSpawnerManager Not Supported : AddSpawner!"));
+}
+
+} // namespace
+} // namespace Wallkeep::DuruderuzOdov
