@@ -5,8 +5,10 @@
 #include "base/type_registry.h"
 #include "common/messaging/pub_sub_system.h"
 #include "fight_core/buffs/buff.h"
+#include "fight_core/definitions/curio_define.h"
 #include "models/chapters/roguelike_level.h"
 #include "models/defines/drop_group_define.h"
+#include "roguelike/curio/curio_manager.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "roguelike/models/player_damage_statistician.h"
 #include "roguelike/pub_sub/fight_settlement_msg.h"
@@ -135,6 +137,20 @@ TEST_F(SettlementTest, ADeadmanReportHasTheDamageAndOnRequestTheChosenCards) {
     std::vector<Models::DynAward> awards;
     GetSettlement().GetPreviewAwards(awards);
     EXPECT_THAT(awards, ElementsAre(Models::DynAward{"Gold", 5}));
+}
+
+TEST_F(SettlementTest, ACurioCountsIfItTakesEffectBeforeTheReportIsSent) {
+    AddDefines<AppCore::CurioDefine>(R"({"Lamp": {"Levels": ["Lamp_0"]}})");
+    AddDefines<AppCore::CurioLevelDefine>(R"({"Lamp_0": {"Curio": "Lamp"}})");
+    Player.Add(Player.CurioRecords, "Lamp").SetDefineName("Lamp");
+    CurioManager& curios = StartRun().GetCurioManager();
+    GetSettlement().Settle(false);
+    const auto& report = GetReport();
+    EXPECT_THAT(report.ActicvedCurioes, IsEmpty());
+
+    curios.ForeachAll([&](Curio& curio) { curios.OnNotifyCurioActive(curios, curio, false); });
+    GetSettlement().Report();
+    EXPECT_THAT(report.ActicvedCurioes, ElementsAre("Lamp"));
 }
 
 TEST_F(SettlementTest, TheResultIsKeptAndPublishedBeforeTheLogicHearsOfIt) {
