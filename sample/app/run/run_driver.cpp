@@ -156,7 +156,7 @@ void RunDriver::RespondToFight() {
 void RunDriver::TakeDraws() {
     CardLotteryMachine& lottery = _logic->GetCardLotteryMachine();
     PrizeList offer;
-    while (lottery.GetRemainDraws() > 0) {
+    while (_logic->GetPlayer() && lottery.GetRemainDraws() > 0) {
         lottery.Draw(offer, true);
         if (!offer.empty()) {
             lottery.ChooseCard(offer.at(Pick(offer)), _logic->RequirePlayer(), offer);

@@ -1,0 +1,195 @@
+#include "fight_core/actors/actor.h"
+#include "roguelike/exp_upgrade_controller/granted_exp_upgrade_controllers.h"
+#include "roguelike/exp_upgrade_controller/timed_exp_upgrade_controller.h"
+#include "roguelike/game_logic/game_config_property_manager.h"
+#include "roguelike/game_logic/game_time_clock.h"
+#include "roguelike/monster_spawners/monster_spawner_manager_interface.h"
+#include "tests/support/run/run_test.h"
+
+namespace Wallkeep::DuruderuzOdov {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ExpUpgradeControllerTest : public RunTest {
+protected:
+    /// One late wave is worth 140, so the four planned levels cost 20, 30, 40 and 50.
+    ExpUpgradeControllerTest() {
+        PatchLevels(R"({"LevelExpFactor": 1})");
+        AddActors(R"({"Slime": {"BlewScoreFactor": 0.5}})");
+        Patch("MonsterSpawner.json", R"({"Waves": {"Spawners": [{"Actor": "Slime",
+            "StartTime": 18, "StopTime": 19, "Interval": 5, "CountPerBatch": 14,
+            "ScoreFactor": 1}]}})");
+    }
+
+    IExpUpgradeController& Start(float initialExp = 0.0f) {
+        ISinglePlayerGameLogic& logic = CreateRun();
+        GetRun().AddPlayer();
+        logic.GetGameConfigPropertyManager().AddEffect(
+            {.Type = EffectType::ExtraInitialExp, .Value = initialExp});
+        Listen(logic.GetExpUpgradeController());
+        GetRun().Start();
+        return logic.GetExpUpgradeController();
+    }
+
+    void Listen(IExpUpgradeController& levels) {
+        levels.OnLevelChanged += [this](auto&, int from, int to, const DrawCardParam& param) {
+            _heard.push_back(Format("{0}>{1}{2}", from, to, param.includeEvent ? "" : " plain"));
+        };
+        levels.OnLevelNormalUpgrade += [this](auto&) { _heard.push_back("normal"); };
+    }
+
+    std::vector<std::string> TakeHeard() { return std::exchange(_heard, {}); }
+
+    void Kill(float score) {
+        Actor& monster = Spawn("Slime", {0, 0, 30});
+        monster.SetScore(score);
+        monster.Kill(GetWall(), {});
+    }
+
+    /// Long enough for a delayed level-up.
+    void Wait() { Step(4); }
+
+private:
+    std::vector<std::string> _heard;
+};
+
+TEST_F(ExpUpgradeControllerTest, TheWavesWholeScoreEarnsThePlannedLevelsAfterADelay) {
+    IExpUpgradeController& levels = Start();
+    ASSERT_EQ(GetLogic().GetMonsterSpawnerManager().GetMonsterTotalScore(), 140.0);
+    EXPECT_EQ(levels.GetMaxProgress(), 20.0f);
+
+    Kill(20);
+    Step(2);
+    Kill(35);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    Step(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "1>2", "normal"));
+    EXPECT_EQ(levels.GetCurrentProgress(), 5.0f);
+
+    Kill(85);
+    Wait();
+    EXPECT_EQ(levels.GetLevel(), 4);
+    EXPECT_EQ(levels.GetCurrentProgress(), 0.0f);
+}
+
+TEST_F(ExpUpgradeControllerTest, AMonsterThatBlowsUpGivesItsShareOnceInEachLife) {
+    IExpUpgradeController& levels = Start();
+    for (int life = 0; life < 2; ++life) {
+        Actor& monster = Spawn("Slime");
+        monster.SetScore(8);
+        monster.NotifyBlew();
+        monster.Destroy();
+    }
+    GetWall().SetScore(8);
+    GetWall().NotifyBlew();
+    EXPECT_EQ(levels.GetCurrentProgress(), 8.0f);
+}
+
+TEST_F(ExpUpgradeControllerTest, InitialExperienceCountsInLevels) {
+    EXPECT_EQ(Start(2.25f).GetCurrentProgress(), 10.0f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "1>2", "normal"));
+}
+
+TEST_F(ExpUpgradeControllerTest, LevelsCanBeGrantedInAdvanceOrOnTopOfTheNext) {
+    IExpUpgradeController& levels = Start();
+    levels.FastUpgrade(3, {}, 2);
+    levels.AddNextUpradeExtraLevels(2);
+    Kill(40);
+    Wait();
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>3 plain"));
+    EXPECT_EQ(levels.GetMaxProgress(), 20.0f);
+
+    Kill(50);
+    Wait();
+    levels.Upgrade(0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("3>4", "4>6", "6>7", "normal", "normal"));
+}
+
+TEST_F(ExpUpgradeControllerTest, APauseArmsNoDelayButLetsAnArmedOneFire) {
+    IExpUpgradeController& levels = Start();
+    Kill(20);
+    levels.PauseUpgrade();
+    Wait();
+    Kill(30);
+    Wait();
+    levels.ResumeUpgrade();
+    Wait();
+    EXPECT_EQ(levels.GetLevel(), 1);
+    Kill(0);
+    Wait();
+    EXPECT_EQ(levels.GetLevel(), 2);
+}
+
+TEST_F(ExpUpgradeControllerTest, ACurveWithoutPositiveCostsGivesNoNaturalLevel) {
+    for (const char* level : {R"({"TimeLimit": 4})", R"({"TimeLimit": 20, "SpawnerName": ""})"}) {
+        PatchLevels(level);
+        IExpUpgradeController& levels = Start(1.0f);
+        Kill(1000);
+        Wait();
+        levels.Upgrade(1);
+        EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal")) << level;
+    }
+}
+
+TEST_F(ExpUpgradeControllerTest, TimedLevelsCarryTheRestOfEachIntervalOver) {
+    Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 10})");
+    GameTimeClock& clock = CreateRun().GetTimeClock();
+    TimedExpUpgradeController levels;
+    Listen(levels);
+    levels.Init(clock);
+    clock.OnTick(clock, 50'000);
+    levels.Start();
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal"));
+
+    GetFight().Start();
+    clock.Resume();
+    Step(303);
+    EXPECT_EQ(levels.GetCurrentProgress(), 9999.0f);
+    Step();
+    clock.OnTick(clock, 9968);
+    EXPECT_THAT(TakeHeard(), ElementsAre("1>2", "normal", "2>3", "normal"));
+
+    levels.FastUpgrade(1, {}, 1);
+    levels.OnLevelChanged += [&](auto&&...) { levels.PauseUpgrade(); };
+    clock.OnTick(clock, 30'000);
+    levels.Upgrade(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("3>4 plain", "4>5", "normal"));
+    levels.ResumeUpgrade();
+    clock.OnTick(clock, 0);
+    EXPECT_EQ(levels.GetLevel(), 6);
+    EXPECT_THAT(GetErrors(), ElementsAre("Current Game Mode Not Supported"));
+}
+
+TEST_F(ExpUpgradeControllerTest, ATimedIntervalOfZeroGivesNoNaturalLevel) {
+    Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 0})");
+    GameTimeClock& clock = CreateRun().GetTimeClock();
+    TimedExpUpgradeController levels;
+    levels.Init(clock);
+    levels.Start();
+    clock.OnTick(clock, 33);
+    EXPECT_EQ(levels.GetLevel(), 1);
+}
+
+TEST_F(ExpUpgradeControllerTest, GrantedLevelsRefuseWhatConcernsNaturalOnes) {
+    DeadmanExpUpgradeController deadman;
+    Listen(deadman);
+    deadman.Start();
+    deadman.Start();
+    deadman.FastUpgrade(-2, {}, 5);
+    deadman.PauseUpgrade();
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal", "normal", "1>-1 plain"));
+
+    AbysmChallengeExpUpgradeController challenge;
+    Listen(challenge);
+    challenge.Start();
+    challenge.AddNextUpradeExtraLevels(1);
+    challenge.Upgrade(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>2", "normal"));
+    EXPECT_THAT(GetErrors(), ElementsAre("Deadman Game Mode Not Supported",
+                                         "AbysmChallenge Game Mode Not Supported"));
+}
+
+} // namespace
+} // namespace Wallkeep::DuruderuzOdov
