@@ -75,6 +75,7 @@ public:
     Event<const std::string&> OnBundleLoaderDestroyed;
 
 private:
+    void ThrowIfDestroyed() const;
     IBundleQuery& GetQuery() const;
 
     std::shared_ptr<BundleCache> _persistentManager;

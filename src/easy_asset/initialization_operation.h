@@ -16,7 +16,7 @@ private:
 
     void DoStart() override { _steps = ESteps::FindCacheFiles; }
     void DoUpdate() override;
-    void DoAbort() override;
+    void DoAbort() override { _parts.AbortAll(); }
 
     void FindCacheFiles();
     void VerifyCacheFiles();
@@ -25,6 +25,7 @@ private:
     ESteps _steps = ESteps::None;
     std::shared_ptr<Bundles::FindCacheFilesOperation> _find;
     std::shared_ptr<Bundles::VerifyCacheFilesOperation> _verify;
+    Bundles::OperationScope _parts;
 };
 
 } // namespace Wallkeep::EasyAsset

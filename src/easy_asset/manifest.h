@@ -62,8 +62,7 @@ struct CompatibilityAssetBundleManifestData {
     /// Parses and validates.
     static CompatibilityAssetBundleManifestData FromJson(std::string_view json);
 
-    /// Throws `InvalidDataException` unless the names and hashes are safe to use as local paths,
-    /// and the tables fit together.
+    /// Throws `InvalidDataException` unless the names and hashes are safe to use as local paths.
     void Validate() const;
 
     /// The first entry of a name wins, and a key without a value is ignored.

@@ -11,8 +11,8 @@ namespace Wallkeep::EasyAsset {
 /// gives it the same hash and CRC.
 class PackedBundleQuery final : public BundleQueryBase {
 public:
-    /// Throws for a remote manifest that is not valid or has two records of one bundle. Of two
-    /// assets or scenes of one name, the second is logged and ignored.
+    /// Throws `InvalidDataException` for a remote manifest that is not valid, or whose tables do
+    /// not fit together. Of two assets or scenes of one name, the second is logged and ignored.
     PackedBundleQuery(const CompatibilityAssetBundleManifestData& manifestData,
                       const CompatibilityAssetBundleManifestData* buildInManifestData,
                       const IRemoteService& remoteService,
@@ -26,6 +26,7 @@ public:
     const BundleList& GetBundleDependBundleInfos(std::string_view bundleName) override;
 
 private:
+    void CheckDependencies() const;
     void AddAssets(const AdressesDetails& record);
 
     AssetBundleManifest _manifest;

@@ -61,27 +61,41 @@ public:
     /// The bundle itself stays while it is loading, or another bundle's assets depend on it.
     void ForceUnloadAllAssetsFromBundle(const std::string& bundleName);
     void ForceUnloadAllBundles(std::span<const std::string> excludedBundleNames);
+    /// Unloads everything, and cancels a scene that is loading.
+    void DestroyAll();
 
     /// Raised by `TryUnloadBundle`, with the bundle's name.
     Event<const std::string&> OnBundleLoaderDestroyed;
 
 private:
     using LoaderList = std::vector<std::shared_ptr<BundleLoader>>;
+    using ProviderList = std::vector<std::shared_ptr<Provider>>;
 
     IBundleQuery& GetQuery() const;
     void UpdateLoadingLoaders();
     void SweepLoadingLoaders();
 
-    Bundles::ProviderLoaders CreateLoaders(const std::string& bundleName, std::uint32_t priority);
+    /// Makes a `Simulated` under editor simulation, and otherwise a `Bundled`.
+    template <class Base, class Simulated, class Bundled, class... Options>
+    Base* StartProvider(const AssetInfo& info, std::uint32_t priority, Options... options);
+
+    // A bundle that has a loader keeps it, with its priority.
+    std::shared_ptr<BundleLoader> CreateOwnerBundleLoader(std::string_view bundleName,
+                                                          std::uint32_t priority);
+    LoaderList CreateDependBundleLoaders(std::string_view bundleName, std::uint32_t priority);
+    std::shared_ptr<BundleLoader> CreateOwnerAssetBundleLoader(std::string_view assetName,
+                                                               std::uint32_t priority);
+    LoaderList CreateDependAssetBundleLoaders(std::string_view assetName, std::uint32_t priority);
+    LoaderList CreateLoaders(const IBundleQuery::BundleList& bundles, std::uint32_t priority);
     std::shared_ptr<BundleLoader> CreateAssetBundleLoaderInternal(const BundleInfo& bundle,
                                                                   std::uint32_t priority);
-    void StartProvider(std::shared_ptr<Provider> provider);
 
+    ProviderList GetAllProviders() const;
     void TryDestroyProviders(BundleLoader& loader);
-    void DestroyProvider(std::shared_ptr<Provider> provider);
+    void DestroyProviders(const ProviderList& providers);
+    void RemoveBundleProviders(const ProviderList& providers);
     void UnloadIfUnused(const std::string& bundleName);
-    void DestroyLoader(std::shared_ptr<BundleLoader> loader);
-    void DestroyAll();
+    void DestroyLoader(const std::shared_ptr<BundleLoader>& loader);
 
     bool _simulationOnEditor = false;
     bool _autoDestroyAssetProvider = false;
@@ -93,7 +107,8 @@ private:
     LogicDictionary<std::string, std::shared_ptr<Provider>> _providerDic;
     LogicDictionary<std::string, std::shared_ptr<PreloadBundleProvider>> _preloadBundleProviderDic;
     LogicDictionary<std::string, std::shared_ptr<BundleLoader>> _loaderDic;
-    /// Every loader is in one of the two. A failed one stays in the first.
+    /// Every loader is in one of the two. The first is ordered by priority, and keeps those that
+    /// have failed.
     LoaderList _loadingLoaderList;
     LoaderList _loadedLoaderList;
 };

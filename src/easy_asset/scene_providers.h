@@ -43,6 +43,7 @@ private:
 
     void StartLoad();
     void CheckLoad();
+    void FailAndLog(std::string_view format);
 
     Stopwatch _stopwatch;
 };

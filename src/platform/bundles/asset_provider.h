@@ -29,7 +29,7 @@ private:
 /// Loads an asset once its bundles are there. It fails when there is none of the wanted class.
 class AssetProvider : public Provider {
 public:
-    AssetProvider(AssetInfo assetInfo, Engine::AssetType type, ProviderLoaders loaders,
+    AssetProvider(AssetInfo assetInfo, ProviderLoaders loaders, Engine::AssetType type,
                   std::uint32_t priority)
         : Provider(std::move(assetInfo), std::move(loaders), priority), _type(type) {}
 

@@ -46,6 +46,7 @@ protected:
     void Update();
 
     void SetProgress(float progress) { _progress = progress; }
+    void SetProgress(std::int64_t done, std::int64_t total);
     void Succeed();
     void Fail(std::string error);
 

@@ -45,11 +45,12 @@ private:
     WebRequesterType ChooseRequester() const;
     void StartTry();
     void Fetch();
+    void StartCheck();
     void Check();
-    void Commit();
     void FailTry(std::string error, bool keepsPartialFile = false);
 
     BundleInfo _bundle;
+    std::string _tempPath;
     DownloadLimits _limits;
     RequesterFactory _factory;
     bool _resumes;

@@ -57,18 +57,14 @@ struct ProviderLoaders {
 /// destroyed.
 class Provider : public AsyncOperation {
 public:
-    enum class Step { None, CheckBundle, Loading, Checking };
-
     ~Provider() override;
 
     /// The asset's name; for a provider without an asset, the bundle's.
     const std::string& GetId() const { return _assetInfo.AssetName; }
     const AssetInfo& GetMainAssetInfo() const { return _assetInfo; }
-    int GetRefCount() const { return static_cast<int>(_handles.size()); }
     /// Neither pinned, nor held, nor in the middle of taking its asset out of the bundle.
     bool CanDestroy() const;
 
-    void ReleaseAllHandles();
     /// Releases the handles, aborts a load in progress and lets go of the loaders.
     void Destroy();
     /// Blocks until the bundles are there, and loads.
@@ -80,6 +76,9 @@ public:
     Event<const std::string&> OnFailed;
 
 protected:
+    /// For a provider whose load goes on over several updates once its bundles are there.
+    enum class Step { None, CheckBundle, Loading, Checking };
+
     Provider(AssetInfo assetInfo, ProviderLoaders loaders, std::uint32_t priority);
 
     /// Throws once the provider is destroyed.
@@ -103,6 +102,8 @@ private:
     friend ProviderHandle;
 
     void DoFinish() final;
+    void ReleaseAllHandles();
+    void ReleaseLoaders();
 
     AssetInfo _assetInfo;
     ProviderLoaders _loaders;

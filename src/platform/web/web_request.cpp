@@ -58,6 +58,12 @@ void WebRequest::Abort() {
     }
 }
 
+void WebRequest::Pump() {
+    if (!IsDone()) {
+        Advance();
+    }
+}
+
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
     return _head ? _head->Find(name) : std::nullopt;
 }

@@ -72,6 +72,8 @@ public:
 
     /// Ends a request in progress with a connection error. Its handler hears no more.
     void Abort();
+    /// Advances a request in progress now, for a caller that cannot wait for the next frame.
+    void Pump();
 
     const std::string& GetUrl() const { return _options.Url; }
     WebResult GetResult() const { return _result; }

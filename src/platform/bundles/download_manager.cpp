@@ -1,0 +1,150 @@
+#include "platform/bundles/download_manager.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "base/format.h"
+#include "platform/bundles/bundle_cache.h"
+#include "platform/bundles/disk.h"
+
+namespace Wallkeep::Bundles {
+
+Downloader::Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactory factory,
+                       bool resumes, bool wantsBundle)
+    : _bundle(std::move(bundle)),
+      _tempPath(_bundle.GetTempDataFilePath()),
+      _limits(limits),
+      _factory(factory),
+      _resumes(resumes),
+      _wantsBundle(wantsBundle) {}
+
+void Downloader::Update() {
+    try {
+        if (_step == Step::Waiting) {
+            StartTry();
+        }
+        if (_step == Step::Fetching) {
+            Fetch();
+        }
+        if (_step == Step::Checking) {
+            Check();
+        }
+    } catch (const Exception& failure) {
+        FailTry(failure.GetMessage());
+    }
+}
+
+void Downloader::Abort() {
+    if (!IsDone()) {
+        if (_requester) {
+            _requester->Abort();
+        }
+        FailTry("The download was aborted.", _resumes);
+        _step = Step::Failed;
+    }
+}
+
+WebRequesterType Downloader::ChooseRequester() const {
+    if (IsTryingBuiltInCopy()) {
+        return WebRequesterType::StreamingAssetsRequester;
+    }
+    if (_resumes) {
+        return WebRequesterType::FileResumeRequest;
+    }
+    return _wantsBundle ? WebRequesterType::AssetBundleWebRequester
+                        : WebRequesterType::FileGeneralRequester;
+}
+
+void Downloader::StartTry() {
+    if (_bundle.Cache->IsCached(_bundle)) {
+        _step = Step::Succeeded;
+        return;
+    }
+    const std::string& source =
+        IsTryingBuiltInCopy() ? *_bundle.StreamingAssetPath : _bundle.RemoteURL;
+    _requester = _factory(ChooseRequester(), source, _bundle, _wantsBundle);
+    _silence.Restart();
+    _step = Step::Fetching;
+}
+
+void Downloader::Fetch() {
+    _requester->Update();
+    if (_downloadedBytes != _requester->DownloadedBytes) {
+        _downloadedBytes = _requester->DownloadedBytes;
+        _silence.Restart();
+    }
+    if (_requester->Status == ERequestStatus::Success) {
+        StartCheck();
+    } else if (_requester->Status == ERequestStatus::Error) {
+        FailTry(_requester->RequestNetError, _resumes);
+    } else if (_limits.Timeout > TimeSpan() && _silence.GetElapsed() >= _limits.Timeout) {
+        _requester->Abort();
+        FailTry("Request timeout", _resumes);
+    }
+}
+
+void Downloader::StartCheck() {
+    // A built-in copy has been recompressed, so only its CRC is sure to be the same.
+    if (!IsTryingBuiltInCopy()) {
+        const std::uint64_t size = GetFileSize(_tempPath).value_or(0);
+        if (std::cmp_not_equal(size, _bundle.FileSize)) {
+            FailTry(Format("The file has {0} bytes instead of {1}.", size, _bundle.FileSize));
+            return;
+        }
+        _loadedBundle = _requester->TryGetAssetBundle();
+    }
+    _requester.reset();
+    _scan.emplace(_tempPath, _bundle.EngineCRC);
+    _step = Step::Checking;
+}
+
+void Downloader::Check() {
+    if (!_scan->Step()) {
+        return;
+    }
+    if (_scan->GetResult() != BundleResult::Success) {
+        FailTry(EnumName(_scan->GetResult()));
+        return;
+    }
+    _bundle.Cache->Commit(_bundle);
+    _step = Step::Succeeded;
+}
+
+void Downloader::FailTry(std::string error, bool keepsPartialFile) {
+    _requester.reset();
+    _scan.reset();
+    _loadedBundle.reset();
+    if (!keepsPartialFile) {
+        RemoveFile(_tempPath);
+    }
+    _lastError = std::move(error);
+    _step = ++_failedTries < _limits.Tries ? Step::Waiting : Step::Failed;
+}
+
+std::shared_ptr<Downloader> DownloadManager::Download(const BundleInfo& bundle,
+                                                      DownloadLimits limits, bool wantsBundle) {
+    for (const auto& downloader : _downloaders) {
+        if (!downloader->IsDone() && downloader->GetBundleInfo().BundleName == bundle.BundleName) {
+            return downloader;
+        }
+    }
+    const bool resumes = bundle.FileSize >= ResumeThreshold;
+    return _downloaders.emplace_back(
+        std::make_shared<Downloader>(bundle, limits, _factory, resumes, wantsBundle));
+}
+
+void DownloadManager::Update() {
+    for (const auto& downloader : _downloaders | std::views::take(MaxDownloads)) {
+        downloader->Update();
+    }
+    std::erase_if(_downloaders, [](const auto& downloader) { return downloader->IsDone(); });
+}
+
+void DownloadManager::DestroyAll() {
+    for (const auto& downloader : std::exchange(_downloaders, {})) {
+        downloader->Abort();
+    }
+}
+
+} // namespace Wallkeep::Bundles
