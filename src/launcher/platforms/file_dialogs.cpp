@@ -1,7 +1,7 @@
 #include "launcher/platforms/file_dialogs.h"
 
 #include "base/files.h"
-#include "launcher/platforms/notify.h"
+#include "launcher/common/notify.h"
 #include "platform/engine/folders.h"
 
 namespace Wallkeep::GameMain {

@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "launcher/common/persistent_component.h"
 #include "launcher/platforms/ios_models.h"
-#include "launcher/platforms/notify.h"
+#include "launcher/common/notify.h"
 
 namespace Wallkeep::GameMain {
 

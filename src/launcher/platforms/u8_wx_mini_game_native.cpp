@@ -3,7 +3,7 @@
 #include "base/exception.h"
 #include "base/json.h"
 #include "launcher/common/persistent_component.h"
-#include "launcher/platforms/notify.h"
+#include "launcher/common/notify.h"
 
 namespace Wallkeep::GameMain {
 
