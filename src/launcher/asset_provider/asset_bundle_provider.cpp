@@ -49,7 +49,9 @@ public:
     LocalAssetBundleProviderRequest(std::string uri, std::string bundleDir, std::string path,
                                     std::uint64_t fileSize)
         : AssetBundleProviderRequest(std::move(uri), std::numeric_limits<int>::max()),
-          _bundleDir(std::move(bundleDir)), _path(std::move(path)), _fileSize(fileSize) {
+          _bundleDir(std::move(bundleDir)),
+          _path(std::move(path)),
+          _fileSize(fileSize) {
         Engine::Log::Info("load asset bundle from local : " + _path);
     }
 
@@ -61,9 +63,10 @@ public:
         const auto& operation = Require(_operation, "The bundle's load");
         // A load that is still going on says nothing against the file.
         if (operation.IsDone() && !operation.GetBundle()) {
-            _error = Format("Can Not Load Local AssetBundle From '{0}'.Delete The Local "
-                            "AssetBundle And Wait For Loading From Remote",
-                            _path);
+            _error = Format(
+                "Can Not Load Local AssetBundle From '{0}'.Delete The Local "
+                "AssetBundle And Wait For Loading From Remote",
+                _path);
             DeleteFolder(_bundleDir);
         }
         return operation.GetBundle();
@@ -122,7 +125,8 @@ class RemoteAssetBundleProviderRequestAsyncOperation final
 public:
     RemoteAssetBundleProviderRequestAsyncOperation(const std::string& url, std::string path,
                                                    std::uint32_t crc)
-        : _path(std::move(path)), _crc(crc),
+        : _path(std::move(path)),
+          _crc(crc),
           _draft(std::make_shared<DraftFile>(_path + ".download")),
           _request({.Url = url, .Handler = _draft}) {}
 
@@ -181,7 +185,8 @@ public:
     RemoteAssetBundleProviderRequest(std::string uri, std::string path, std::uint32_t crc,
                                      int timeout)
         : AssetBundleProviderRequest(std::move(uri), std::max(timeout, MinRemoteTimeout)),
-          _path(std::move(path)), _crc(crc) {
+          _path(std::move(path)),
+          _crc(crc) {
         Engine::Log::Info(Format("load asset bundle from remote : {0} ,crc = {1}", GetUrl(), crc));
     }
 

@@ -8,7 +8,8 @@ namespace Wallkeep::GameMain {
 
 DownloadOperation::DownloadOperation(std::string name, std::vector<std::string> bundleNames,
                                      ResourceDownloadManager& manager)
-    : _resourceDownloadManager(manager), _name(std::move(name)),
+    : _resourceDownloadManager(manager),
+      _name(std::move(name)),
       _targetBundles(std::move(bundleNames)) {}
 
 void DownloadOperation::Append(const ResourceManager& resources,

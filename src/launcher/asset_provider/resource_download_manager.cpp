@@ -35,7 +35,9 @@ class FetchWatch {
 public:
     FetchWatch(DownloadOperation& operation, const AssetBundleProviderRequest& request,
                std::string fileName, std::uint64_t fileSize)
-        : _operation(operation), _request(request), _fileName(std::move(fileName)),
+        : _operation(operation),
+          _request(request),
+          _fileName(std::move(fileName)),
           _fileSize(fileSize) {}
 
     void ReportStart() { ReportProgress(0); }
@@ -140,7 +142,8 @@ struct ResourceDownloadManager::FrameWait {
 ResourceDownloadManager::ResourceDownloadManager(std::string localCachedPath,
                                                  ResourceManager& resourceManager,
                                                  Engine::Component& component)
-    : _localCachedPath(std::move(localCachedPath)), _resourceManager(resourceManager),
+    : _localCachedPath(std::move(localCachedPath)),
+      _resourceManager(resourceManager),
       _component(&component) {}
 
 ResourceDownloadManager::~ResourceDownloadManager() {
@@ -242,7 +245,8 @@ std::vector<ResourceDownloadManager::AssetBundleRequestParam> ResourceDownloadMa
         AssetBundleRequestParam& bundle = bundles.emplace_back();
         bundle.name = name;
         bundle.url = Format("{0}/{1}", _rootUrl, BundlePaths::EscapePath(name));
-        if (const auto* details = _resourceManager.GetAssetBundleManifest().Details.TryGetValue(name)) {
+        if (const auto* details =
+                _resourceManager.GetAssetBundleManifest().Details.TryGetValue(name)) {
             bundle.hash = details->m_Hash;
             bundle.crc = details->m_Crc;
         }
@@ -258,9 +262,9 @@ Task<bool> ResourceDownloadManager::FetchBundle(std::shared_ptr<DownloadOperatio
     }
     const auto request = AssetBundleProvider::CreateAssetBundleRequest(
         _localCachedPath, bundle.name, bundle.url, *bundle.hash, bundle.crc, zeroSpeedTimeout);
-    FetchWatch watch(*operation, *request, bundle.name,
-                     request->IsReadFromLocal() ? _resourceManager.GetBundleFileSize(bundle.name)
-                                                : UnknownSize);
+    FetchWatch watch(
+        *operation, *request, bundle.name,
+        request->IsReadFromLocal() ? _resourceManager.GetBundleFileSize(bundle.name) : UnknownSize);
     watch.ReportStart();
 
     const AssetBundleProviderRequestAsyncOperation& work = request->StartAsyncOperation();

@@ -38,8 +38,8 @@ std::string GetSourceFolder() {
 /// None when it is missing or malformed, or names a place outside the cache.
 Task<std::optional<ManifestData>> ReadManifest(Engine::Component* owner) {
     Engine::WebRequestOptions options;
-    options.Url = "file://" + BundlePaths::EscapePath(GetSourceFolder() + "/" +
-                                                      EasyAsset::ManifestFileName);
+    options.Url =
+        "file://" + BundlePaths::EscapePath(GetSourceFolder() + "/" + EasyAsset::ManifestFileName);
     options.AllowsFiles = true;
     const Engine::WebRequest request(std::move(options));
     while (!request.IsDone()) {

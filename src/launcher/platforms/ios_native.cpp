@@ -3,9 +3,9 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "launcher/common/notify.h"
 #include "launcher/common/persistent_component.h"
 #include "launcher/platforms/ios_models.h"
-#include "launcher/common/notify.h"
 
 namespace Wallkeep::GameMain {
 

@@ -2,8 +2,8 @@
 
 #include "base/exception.h"
 #include "base/json.h"
-#include "launcher/common/persistent_component.h"
 #include "launcher/common/notify.h"
+#include "launcher/common/persistent_component.h"
 
 namespace Wallkeep::GameMain {
 
