@@ -2,16 +2,19 @@
 
 #include "base/type_registry.h"
 #include "launcher/widgets/flicker_color.h"
+#include "launcher/widgets/fx_sound.h"
 #include "launcher/widgets/line_renderer_uv_anim.h"
 #include "launcher/widgets/timer_wrapper.h"
 #include "launcher/widgets/toggle_decorators.h"
 #include "launcher/widgets/toggle_text.h"
+#include "launcher/widgets/ui_os_switch.h"
 
 namespace Wallkeep::GameMain {
 
 void RegisterWidgets(TypeModule& types) {
     using Engine::Component;
     types.Add<FlickerColor, Component>("GameMain.FlickerColor");
+    types.Add<FXSound, Component>("GameMain.FXSound");
     types.Add<LineRendererUVAnim, Component>("GameMain.LineRendererUVAnim");
     types.Add<TimerWrapper, Component>("GameMain.TimerWrapper");
     types.Add<ToggleEx, Component>("GameMain.ToggleEx");
@@ -19,6 +22,7 @@ void RegisterWidgets(TypeModule& types) {
     types.Add<ToggleEx3, Component>("GameMain.ToggleEx3");
     types.Add<ToggleEx4, Component>("GameMain.ToggleEx4");
     types.Add<ToggleText, Component>("GameMain.ToggleText");
+    types.Add<UIOSSwitch, Component>("GameMain.UIOSSwitch");
 }
 
 } // namespace Wallkeep::GameMain

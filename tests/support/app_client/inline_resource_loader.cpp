@@ -21,15 +21,16 @@ public:
         : _loader(loader), _path(std::move(path)), _asset(std::move(asset)) {}
 
     bool IsDone() const override { return _isDone; }
-    Engine::Object* GetAssetObject() const override { return _template.Get(); }
+    Engine::Object* GetAssetObject() const override { return _loaded.Get(); }
     std::string GetOwnerBundleName() const override { return _asset.Bundle; }
 
     void WaitForAsyncComplete() override {
         if (std::exchange(_isDone, true)) {
             return;
         }
+        _loaded = _asset.ReadyMade.get();
         if (!_asset.Json.empty()) {
-            _template = &Engine::SceneTemplate::Load(Json::Parse(_asset.Json));
+            _loaded = &Engine::SceneTemplate::Load(Json::Parse(_asset.Json));
         }
         Completed.Raise();
     }
@@ -40,7 +41,7 @@ private:
     InlineResourceLoader& _loader;
     std::string _path;
     Asset _asset;
-    Engine::Ref<Engine::SceneObject> _template;
+    Engine::Ref<Engine::Object> _loaded;
     bool _isDone = false;
 };
 
@@ -67,6 +68,10 @@ InlineResourceLoader::~InlineResourceLoader() {
 
 void InlineResourceLoader::Add(std::string path, std::string json, std::string bundle) {
     _assets[std::move(path)] = {std::move(json), std::move(bundle)};
+}
+
+void InlineResourceLoader::AddAsset(std::string path, std::shared_ptr<Engine::Object> asset) {
+    _assets[std::move(path)] = {.Bundle = "bundle", .ReadyMade = std::move(asset)};
 }
 
 void InlineResourceLoader::CompleteLoads() {

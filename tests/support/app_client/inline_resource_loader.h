@@ -11,7 +11,8 @@
 
 namespace Wallkeep {
 
-/// Serves scene-object templates from JSON texts, and refuses every other path.
+/// Serves scene-object templates from JSON texts and ready-made assets, and refuses every other
+/// path.
 class InlineResourceLoader final : public AppClient::IResourceLoader {
 public:
     /// Makes one the client's loader, registers the engine's and the client's components, and
@@ -22,6 +23,7 @@ public:
 
     /// `json` is a `SceneTemplate` description. An empty text makes an asset whose load fails.
     void Add(std::string path, std::string json = "{}", std::string bundle = "bundle");
+    void AddAsset(std::string path, std::shared_ptr<Engine::Object> asset);
 
     /// Leaves loads running until `CompleteLoads`; otherwise they are done when they start.
     void HoldLoads() { _holdsLoads = true; }
@@ -43,6 +45,7 @@ private:
     struct Asset {
         std::string Json;
         std::string Bundle;
+        std::shared_ptr<Engine::Object> ReadyMade;
     };
 
     std::map<std::string, Asset, std::less<>> _assets;
