@@ -5,10 +5,19 @@
 
 namespace Wallkeep {
 
+/// Seeds the fight's generator in place, so that whoever shares it starts over too.
+inline void Reseed(int seed) {
+    if (const auto generator = LogicRandom::Share()) {
+        *generator = Random(seed);
+    } else {
+        LogicRandom::Init(seed);
+    }
+}
+
 /// How many draws `action` takes from the fight's generator, which is seeded anew for it.
 inline int CountDraws(FunctionRef<void()> action) {
     constexpr int Seed = 7;
-    LogicRandom::Init(Seed);
+    Reseed(Seed);
     action();
     const double next = LogicRandom::Instance().NextDouble();
     Random reference(Seed);
