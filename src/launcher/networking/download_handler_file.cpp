@@ -123,10 +123,10 @@ void DownloadHandlerFile::DropOtherSource(std::string_view source) {
 
 void DownloadHandlerFile::Open() {
     _fileStream.reset(std::fopen(_tempFilePath.c_str(), "ab"));
-    if (!_fileStream) {
+    if (!_fileStream || std::fseek(_fileStream.get(), 0, SEEK_END) != 0) {
         throw IOException(Format("Cannot open \"{0}\".", _tempFilePath));
     }
-    _tempFileSize = fs::file_size(_tempFilePath);
+    _tempFileSize = static_cast<std::uint64_t>(std::ftell(_fileStream.get()));
 }
 
 /// Whether "bytes first-last/whole" goes on where the partial file ends.

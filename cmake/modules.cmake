@@ -1,0 +1,38 @@
+# The application module: a shared object that travels, signed, inside the content.
+
+# wallkeep_module(name sources...)
+# It links none of our libraries. Their symbols come from its host when it is loaded.
+function(wallkeep_module name)
+    add_library(${name} MODULE ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:base,INTERFACE_COMPILE_OPTIONS>)
+endfunction()
+
+# wallkeep_module_host(program libraries...)
+# Exports the program's symbols, so that it and its modules share one set of process-wide objects.
+# The libraries, which it must link already, are kept whole: list all that a module may call.
+function(wallkeep_module_host program)
+    list(JOIN ARGN "," libraries)
+    set_target_properties(${program} PROPERTIES
+        ENABLE_EXPORTS ON LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
+endfunction()
+
+# wallkeep_content(name content-folder module) makes, in the build folder <name>:
+#   module.key, module.pub   a key pair, once; the host is given the public one
+#   staged/                  the content, with the signed module as GameCoreLoader.bytes
+#   served/Android/          its bundles and manifest; served/ is the content root
+function(wallkeep_content name content module)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${content}/*)
+    add_custom_command(OUTPUT ${out}/module.key ${out}/module.pub
+        COMMAND wallkeep_sign keygen ${out}/module.key ${out}/module.pub)
+    add_custom_command(OUTPUT ${out}/served/Android/manifest.json
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${out}/staged ${out}/served
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${content} ${out}/staged
+        COMMAND wallkeep_sign sign ${out}/module.key $<TARGET_FILE:${module}>
+                ${out}/staged/GameCoreLoader.bytes
+        COMMAND wallkeep_pack ${out}/staged ${out}/served/Android
+        DEPENDS ${files} ${module} ${out}/module.key wallkeep_pack
+        COMMENT "Packing ${name}")
+    add_custom_target(${name} DEPENDS ${out}/served/Android/manifest.json)
+endfunction()
