@@ -9,8 +9,9 @@ namespace {
 
 using namespace Wallkeep;
 
-constexpr const char* Usage = "usage: wallkeep_sign keygen PRIVATE-KEY PUBLIC-KEY\n"
-                              "       wallkeep_sign sign PRIVATE-KEY SHARED-OBJECT OUTPUT\n";
+constexpr const char* Usage =
+    "usage: wallkeep_sign keygen PRIVATE-KEY PUBLIC-KEY\n"
+    "       wallkeep_sign sign PRIVATE-KEY SHARED-OBJECT OUTPUT\n";
 
 /// False when the arguments name no command.
 bool Run(const std::vector<std::string>& args) {

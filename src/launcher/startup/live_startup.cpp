@@ -33,17 +33,17 @@ constexpr float InfoHintSeconds = 2.0f;
 
 ClientOperatingSystem ToClientOperatingSystem(Engine::Platform platform) {
     switch (platform) {
-    case Engine::Platform::WindowsPlayer:
-    case Engine::Platform::WindowsEditor:
-        return ClientOperatingSystem::Windows;
-    case Engine::Platform::IPhone:
-        return ClientOperatingSystem::iOS;
-    case Engine::Platform::Android:
-        return ClientOperatingSystem::Android;
-    case Engine::Platform::Browser:
-        return ClientOperatingSystem::WXMiniGame;
-    default:
-        return ClientOperatingSystem::Undefined;
+        case Engine::Platform::WindowsPlayer:
+        case Engine::Platform::WindowsEditor:
+            return ClientOperatingSystem::Windows;
+        case Engine::Platform::IPhone:
+            return ClientOperatingSystem::iOS;
+        case Engine::Platform::Android:
+            return ClientOperatingSystem::Android;
+        case Engine::Platform::Browser:
+            return ClientOperatingSystem::WXMiniGame;
+        default:
+            return ClientOperatingSystem::Undefined;
     }
 }
 

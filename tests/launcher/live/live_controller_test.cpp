@@ -119,8 +119,8 @@ TEST_F(LiveControllerTest, OnlyAHigherMajorOrMinorOnAPackagedSystemNeedsAnUpgrad
     _live.Start();
     using enum ClientOperatingSystem;
     const std::tuple<ClientOperatingSystem, const char*, bool> cases[] = {
-        {Android, "1.3.0", true}, {Android, "1.2.9", false}, {Android, "0.9.0", false},
-        {iOS, "1.10.0", true},    {Windows, "2.0.0", true},  {WXMiniGame, "2.0.0", false},
+        {Android, "1.3.0", true}, {Android, "1.2.9", false},  {Android, "0.9.0", false},
+        {iOS, "1.10.0", true},    {Windows, "2.0.0", true},   {WXMiniGame, "2.0.0", false},
         {H5, "2.0.0", false},     {Undefined, "2.0.0", false}};
     for (const auto& [system, version, needed] : cases) {
         _live.SetOperatingSystem(system);

@@ -18,9 +18,9 @@ Sample::HttpResponse Answer(Sample::HttpRequest request) {
     if (request.Path != "/echo") {
         return {.Body = "secret and more", .CutAfter = 6, .Stalls = request.Path == "/stall"};
     }
-    return {.Body = Format("{0}|{1}|{2}|{3}|{4}", request.Method, request.Headers["content-type"],
-                           request.Headers["authorization"], request.Headers["x-extra"],
-                           request.Body)};
+    return {.Body =
+                Format("{0}|{1}|{2}|{3}|{4}", request.Method, request.Headers["content-type"],
+                       request.Headers["authorization"], request.Headers["x-extra"], request.Body)};
 }
 
 class WebClientManagerTest : public CommonTest {

@@ -71,8 +71,9 @@ TEST_F(LiveStartupTest, TheFirstStartDownloadsTheGameAndTheSecondNothing) {
                 ElementsAre("1 ok", "2 ok", "3 ok", "4 ok", "5 ok", "6 ok", "7 ok", "8 ok"));
     EXPECT_THAT(AwaitReports(3), ElementsAre(1, 10, 12));
     const Json first = _servers->Reports.GetReports().front();
-    EXPECT_THAT(first.ToString(),
-                HasSubstr(R"("Remark1":"Telco","Remark2":"True","Remark3":"Phone","Remark4":null)"));
+    EXPECT_THAT(
+        first.ToString(),
+        HasSubstr(R"("Remark1":"Telco","Remark2":"True","Remark3":"Phone","Remark4":null)"));
     EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("/Android/manifest.json", "/Android/gamecore",
                                                       "/Android/apploader"));
     EXPECT_THAT(GetLog(), Contains("Info: module took over at 1.0.7"));
@@ -112,7 +113,8 @@ TEST_F(LiveStartupTest, TheControllerStartsInTheSecondFrameAndAsksInTheThird) {
     AwaitStep("3 ok");
     EXPECT_THAT(
         _servers->Version->TakeQueries(),
-        ElementsAre("platform=3&channel=hw&os=Android&version=1.0.0&package=1.0.0&device=me%26you"));
+        ElementsAre(
+            "platform=3&channel=hw&os=Android&version=1.0.0&package=1.0.0&device=me%26you"));
     EXPECT_EQ(screen.GetOrientation(), Engine::ScreenOrientation::Portrait);
     EXPECT_EQ(Find("").GetComponent<Engine::CanvasScaler>()->ReferenceResolution.X, 1080.0f);
     EXPECT_THAT(TextOf("Help"), HasSubstr("42"));
@@ -415,7 +417,8 @@ protected:
     std::string DescribeProgress() {
         std::string progress = Format("{0} {1}", GetSteps().size(), GetLog().size());
         std::error_code noFolderYet;
-        for (const auto& file : fs::recursive_directory_iterator(_options.DataFolder, noFolderYet)) {
+        for (const auto& file :
+             fs::recursive_directory_iterator(_options.DataFolder, noFolderYet)) {
             progress += Format(" {0}", file.is_regular_file() ? file.file_size() : 0);
         }
         return progress;
@@ -447,8 +450,10 @@ TEST_F(KilledStartupTest, AfterAKillInTheMiddleOfABundleTheNextStartSucceeds) {
     EXPECT_TRUE(RunInChild([&] {
         _servers->Content.AddFault("/Android/gamecore", ContentFault::Stall);
         Launch();
-        Await([&] { return Find("Loading/Slider").GetComponent<Engine::Slider>()->GetValue() > 0.4f &&
-                           IsShown("Loading") && GetSteps().back() == "4 ok"; });
+        Await([&] {
+            return Find("Loading/Slider").GetComponent<Engine::Slider>()->GetValue() > 0.4f &&
+                   IsShown("Loading") && GetSteps().back() == "4 ok";
+        });
         raise(SIGKILL);
     }));
     ExpectNextStartSucceeds();

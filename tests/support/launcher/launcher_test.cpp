@@ -118,7 +118,8 @@ std::vector<std::string> LauncherTest::TakeDownloads() {
 }
 
 Engine::SceneObject& LauncherTest::Find(std::string_view path) const {
-    return path.empty() ? *_scene : Require(_scene->GetTransform().Find(path), path).GetSceneObject();
+    return path.empty() ? *_scene
+                        : Require(_scene->GetTransform().Find(path), path).GetSceneObject();
 }
 
 std::string LauncherTest::TextOf(std::string_view path) const {
