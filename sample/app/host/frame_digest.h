@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/format.h"
@@ -27,6 +28,13 @@ public:
             for (const float value : {position.X, position.Y, position.Z, blood}) {
                 Add(std::bit_cast<std::uint32_t>(value));
             }
+        }
+    }
+
+    /// For whatever else tells two runs apart, such as the fight record.
+    void AddBytes(std::span<const std::uint8_t> bytes) {
+        for (const std::uint8_t byte : bytes) {
+            Add(byte);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/record.h"
 #include "base/task.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_core_helper.h"
@@ -24,6 +25,13 @@ namespace Wallkeep::Sample {
 using namespace DuruderuzOdov;
 using AppCore::FightCoreHelper;
 using Models::GameType;
+
+void RunOptions::DescribeFields(FieldTable<RunOptions>& fields) {
+    WALLKEEP_FIELD(fields, MapName);
+    WALLKEEP_FIELD(fields, WinningStreak);
+    WALLKEEP_FIELD(fields, LosingStreak);
+    WALLKEEP_FIELD(fields, DeadmanSeconds);
+}
 
 RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)
     : Pick(

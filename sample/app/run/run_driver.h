@@ -37,6 +37,9 @@ struct RunOptions {
     /// How long a Deadman run is played, unless the wall falls first.
     int DeadmanSeconds = 120;
     RunScene Scene;
+
+    /// All but the fight id and the scene.
+    static void DescribeFields(FieldTable<RunOptions>& fields);
 };
 
 /// Takes one run from its set-up to its settlement, as the screens of a game would:

@@ -1,0 +1,50 @@
+#include "sample/app/program/simulate.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "base/exception.h"
+#include "sample/app/host/console_log_writer.h"
+#include "sample/app/host/folder_config_loader.h"
+#include "sample/app/run/simulator.h"
+#include "sample/app/run/start_host.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+void Print(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+        throw IOException("Standard output cannot be written to.");
+    }
+}
+
+} // namespace
+
+int PlayRuns(const PlayOptions& options) {
+    Simulator simulator(options.Workers);
+    int exitCode = EXIT_SUCCESS;
+    for (int i = 0; i < options.Runs; ++i) {
+        const RunSummary summary = simulator.Play(options.Mode, options.Seed + i);
+        if (options.IsJson) {
+            Print(summary.ToJsonLine() + "\n");
+        } else {
+            Print((i > 0 ? "\n" : "") + summary.ToAccount());
+        }
+        if (summary.Errors > 0) {
+            exitCode = EXIT_FAILURE;
+        }
+    }
+    return exitCode;
+}
+
+int Simulate(const std::string& contentFolder, const PlayOptions& options) {
+    // Standard output holds the runs and nothing else.
+    Logger::Instance().AddWriter(LogTarget::Console,
+                                 std::make_unique<ConsoleLogWriter>(stderr, stderr));
+    StartHost(std::make_shared<FolderConfigLoader>(contentFolder));
+    RegisterGameTypes();
+    return PlayRuns(options);
+}
+
+} // namespace Wallkeep::Sample

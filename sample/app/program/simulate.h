@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Wallkeep::Sample {
+
+/// Which runs the program plays, and how it prints them.
+struct PlayOptions {
+    std::string Mode = "standard";
+    /// Of the first run; each further run takes the next.
+    std::int64_t Seed = 1;
+    int Runs = 1;
+    int Workers = 1;
+    bool IsJson = false;
+};
+
+// Both give the program's exit code, which is a failure when a run logged an error, and throw for
+// bad content.
+
+/// Plays the runs on the content that the host has been started with.
+int PlayRuns(const PlayOptions& options);
+/// Starts the host on a folder, and plays the runs.
+int Simulate(const std::string& contentFolder, const PlayOptions& options);
+
+} // namespace Wallkeep::Sample

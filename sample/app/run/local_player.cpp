@@ -1,0 +1,68 @@
+#include "sample/app/run/local_player.h"
+
+#include <map>
+#include <vector>
+
+#include "base/checks.h"
+#include "base/record.h"
+#include "common/defines/config_manager.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+struct SlottedPet {
+    int Slot = 0;
+    std::string Pet;
+    int QualityLevel = 1;
+    int Level = 1;
+
+    static void DescribeFields(FieldTable<SlottedPet>& fields) {
+        WALLKEEP_FIELD(fields, Slot);
+        WALLKEEP_FIELD(fields, Pet);
+        WALLKEEP_FIELD(fields, QualityLevel);
+        WALLKEEP_FIELD(fields, Level);
+    }
+};
+
+using LevelsByName = std::map<std::string, int>;
+
+struct PlayerFile {
+    int UserId = 1;
+    int Level = 1;
+    std::vector<SlottedPet> Pets;
+    LevelsByName SkillCards;
+    LevelsByName Curios;
+
+    static void DescribeFields(FieldTable<PlayerFile>& fields) {
+        WALLKEEP_FIELD(fields, UserId);
+        WALLKEEP_FIELD(fields, Level);
+        WALLKEEP_FIELD(fields, Pets);
+        WALLKEEP_FIELD(fields, SkillCards);
+        WALLKEEP_FIELD(fields, Curios);
+    }
+};
+
+template <class Record>
+void AddRecords(StrKeySyncDictionary<Record>& records, const LevelsByName& levels) {
+    for (const auto& [name, level] : levels) {
+        Record& record = LocalPlayer::Add(records, name);
+        record.SetDefineName(name);
+        record.SetLevel(level);
+    }
+}
+
+} // namespace
+
+void LocalPlayer::Load(std::string_view file) {
+    const auto loaded = ConfigManager::Instance().Get<PlayerFile>(file, false);
+    const PlayerFile& player = Require(loaded, file);
+    UserId = player.UserId;
+    Level = player.Level;
+    for (const SlottedPet& pet : player.Pets) {
+        AddPet(pet.Slot, pet.Pet, pet.QualityLevel, pet.Level);
+    }
+    AddRecords(SkillCardRecords, player.SkillCards);
+    AddRecords(CurioRecords, player.Curios);
+}
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,150 @@
+#include "sample/app/run/simulator.h"
+
+#include <utility>
+
+#include "base/checks.h"
+#include "base/clock.h"
+#include "base/format.h"
+#include "common/defines/config_manager.h"
+#include "common/defines/define_manager.h"
+#include "common/serialization/message_serializer.h"
+#include "common/timers/logic_time.h"
+#include "fight_core/definitions/skill_card_level_define.h"
+#include "fight_core/frame/logic_frame_manager.h"
+#include "models/chapters/deadman_level.h"
+#include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
+#include "roguelike/frame_data/frame_data_manager.h"
+#include "roguelike/models/fighting_player.h"
+#include "roguelike/settlement/fight_result.h"
+#include "roguelike/settlement/fight_settlement_manager_interface.h"
+#include "roguelike/skill_card_lottery/card_lottery_machine.h"
+#include "sample/app/host/frame_digest.h"
+#include "sample/app/run/error_counter.h"
+#include "sample/app/run/run_driver.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+using namespace DuruderuzOdov;
+using AppCore::LogicFrameManager;
+
+constexpr std::string_view PlayerFile = "Player.json";
+constexpr std::string_view RunsFile = "Runs.json";
+constexpr std::int64_t MaxSteps = 60 * 60 * 1000 / LogicTime::Interval;
+
+RunOptions LoadOptions(std::string_view mode, std::int64_t seed) {
+    using Runs = LogicDictionary<std::string, RunOptions>;
+    const auto runs = ConfigManager::Instance().Get<Runs>(RunsFile, true);
+    const RunOptions* found = Require(runs, RunsFile).TryGetValue(mode);
+    if (!found) {
+        throw KeyNotFoundException(Format("{0} has no mode '{1}'.", RunsFile, mode));
+    }
+    RunOptions options = *found;
+    options.FightId = seed;
+    return options;
+}
+
+std::uint32_t GetFrameId() {
+    return LogicFrameManager::Instance().GetFrameId();
+}
+
+Subscription RecordChoices(ISinglePlayerGameLogic& logic, RunSummary& summary) {
+    return logic.GetCardLotteryMachine().OnAfterPlayerChooseCard.Subscribe(
+        [&](CardLotteryMachine&, ICard& card, FightingPlayer&, const PrizeList&) {
+            summary.Choices.push_back({.TimeMs = GetFrameId() * LogicTime::Interval,
+                                       .Level = logic.GetExpUpgradeController().GetLevel(),
+                                       .Card = card.GetCardLevelDefine().SkillCard,
+                                       .Introduction = card.GetIntroduction()});
+        });
+}
+
+/// Gives the digest.
+std::string PlayToEnd(RunDriver& run) {
+    FrameDigest digest;
+    for (std::int64_t steps = 0; !run.IsOver(); ++steps) {
+        if (steps == MaxSteps) {
+            throw TimeoutException(Format("After an hour of play the run is still in state {0}.",
+                                          run.GetLogic().GetStateId()));
+        }
+        const std::uint32_t frameBefore = GetFrameId();
+        run.Step();
+        if (GetFrameId() != frameBefore) {
+            digest.AddFrame(run.GetFight());
+        }
+    }
+    digest.AddBytes(MessageSerializer::Instance().Serialize(
+        run.GetLogic().GetFrameDataManager().GetFightData()));
+    return digest.ToString();
+}
+
+void ReadSettlement(ISinglePlayerGameLogic& logic, RunSummary& summary) {
+    const auto result = logic.GetFightSettlementManager().GetFightResult();
+    summary.IsWon = summary.WallBlood > 0.0f;
+    if (const auto* standard = dynamic_cast<const ZiRidFightResult*>(result.get())) {
+        const auto& data = standard->Data;
+        summary.Settlement =
+            Format("{0} of 3 stars", data.HasStar1 + data.HasStar2 + data.HasStar3);
+    } else if (const auto* deadman = dynamic_cast<const DeadmanFightResult*>(result.get())) {
+        const std::uint64_t damage = deadman->Data.TotalDamage;
+        const std::uint64_t target =
+            dynamic_cast<const Models::DeadmanLevel&>(logic.GetLevelConfig()).PassLevelDamage;
+        summary.IsWon = summary.IsWon && damage >= target;
+        summary.Settlement = Format("{0} damage, where {1} passes", damage, target);
+    } else {
+        const auto& data = dynamic_cast<const AbysmChallengeFightResult&>(*result).Data;
+        summary.Settlement = "passed " + data.LastPassedLevelName.value_or("no level");
+    }
+}
+
+RunSummary PlayRun(RunDriver& run) {
+    ISinglePlayerGameLogic& logic = run.GetLogic();
+    RunSummary summary;
+    summary.LevelName = logic.GetLevelConfig().Name;
+
+    const Subscription choices = RecordChoices(logic, summary);
+    run.AddPlayer();
+    run.Start();
+    summary.Digest = PlayToEnd(run);
+
+    const FightingPlayer& player = logic.RequirePlayer();
+    summary.Frames = GetFrameId();
+    summary.State = logic.GetStateId();
+    summary.Level = logic.GetExpUpgradeController().GetLevel();
+    summary.Kills = player.KillCount;
+    summary.Coins = player.DroppedCoin;
+    summary.WallBlood = player.GetActor().GetCharacters().GetCurrentBlood();
+    ReadSettlement(logic, summary);
+    return summary;
+}
+
+} // namespace
+
+Simulator::Simulator(int workerCount) : Simulator(workerCount, ErrorCounter()) {}
+
+Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerCount) {
+    // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
+    DefineManager::Instance().IsDefine("LosingStreakAssist");
+    _player.Load(PlayerFile);
+    if (errors.GetCount() > 0) {
+        throw InvalidDataException("The content did not load without errors; see the log.");
+    }
+}
+
+RunSummary Simulator::Play(std::string_view mode, std::int64_t seed) {
+    const ErrorCounter errors;
+    const Stopwatch stopwatch = Stopwatch::StartNew();
+
+    RunSummary summary;
+    {
+        // Ending the run counts towards its time and its errors.
+        RunDriver run(_app, _player, LoadOptions(mode, seed));
+        summary = PlayRun(run);
+    }
+    summary.Mode = mode;
+    summary.Seed = seed;
+    summary.Errors = errors.GetCount();
+    summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
+    return summary;
+}
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "sample/app/run/application.h"
+#include "sample/app/run/local_player.h"
+#include "sample/app/run/run_summary.h"
+
+namespace Wallkeep::Sample {
+
+class ErrorCounter;
+
+/// Plays whole runs, one after another, for the player of the content's "Player.json":
+///
+///     StartHost(std::make_shared<FolderConfigLoader>(folder));
+///     RegisterGameTypes();
+///     Simulator simulator;
+///     std::puts(simulator.Play("standard", 7).ToJsonLine().c_str());
+///
+/// It reads the content only through `ConfigManager` and the installed resource loader.
+class Simulator {
+public:
+    /// Loads the content, and throws if that fails or logs an error. A `workerCount` of 0 means one
+    /// for each processor.
+    explicit Simulator(int workerCount = 1);
+
+    /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
+    /// what the run throws, and `TimeoutException` when an hour of play does not end it.
+    RunSummary Play(std::string_view mode, std::int64_t seed);
+
+private:
+    Simulator(int workerCount, const ErrorCounter& errors);
+
+    Application _app;
+    LocalPlayer _player;
+};
+
+} // namespace Wallkeep::Sample
