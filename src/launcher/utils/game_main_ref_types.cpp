@@ -40,11 +40,11 @@ void GameMainRefTypes::DoStart() {
 }
 
 // Events, searches and tasks, over each kind of scalar.
-#define WALLKEEP_INSTANTIATE(T)                                        \
-    template class Event<T>;                                           \
-    template class Event<T, AnyObject>;                                \
-    template bool Common2::Contains(const std::vector<T>&, const T&);  \
-    template class Task<T>;                                            \
+#define WALLKEEP_INSTANTIATE(T)                                       \
+    template class Event<T>;                                          \
+    template class Event<T, AnyObject>;                               \
+    template bool Common2::Contains(const std::vector<T>&, const T&); \
+    template class Task<T>;                                           \
     template class TaskCompletionSource<T>
 #define WALLKEEP_INSTANTIATE_VALUE(T) \
     WALLKEEP_INSTANTIATE(T);          \
@@ -84,8 +84,8 @@ template class TaskCompletionSource<Bytes>;
 template class Task<std::shared_ptr<Engine::IAssetHandle>>;
 template class TaskCompletionSource<std::shared_ptr<Engine::IAssetHandle>>;
 
-#define WALLKEEP_INSTANTIATE_ASSET(T)    \
-    template class Task<T*>;             \
+#define WALLKEEP_INSTANTIATE_ASSET(T)        \
+    template class Task<T*>;                 \
     template class TaskCompletionSource<T*>; \
     template ResourceLoader::HandleTask ResourceLoader::LoadAssetAsync<T>(std::string_view)
 

@@ -51,11 +51,12 @@ protected:
 TEST_F(TDReporterTest, TheFirstStepStartsTheSdkAndAdoptsItsDeviceId) {
     Publish(LiveStartupAwakeMsg{});
 
-    EXPECT_THAT(Sdk.GetCalls(),
-                ElementsAre("Start app http://stats", "EnableAutoTrack All {}",
-                            "SetDistinctId " + Sdk.GetDeviceId(),
-                            R"(SetSuperProperties {"game_version":"1.0.0","platform_type":"Android"})",
-                            "TimeEvent start_game", "Track start_game", "TimeEvent start_game"));
+    EXPECT_THAT(
+        Sdk.GetCalls(),
+        ElementsAre("Start app http://stats", "EnableAutoTrack All {}",
+                    "SetDistinctId " + Sdk.GetDeviceId(),
+                    R"(SetSuperProperties {"game_version":"1.0.0","platform_type":"Android"})",
+                    "TimeEvent start_game", "Track start_game", "TimeEvent start_game"));
     EXPECT_EQ(AppUniqueId::Instance().GetValue(), Sdk.GetDeviceId());
     EXPECT_THAT(Log.Take(), ElementsAre("Info: --- TDHelper: AppId: app, ServerUrl: http://stats"));
 }
@@ -65,7 +66,8 @@ TEST_F(TDReporterTest, WithoutAConfigurationStepsGoToTheUnstartedSdk) {
     AppUniqueId::Instance().SetValue("mine");
     Publish(LiveStartupAwakeMsg{});
 
-    EXPECT_THAT(Log.Take(), ElementsAre("Error: --- TDHelper: The file TDConfig.json is not found!"));
+    EXPECT_THAT(Log.Take(),
+                ElementsAre("Error: --- TDHelper: The file TDConfig.json is not found!"));
     EXPECT_THAT(Sdk.GetCalls().at(0), testing::StartsWith("SetSuperProperties"));
     EXPECT_EQ(Sdk.GetEvents().size(), 1u);
     EXPECT_EQ(AppUniqueId::Instance().GetValue(), "mine");

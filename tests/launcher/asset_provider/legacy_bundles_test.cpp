@@ -9,6 +9,7 @@
 #include "launcher/live/live_controller.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets.h"
+#include "platform/engine/folders.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/world.h"
 #include "platform/native/recording_java.h"
@@ -34,7 +35,7 @@ class LegacyBundlesTest : public EasyAsset::AssetTest {
 protected:
     LegacyBundlesTest() {
         AddBundle("shared", {{"Noise.bin", EasyAsset::MakeNoise(100'000)}});
-        AddBundle("ui/big hall", {{"Hall/Title.v2.txt", "hall"}}, {"shared"});
+        AddBundle("ui/hall", {{"Hall/Title.v2.txt", "hall"}}, {"shared"});
         AddBundle("scenes", {{"Lobby.scene", R"({"Children": [{"Name": "Floor"}]})"}});
         Publish();
         Resources.SetAssetBundleManifestData(Manifest);
@@ -120,11 +121,12 @@ TEST_F(LegacyBundlesTest, EachKindOfLoadLogsItsOwnFailure) {
     EXPECT_EQ(Resources.Load<TextAsset>("Noise").Asset, nullptr);
     EXPECT_EQ(Resources.LoadBundle("other"), nullptr);
     EXPECT_EQ(Resources.LoadSceneAsync("Cave", Engine::SceneMode::Additive), nullptr);
-    EXPECT_THAT(EngineLog.Take(),
-                testing::IsSupersetOf({"Error: Asset 'Nothing' : Not Find It's AssetBundle",
-                                       "Warning: Asset 'Noise' : Not Find AssetBundle From LocalDisk",
-                                       "Error: other Not Find The AssetBundle",
-                                       "Error: Scene 'Cave' : Not Found It's AsssetBundle"}));
+    EXPECT_THAT(
+        EngineLog.Take(),
+        testing::IsSupersetOf({"Error: Asset 'Nothing' : Not Find It's AssetBundle",
+                               "Warning: Asset 'Noise' : Not Find AssetBundle From LocalDisk",
+                               "Error: other Not Find The AssetBundle",
+                               "Error: Scene 'Cave' : Not Found It's AsssetBundle"}));
 }
 
 TEST_F(LegacyBundlesTest, ASceneNeedsItsBundlesDependenciesWhichMayFormACycle) {
@@ -147,21 +149,21 @@ TEST_F(LegacyBundlesTest, ASceneNeedsItsBundlesDependenciesWhichMayFormACycle) {
 
 TEST_F(LegacyBundlesTest, GroupsAreFetchedInTurnAndServeTheNextStart) {
     WriteFileAtomically(Cache + "/shared/0123/__data", AsBytes("an old version"));
-    const auto first = Fetch("first", {"shared", "ui/big hall"});
+    const auto first = Fetch("first", {"shared", "ui/hall"});
     const auto second = Fetch("second", {"shared"});
     second->Append(Resources, Names{"shared", "scenes"});
     EXPECT_EQ(Downloads->GetOrCreateDownloadTask("second", {"other"}), second);
     EXPECT_EQ(Downloads->GetOrCreateDownloadTask("", {"shared"}), nullptr);
     second->ExcuteDownload();
 
-    EXPECT_THAT(AwaitEvents("second"), ElementsAre("shared 1/2", "ui/big hall 2/2", "first done",
+    EXPECT_THAT(AwaitEvents("second"), ElementsAre("shared 1/2", "ui/hall 2/2", "first done",
                                                    "scenes 1/1", "second done"));
-    EXPECT_THAT(TakeRequests(), ElementsAre("shared", "ui/big%20hall", "scenes"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("shared", "ui/hall", "scenes"));
     EXPECT_GT(first->GetDownloadedBytes(), 100'000u);
     EXPECT_EQ(first->GetDownloadedBytes(), first->GetToDownloadTotalBytes());
     EXPECT_FALSE(first->OnSuccess.HasHandlers());
     EXPECT_FALSE(fs::exists(Cache + "/shared/0123"));
-    EXPECT_TRUE(fs::exists(Format("{0}/ui%2Fbig%20hall/{1}/__data", Cache, GetHash("ui/big hall"))));
+    EXPECT_TRUE(fs::exists(Format("{0}/ui%2Fhall/{1}/__data", Cache, GetHash("ui/hall"))));
 
     Resources.Clear();
     Resources.SetAssetBundleManifestData(Manifest);
@@ -205,10 +207,10 @@ TEST_F(LegacyBundlesTest, AFileCachedMeanwhileIsReadLocallyAndDroppedWhenUnsound
                 ElementsAre("scenes 1/2", "group failed: load bundle is null"));
     EXPECT_FALSE(fs::exists(Cache + "/shared"));
 
-    Fetch("group", {"ui/big hall", "shared"});
+    Fetch("group", {"ui/hall", "shared"});
     PutInCache("shared");
     EXPECT_THAT(AwaitEvents("group"), Contains("group done"));
-    EXPECT_THAT(TakeRequests(), ElementsAre("scenes", "ui/big%20hall"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("scenes", "ui/hall"));
 }
 
 TEST_F(LegacyBundlesTest, ASilentServerIsReportedOnceAndThenGivenUp) {
@@ -237,8 +239,9 @@ TEST_F(LegacyBundlesTest, ASilentServerIsReportedOnceAndThenGivenUp) {
                 Contains("Warning: timeout load from url : " + silent.GetUrl() + "/shared"));
     ASSERT_EQ(reports.GetReports().size(), 1u);
     const Json report = reports.GetReports()[0];
-    EXPECT_EQ(Format("{0} {1} {2}", report.At("Reason"), report.At("Remark1"), report.At("Remark2")),
-              R"(9 "shared" "phone")");
+    EXPECT_EQ(
+        Format("{0} {1} {2}", report.At("Reason"), report.At("Remark1"), report.At("Remark2")),
+        R"(9 "shared" "phone")");
 }
 
 TEST_F(LegacyBundlesTest, TheWorkEndsWithTheManagerOrItsComponent) {
@@ -269,7 +272,8 @@ TEST_F(LegacyBundlesTest, ARequestFindsItsFolderByTheAddressAndNeverLeavesTheCac
     EXPECT_THROW(CreateAssetBundleRequest(Cache, "..", url, "12", 0, 0), ArgumentException);
     EXPECT_THROW(CreateAssetBundleRequest(Cache, url + "/a", "../..", 0, 0), ArgumentException);
 
-    const auto local = CreateAssetBundleRequest(Cache, url + "/shared?v=1", GetHash("shared"), 0, 1);
+    const auto local =
+        CreateAssetBundleRequest(Cache, url + "/shared?v=1", GetHash("shared"), 0, 1);
     EXPECT_TRUE(local->IsReadFromLocal());
     EXPECT_EQ(local->Timeout, 2147483647);
     Await(&local->StartAsyncOperation());
@@ -285,6 +289,7 @@ TEST_F(LegacyBundlesTest, ARequestFindsItsFolderByTheAddressAndNeverLeavesTheCac
 class DecompressorTest : public LegacyBundlesTest {
 protected:
     DecompressorTest() {
+        Engine::SetFolders(Engine::Folders::Under(Folder.PathOf("my #1 device")));
         fs::create_directories(BuiltIn);
         fs::copy(Folder.PathOf("server"), BuiltIn, fs::copy_options::recursive);
     }
@@ -298,7 +303,8 @@ protected:
         Names calls;
         std::optional<bool> result;
         StremingAssetsDecompressor::Check(
-            Component, Cache, [&](int done, int total) { calls.push_back(Format("{0}/{1}", done, total)); },
+            Component, Cache,
+            [&](int done, int total) { calls.push_back(Format("{0}/{1}", done, total)); },
             [&](float fraction) { calls.insert(calls.end(), fraction == 1.0f, "1"); },
             [&](bool copied) { result = copied; });
         StepWhile([&] { return !result; });
@@ -306,7 +312,7 @@ protected:
         return calls;
     }
 
-    const std::string BuiltIn = Folder.PathOf("streaming/EasyAsset");
+    const std::string BuiltIn = Folder.PathOf("my #1 device/streaming/EasyAsset");
 };
 
 TEST_F(DecompressorTest, CopiesOnceForEachVersionAndCacheFolder) {

@@ -1,3 +1,4 @@
+#include "base/exception.h"
 #include "launcher/platforms/android_native.h"
 #include "launcher/platforms/android_utility.h"
 #include "launcher/platforms/system_info.h"
@@ -32,24 +33,24 @@ void CheckQueries(Result answer, std::initializer_list<Query<Result>> queries) {
 }
 
 TEST_F(AndroidTest, QueriesGiveTheJavaAnswerOrANeutralOne) {
-    CheckQueries<bool>(
-        true, {{"showAutostartSetting", ShowAutostartSetting},
-               {"isQQInstalled", IsQQInstalled},
-               {"isWeiXinInstalled", IsWeiXinInstalled},
-               {"supportedOAID", SupportedOAID},
-               {"isMobileDataEnabled", [] { return SystemInfo::Instance().IsMobileDataEnabled(); }}});
+    CheckQueries<bool>(true, {{"showAutostartSetting", ShowAutostartSetting},
+                              {"isQQInstalled", IsQQInstalled},
+                              {"isWeiXinInstalled", IsWeiXinInstalled},
+                              {"supportedOAID", SupportedOAID},
+                              {"isMobileDataEnabled",
+                               [] { return SystemInfo::Instance().IsMobileDataEnabled(); }}});
     CheckQueries<std::int64_t>(8'000'000'000,
                                {{"getTotalMem", GetTotalMem}, {"getAvailMem", GetAvailMem}});
     CheckQueries<std::string>(
-        "text",
-        {{"getIMEI", GetIMEI},
-         {"getAndroidID", GetAndroidID},
-         {"getOAID", GetOAID},
-         {"getMacAddress", GetMacAddress},
-         {"getTextFromClipboard", GetTextFromClipboard},
-         {"getChannelId", GetChannelId},
-         {"getDeviceInfo", [] { return SystemInfo::Instance().GetDeviceInfo(); }},
-         {"getNetworkOperatorName", [] { return SystemInfo::Instance().GetNetworkOperatorName(); }}});
+        "text", {{"getIMEI", GetIMEI},
+                 {"getAndroidID", GetAndroidID},
+                 {"getOAID", GetOAID},
+                 {"getMacAddress", GetMacAddress},
+                 {"getTextFromClipboard", GetTextFromClipboard},
+                 {"getChannelId", GetChannelId},
+                 {"getDeviceInfo", [] { return SystemInfo::Instance().GetDeviceInfo(); }},
+                 {"getNetworkOperatorName",
+                  [] { return SystemInfo::Instance().GetNetworkOperatorName(); }}});
 }
 
 TEST_F(AndroidTest, CommandsGoToOneSdkObjectWithTheirArguments) {
@@ -102,9 +103,9 @@ TEST_F(AndroidTest, MessagesReachTheHandlerOfTheirIdWhileItIsRegistered) {
     EXPECT_THROW(bridge.RegisterMessageHandler("pay", nullptr), ArgumentException);
     bridge.UnregisterMessageHandler("unknown");
 
-    for (const char* json : {R"({"Id": "pay", "Param": {"Result": 1}})", R"({"Id": "other"})",
-                             R"({"Param": 2})", "{broken", R"({"Id": "pay"})",
-                             R"({"Id": "pay", "Param": 3})"}) {
+    for (const char* json :
+         {R"({"Id": "pay", "Param": {"Result": 1}})", R"({"Id": "other"})", R"({"Param": 2})",
+          "{broken", R"({"Id": "pay"})", R"({"Id": "pay", "Param": 3})"}) {
         Engine::SendMessage("AndroidNative", "HandleMessage", json);
     }
     EXPECT_THAT(params, ElementsAre(R"({"Result":1})", "null"));

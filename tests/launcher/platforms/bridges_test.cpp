@@ -27,7 +27,8 @@ protected:
     }
 
     /// Sends each message before `listen` has set the callbacks, and again afterwards.
-    void Check(std::string_view object, FunctionRef<void()> listen, const std::vector<Case>& cases) {
+    void Check(std::string_view object, FunctionRef<void()> listen,
+               const std::vector<Case>& cases) {
         for (const bool isListening : {false, true}) {
             for (const auto& [method, argument, expected] : cases) {
                 Engine::SendMessage(object, method, argument);
@@ -57,23 +58,24 @@ TEST_F(BridgesTest, IOSMessagesReachTheirCallbacks) {
         ios.OnLogin = Recorder("login");
         ios.OnGetAuthorizationStatus = Recorder("status");
     };
-    Check("IOSNative", listen,
-          {{"NotifyShare", R"({"Success": true, "Context": "c"})", "share True c"},
-           {"NotifyShare", "{", ""},
-           {"NotifyTakePhotoSuccess", "QUJD", "photo QUJD"},
-           {"NotifyTakePhotoCancel", "x", "no photo"},
-           {"NotifySaveImageSuccess", "x", "saved"},
-           {"NotifySaveImageFail", "x", "not saved"},
-           {"NotifyPaySuccess", R"({"Receipt": "r", "IsOnlyCheckPay": true})", "paid r True"},
-           {"NotifyPayFail", R"({"ErrorMsg": "m", "ErrorDetail": "d"})", "not paid m d"},
-           {"NotifyPayFail", R"({"ErrorMsg": "m", "ErrorDetail": null})", "not paid m "},
-           {"NotifyPayCancel", "x", "cancelled"},
-           {"NotifyLogin",
-            R"({"Mode": 1, "Success": true, "AccountType": "QQ", "Account": "a", "RawRequest": "r"})",
-            "login BindThird True QQ a r"},
-           {"NotifyGetAuthorizationStatus", "-1", "status -1"},
-           {"NotifyGetAuthorizationStatus", "1.5", ""},
-           {"NotifyNothing", "", ""}});
+    Check(
+        "IOSNative", listen,
+        {{"NotifyShare", R"({"Success": true, "Context": "c"})", "share True c"},
+         {"NotifyShare", "{", ""},
+         {"NotifyTakePhotoSuccess", "QUJD", "photo QUJD"},
+         {"NotifyTakePhotoCancel", "x", "no photo"},
+         {"NotifySaveImageSuccess", "x", "saved"},
+         {"NotifySaveImageFail", "x", "not saved"},
+         {"NotifyPaySuccess", R"({"Receipt": "r", "IsOnlyCheckPay": true})", "paid r True"},
+         {"NotifyPayFail", R"({"ErrorMsg": "m", "ErrorDetail": "d"})", "not paid m d"},
+         {"NotifyPayFail", R"({"ErrorMsg": "m", "ErrorDetail": null})", "not paid m "},
+         {"NotifyPayCancel", "x", "cancelled"},
+         {"NotifyLogin",
+          R"({"Mode": 1, "Success": true, "AccountType": "QQ", "Account": "a", "RawRequest": "r"})",
+          "login BindThird True QQ a r"},
+         {"NotifyGetAuthorizationStatus", "-1", "status -1"},
+         {"NotifyGetAuthorizationStatus", "1.5", ""},
+         {"NotifyNothing", "", ""}});
 }
 
 TEST_F(BridgesTest, MiniGameMessagesReachTheirCallbacks) {

@@ -1,3 +1,4 @@
+#include "base/exception.h"
 #include "base/files.h"
 #include "launcher/platforms/display_settings.h"
 #include "launcher/platforms/file_dialogs.h"
@@ -59,7 +60,8 @@ TEST_F(DesktopTest, DisplayModesGiveEachSizeOnce) {
     EXPECT_FALSE(GetMaxResolution().IsValid());
 
     Native::RecordingDesktop& desktop = Native::RecordingDesktop::Install();
-    for (const auto& [width, height] : {std::pair{800, 600}, {1600, 1200}, {800, 600}, {1920, 900}}) {
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, {1600, 1200}, {800, 600}, {1920, 900}}) {
         desktop.DisplayModes.push_back({.dmDeviceName = {'T', 'V'},
                                         .dmBitsPerPel = 32,
                                         .dmPelsWidth = width,
