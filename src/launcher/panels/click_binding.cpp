@@ -21,9 +21,10 @@ void ClickBinding::DoCreate() {
     if (method == type.GetOwnMethods().end()) {
         throw KeyNotFoundException(_class + " lists no method " + _method + ".");
     }
-    const Engine::Ref<Component> receiver = &Require(_target->GetComponent(type), _class);
-    const TypeInfo& exactType = TypeRegistry::Instance().Get(typeid(*receiver.Get()));
-    void* const object = exactType.Cast(dynamic_cast<void*>(receiver.Get()), type.GetId());
+    Component& component = Require(_target->GetComponent(type), _class);
+    const TypeInfo& exactType = TypeRegistry::Instance().Get(typeid(component));
+    void* const object = exactType.Cast(dynamic_cast<void*>(&component), type.GetId());
+    const Engine::Ref<Component> receiver = &component;
 
     Engine::Button& button = Require(GetSceneObject().GetComponent<Engine::Button>(), "The button");
     _clicks = button.OnClick.Subscribe([receiver, object, invoke = method->Invoke] {
