@@ -1,7 +1,9 @@
 #include "platform/engine/register_types.h"
 
 #include "base/type_registry.h"
+#include "platform/engine/animation_graph.h"
 #include "platform/engine/audio_source.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/physics.h"
@@ -18,6 +20,10 @@ void RegisterTypes(TypeRegistry& registry) {
     types.Add<BoxCollider, Component>("Engine.BoxCollider");
     types.Add<TrailRenderer, Component>("Engine.TrailRenderer");
     types.Add<MeshRenderer, Component>("Engine.MeshRenderer");
+    types.Add<SpriteRenderer, Component>("Engine.SpriteRenderer");
+    types.Add<TextMesh, Component>("Engine.TextMesh");
+    types.Add<Animator, Component>("Engine.Animator");
+    types.Add<Camera, Component>("Engine.Camera");
     types.Add<AudioSource, Component>("Engine.AudioSource");
     types.Add<RectTransform, Component>("Engine.RectTransform");
     types.Add<CanvasScaler, Component>("Engine.CanvasScaler");
