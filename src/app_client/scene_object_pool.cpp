@@ -32,11 +32,16 @@ constexpr std::uint32_t LoadPriority = 10000;
 /// Seconds between two expiry passes.
 constexpr int ReleaseCheckInterval = 5;
 
+struct Watcher {
+    /// Its place among all who hear of frees, subscribers included.
+    std::uint64_t Turn = 0;
+    ObjectEvent::Handler Handler;
+};
+
 /// An object that is out of the pool.
 struct Allocation {
     std::shared_ptr<Context> Owner;
-    /// Made by the first watch.
-    std::unique_ptr<ObjectEvent> Watchers;
+    std::vector<Watcher> Watchers{};
     bool IsDelayFreeing = false;
 };
 
@@ -48,6 +53,7 @@ struct Pool {
     /// By due time in Unix milliseconds.
     PriorityQueue<SceneObjectRef, std::int64_t> DelayFreeObjects;
     ObjectEvent OnBeforeFree;
+    std::uint64_t NextTurn = 0;
     ObjectEvent OnBeforeDestroy;
 
     ProfilerMarker AllocateMarker =
@@ -129,16 +135,28 @@ bool BeginFree(const SceneObjectRef& object) {
     return true;
 }
 
+void CallWatchersBefore(std::uint64_t turn, SceneObject& object, const std::string& resName) {
+    const SceneObjectRef ref = &object;
+    // Looked up for each watcher, since the one before may have used the pool.
+    while (Allocation* allocation = GetPool().UsedObjects.TryGetValue(ref)) {
+        std::vector<Watcher>& watchers = allocation->Watchers;
+        if (watchers.empty() || watchers.front().Turn >= turn) {
+            return;
+        }
+        const ObjectEvent::Handler handler = watchers.front().Handler;
+        watchers.erase(watchers.begin());
+        handler(object, resName);
+    }
+}
+
 /// Gives the allocation afresh, or null when a handler has ended it.
 Allocation* AnnounceFree(const SceneObjectRef& object, const Allocation& allocation) {
     Pool& pool = GetPool();
     const std::shared_ptr<Context> context = allocation.Owner;
     SceneObject& freed = *object;
+    const std::uint64_t end = pool.NextTurn;
     pool.OnBeforeFree(freed, context->GetResName());
-    if (Allocation* current = pool.UsedObjects.TryGetValue(object); current && current->Watchers) {
-        const auto watchers = std::move(current->Watchers);
-        (*watchers)(freed, context->GetResName());
-    }
+    CallWatchersBefore(end, freed, context->GetResName());
     return pool.UsedObjects.TryGetValue(object);
 }
 
@@ -332,23 +350,34 @@ void UnregisterAssetLoadedComplete(std::string_view resName, AssetLoadedHandler 
     }
 }
 
-ObjectEvent& OnSceneObjectBeforeFree() {
-    return GetPool().OnBeforeFree;
+Subscription BeforeFreeEvent::Subscribe(
+    std::function<void(SceneObject&, const std::string&)> handler) {
+    Pool& pool = GetPool();
+    // Two handlers, so that a watcher who ends the subscription also cancels this call.
+    Subscription earlierWatchers = pool.OnBeforeFree.Subscribe(
+        [turn = pool.NextTurn++](SceneObject& object, const std::string& resName) {
+            CallWatchersBefore(turn, object, resName);
+        });
+    return pool.OnBeforeFree.Subscribe(
+        [earlierWatchers = std::move(earlierWatchers), handler = std::move(handler)](
+            SceneObject& object, const std::string& resName) { handler(object, resName); });
+}
+
+BeforeFreeEvent OnSceneObjectBeforeFree() {
+    return {};
 }
 
 void WatchBeforeFree(const SceneObjectRef& object, ObjectEvent::Handler handler) {
-    if (Allocation* allocation = GetPool().UsedObjects.TryGetValue(object)) {
-        if (!allocation->Watchers) {
-            allocation->Watchers = std::make_unique<ObjectEvent>();
-        }
-        *allocation->Watchers += handler;
+    Pool& pool = GetPool();
+    if (Allocation* allocation = pool.UsedObjects.TryGetValue(object); allocation && handler) {
+        allocation->Watchers.push_back({pool.NextTurn++, handler});
     }
 }
 
 void UnwatchBeforeFree(const SceneObjectRef& object, ObjectEvent::Handler handler) {
-    const Allocation* allocation = GetPool().UsedObjects.TryGetValue(object);
-    if (allocation && allocation->Watchers) {
-        *allocation->Watchers -= handler;
+    if (Allocation* allocation = GetPool().UsedObjects.TryGetValue(object)) {
+        std::erase_if(allocation->Watchers,
+                      [&](const Watcher& watcher) { return watcher.Handler == handler; });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,12 +67,17 @@ int GetCountInUsing(std::string_view resName);
 void RegisterAssetLoadedComplete(std::string_view resName, AssetLoadedHandler handler);
 void UnregisterAssetLoadedComplete(std::string_view resName, AssetLoadedHandler handler);
 
-/// Raised by `Free` and `DelayFree` before any object is taken back.
-ObjectEvent& OnSceneObjectBeforeFree();
+/// Raised by `Free` and `DelayFree` before an object is taken back. Its subscribers and that
+/// object's watchers are called in the one order in which they came.
+class BeforeFreeEvent {
+public:
+    Subscription Subscribe(std::function<void(Engine::SceneObject&, const std::string&)> handler);
+};
+BeforeFreeEvent OnSceneObjectBeforeFree();
 
-/// Hears `OnSceneObjectBeforeFree` for one allocated object, after the handlers that hear it for
-/// all; the cost of a free then does not grow with the number of owners. The watch ends with the
-/// allocation. Both do nothing for an object that is not allocated.
+/// Hears `OnSceneObjectBeforeFree` once, for one allocated object, so that the cost of a free does
+/// not grow with the number of owners. The watch ends with the allocation. Both do nothing for an
+/// object that is not allocated.
 void WatchBeforeFree(const Engine::Ref<Engine::SceneObject>& object, ObjectEvent::Handler handler);
 void UnwatchBeforeFree(const Engine::Ref<Engine::SceneObject>& object,
                        ObjectEvent::Handler handler);

@@ -135,19 +135,24 @@ TEST_F(SceneObjectPoolTest, AnOvertakenDelayedFreeDoesNotRobTheNextUser) {
     EXPECT_EQ(Pool::GetCountInUsing("Spark"), 1);
 }
 
-TEST_F(SceneObjectPoolTest, TellsEveryoneAndThenTheObjectsOwnWatchers) {
-    Pool::OnSceneObjectBeforeFree() += Bind<&SceneObjectPoolTest::Note>(this);
+TEST_F(SceneObjectPoolTest, TellsSubscribersAndTheObjectsOwnWatchersInTheOrderTheyCame) {
+    const Subscription early =
+        Pool::OnSceneObjectBeforeFree().Subscribe(Bind<&SceneObjectPoolTest::Note>(this));
     const auto watcher = Bind<&SceneObjectPoolTest::NoteWatched>(this);
     SceneObject* spark = Allocate("Spark");
     SceneObject* smoke = Allocate("Smoke");
     Pool::WatchBeforeFree(spark, watcher);
     Pool::WatchBeforeFree(smoke, watcher);
     Pool::UnwatchBeforeFree(smoke, watcher);
+    const Subscription late = Pool::OnSceneObjectBeforeFree().Subscribe(
+        [this](SceneObject&, const std::string&) { Notes.push_back("late"); });
+    Pool::WatchBeforeFree(spark, watcher);
 
     Pool::DelayFree(smoke, 1);
     Pool::Free(spark);
     Pool::Free(Allocate("Spark"));
-    EXPECT_THAT(Notes, ElementsAre("Smoke", "Spark", "watched", "Spark"));
+    EXPECT_THAT(Notes, ElementsAre("Smoke", "late", "Spark", "watched", "late", "watched", "Spark",
+                                   "late"));
 }
 
 TEST_F(SceneObjectPoolTest, AHandlerThatFreesTheObjectItselfDoesNotFreeItTwice) {

@@ -126,9 +126,31 @@ bool SingleFightController::IsSuperseded() const {
 }
 
 void SingleFightController::LeaveFrameLoop() {
-    if (std::exchange(_started, false) && !IsSuperseded()) {
+    if (!std::exchange(_started, false)) {
+        return;
+    }
+    if (!IsSuperseded()) {
         const TearDownScope scope(*this);
         LogicFrameManager::Instance().StopUpdate();
+        return;
+    }
+    // Stopping the loop would drop what the successor has posted. Its `Start` lifts the pause.
+    const auto* successor =
+        dynamic_cast<const SingleFightController*>(&FightCoreHelper::GetFightController());
+    if (successor && !successor->_started) {
+        LogicFrameManager::Instance().Pause = true;
+    }
+    DestroyLeavingActors();
+}
+
+void SingleFightController::DestroyLeavingActors() {
+    const TearDownScope scope(*this);
+    while (!_leavingActors.empty()) {
+        Actor* actor = _leavingActors.front().Get();
+        _leavingActors.pop_front();
+        if (actor) {
+            actor->Destroy();
+        }
     }
 }
 
@@ -153,6 +175,7 @@ bool SingleFightController::Release(Handle<Actor> life) {
 
 void SingleFightController::ClearUp() {
     // What the actors queued and posted as they went must not reach the next battle.
+    DestroyLeavingActors();
     if (!IsSuperseded()) {
         const TearDownScope scope(*this);
         Actor::ApplyAllDelayDestroy();
@@ -252,8 +275,18 @@ void SingleFightController::Unregister(Actor& actor) {
     });
     if (_actors.Remove(actor.GetId())) {
         actor.OnDestroy -= Bind<&SingleFightController::Unregister>(this);
+        if (actor.IsDelayDestroying()) {
+            NoteLeaving(actor);
+        }
         OnActorRemoved(*this, actor);
     }
+}
+
+void SingleFightController::NoteLeaving(Actor& actor) {
+    while (!_leavingActors.empty() && !_leavingActors.front()) {
+        _leavingActors.pop_front();
+    }
+    _leavingActors.emplace_back(&actor);
 }
 
 const SingleFightController::ActorTable* SingleFightController::GetActorsByUnion(

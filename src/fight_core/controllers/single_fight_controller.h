@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "common/pools/handle.h"
@@ -87,12 +88,14 @@ private:
 
     void Register(Actor& actor);
     void Unregister(Actor& actor);
+    void NoteLeaving(Actor& actor);
     void DartDestroy(Dart& dart);
 
     std::vector<Handle<Actor>> GetActorsLastFirst() const;
     bool Release(Handle<Actor> life);
     void TearDown();
     void LeaveFrameLoop();
+    void DestroyLeavingActors();
     void ClearUp();
     void ForgetDarts();
     bool IsSuperseded() const;
@@ -107,6 +110,8 @@ private:
     PlotInfoTable _plotInfoInQuadTrees;
     ActorTable _actors;
     LogicDictionary<int, ActorTable> _unionActors;
+    /// This battle's share of the delayed-destroy queue, which all battles have in common.
+    std::deque<Handle<Actor>> _leavingActors;
     DartTable _darts;
     WatchedActor _plotActor;
     WatchedActor _cityWallActor;

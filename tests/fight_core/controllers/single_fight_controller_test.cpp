@@ -205,6 +205,22 @@ TEST_F(SingleFightControllerTest, AnAbandonedBattleLeavesItsSuccessorRunning) {
     EXPECT_EQ(FightCoreHelper::Instance().FightController, &successor);
 }
 
+TEST_F(SingleFightControllerTest, AnAbandonedBattleTakesItsWaitingActorsAndItsFramesWithIt) {
+    Spawn("Dragon");
+    Spawn("Wolf").DelayDestroy();
+    SingleFightController successor(App, "", 2);
+    FightCoreHelper::Instance().FightController = &successor;
+
+    EndFight();
+    EXPECT_THAT(GetLeaks(), IsEmpty());
+    FrameLoopTest::Step();
+    EXPECT_EQ(Frames.GetFrameId(), 0u);
+
+    successor.Start();
+    FrameLoopTest::Step();
+    EXPECT_EQ(Frames.GetFrameId(), 1u);
+}
+
 TEST_F(SingleFightControllerTest, ADartStandsBesideItsOwnerOrOnThePlotUntilItIsDestroyed) {
     struct Logic : IGameLogic {
         ISingleFightController& GetFightController() const override {
