@@ -1,0 +1,144 @@
+#include "sample/app/run/simulator.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/process_state.h"
+#include "common/core/logger.h"
+#include "sample/app/host/folder_config_loader.h"
+#include "sample/app/run/start_host.h"
+#include "tests/support/base/process_test.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr int SettleStateId = 200;
+
+/// The sample game's files, with some texts replaced.
+class EditedContent final : public IConfigLoader {
+public:
+    struct Edit {
+        std::string File;
+        std::string Old;
+        std::string New;
+    };
+
+    explicit EditedContent(std::vector<Edit> edits) : _edits(std::move(edits)) {}
+
+    std::optional<std::string> Load(std::string_view file) override {
+        std::optional<std::string> text = _folder.Load(file);
+        for (const Edit& edit : _edits) {
+            if (edit.File == file) {
+                // Throws when the content no longer has the old text.
+                text->replace(text->find(edit.Old), edit.Old.size(), edit.New);
+            }
+        }
+        return text;
+    }
+
+private:
+    FolderConfigLoader _folder{WALLKEEP_GAME_CONTENT};
+    std::vector<Edit> _edits;
+};
+
+class SimulatorTest : public ProcessTest {
+protected:
+    /// As in a new process.
+    Simulator& Start(int workers = 1, std::vector<EditedContent::Edit> edits = {}) {
+        _simulator.reset();
+        _logWatch = {};
+        ResetProcessState();
+
+        _logWatch = Logger::Instance().OnWriteLog.Subscribe(
+            [this](Logger&, LogType type, const DateTime&, const std::string& line) {
+                if (type == LogType::Error || type == LogType::Warning) {
+                    Problems.push_back(line);
+                }
+            });
+        StartHost(std::make_shared<EditedContent>(std::move(edits)));
+        RegisterGameTypes();
+        return _simulator.emplace(workers);
+    }
+
+    void ExpectSettledCleanly(const RunSummary& run) {
+        EXPECT_EQ(run.State, SettleStateId);
+        EXPECT_EQ(run.Errors, 0);
+        Application::DumpLeaks();
+        EXPECT_THAT(Problems, IsEmpty());
+    }
+
+    std::vector<std::string> Problems;
+
+private:
+    Subscription _logWatch;
+    std::optional<Simulator> _simulator;
+};
+
+struct Mode {
+    const char* Name;
+    int WinningSeed;
+    int LosingSeed;
+};
+
+class SampleModeTest : public SimulatorTest, public testing::WithParamInterface<Mode> {};
+
+TEST_P(SampleModeTest, IsWonOrLostByTheSeedAloneWhateverThePoolsAndWorkers) {
+    const Mode& mode = GetParam();
+    const RunSummary won = Start(1).Play(mode.Name, mode.WinningSeed);
+    ExpectSettledCleanly(won);
+    EXPECT_TRUE(won.IsWon) << won.ToAccount();
+    EXPECT_EQ(std::ssize(won.Choices), won.Level);
+
+    Simulator& simulator = Start(8);
+    const RunSummary lost = simulator.Play(mode.Name, mode.LosingSeed);
+    ExpectSettledCleanly(lost);
+    EXPECT_FALSE(lost.IsWon) << lost.ToAccount();
+    EXPECT_NE(lost.Digest, won.Digest);
+
+    const RunSummary again = simulator.Play(mode.Name, mode.WinningSeed);
+    ExpectSettledCleanly(again);
+    EXPECT_EQ(again.Digest, won.Digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SampleModeTest,
+                         testing::Values(Mode{"standard", 6, 4}, Mode{"deadman", 7, 9},
+                                         Mode{"challenge", 3, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SimulatorTest, CountsTheErrorsOfEachRun) {
+    Simulator& simulator =
+        Start(1, {{"Runs.json", R"("DeadmanSeconds": 120)", R"("DeadmanSeconds": 1)"},
+                  {"Formations/StoneCircle.json", "Burrows", "Nests"}});
+    EXPECT_EQ(simulator.Play("deadman", 1).Errors, 1);
+    EXPECT_EQ(simulator.Play("deadman", 2).Errors, 1);
+}
+
+TEST_F(SimulatorTest, NamesTheFileOfBadContentBeforeAnyRun) {
+    const EditedContent::Edit edits[] = {
+        {"ClientHaloDefines.json", R"("Radius": 4)", R"("Radius": "wide")"},
+        {"ClientDartDefines.json", R"("Glob")", R"("Arc")"},
+        {"RoguelikeLevels.json", "]\n", ""},
+        {"Player.json", R"("Slot": 0)", R"("Slot": [])"},
+    };
+    for (const auto& edit : edits) {
+        EXPECT_THAT([&] { Start(1, {edit}); }, ThrowsMessage<Exception>(HasSubstr(edit.File)));
+    }
+}
+
+TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
+    // Without a single monster, the final fight never finds that none is left.
+    Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});
+    EXPECT_THAT([&] { simulator.Play("standard", 1); },
+                ThrowsMessage<TimeoutException>(HasSubstr("state 20")));
+    Application::DumpLeaks();
+    EXPECT_THAT(Problems, IsEmpty());
+}
+
+} // namespace
+} // namespace Wallkeep::Sample
