@@ -1,5 +1,6 @@
 #include "fight_core/links/link.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app_client/scene_object_extensions.h"
@@ -28,9 +29,10 @@ void Link::DoInit(const LinkDefine& define, Transform* parent, Actor& actor, boo
         _update->Init(*this);
     }
     if (define.Duration > 0.0f) {
+        // A timer of 0 ms would never tick.
+        const auto interval = std::max<std::int64_t>(SecondsToMilliseconds(define.Duration), 1);
         _durationTimer =
-            StartLogicTimer("Link.DurationTimer", SecondsToMilliseconds(define.Duration),
-                            Bind<&Link::Destroy>(this));
+            StartLogicTimer("Link.DurationTimer", interval, Bind<&Link::Destroy>(this));
     }
 }
 

@@ -122,27 +122,36 @@ void Ring::CheckHit() {
     if (!_skill) {
         return;
     }
-    const ISingleFightController& fight = GetFightController();
     const SkillDefine& skill = _skill->GetDefine();
     // A kill or a knock-back changes the quadtree, so the hits wait until its walk is over.
     _candidates.clear();
-    fight.LookFor(GetActor(), _centerPos, _radius, skill.UnionType, skill.TargetType,
-                  [this](Actor& target, float /*distance*/) {
-                      if (!_targets.Contains(&target)) {
-                          _candidates.push_back(&target);
-                      }
-                      return true;
-                  });
+    GetFightController().LookFor(GetActor(), _centerPos, _radius, skill.UnionType, skill.TargetType,
+                                 [this](Actor& target, float /*distance*/) {
+                                     if (!_targets.Contains(&target)) {
+                                         _candidates.push_back(&target);
+                                     }
+                                     return true;
+                                 });
     for (Actor* target : _candidates) {
         // The ring's own end drops the skill too.
         if (!_skill) {
             return;
         }
-        if (!target->IsDestructionAnnounced() &&
-            fight.CheckTarget(_actor, target, skill.UnionType, skill.TargetType)) {
+        if (IsStillInReach(*target)) {
             Hit(*target);
         }
     }
+}
+
+/// Repeats those tests of the search that an earlier hit can have changed. `CheckTarget` would not
+/// do: it reads the `Self` flag more narrowly than the search does.
+bool Ring::IsStillInReach(const Actor& target) const {
+    if (target.IsDestructionAnnounced() || !target.IsValidState()) {
+        return false;
+    }
+    float distance = 0.0f;
+    return _skill->GetDefine().UnionType == UnionType::Self ||
+           target.InRange(_centerPos, _radius, distance);
 }
 
 void Ring::Hit(Actor& target) {

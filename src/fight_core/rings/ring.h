@@ -52,6 +52,7 @@ private:
     void RunPass(RingMontion& motion, RingState nextState);
     bool NextTimes();
     void CheckHit();
+    bool IsStillInReach(const Actor& target) const;
     void Hit(Actor& target);
     void ForgetTarget(Actor& target);
     void ClearTargets();

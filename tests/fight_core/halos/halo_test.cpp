@@ -68,7 +68,9 @@ TEST_F(HaloTest, EndsWithItsDurationItsOwnersDeathIfItSaysSoOrItsOwner) {
     const Halo& timed = AddHalo(R"("Duration": 0.5)");
     const Halo& mortal = AddHalo(R"("RemoveOnDead": true)");
     const Halo& lasting = AddHalo(R"("RemoveOnDead": false)");
+    const Halo& fleeting = AddHalo(R"("Duration": 0.0004)");
     Step(14);
+    EXPECT_TRUE(fleeting.IsDestroyed());
     EXPECT_FALSE(timed.IsDestroyed());
     Step(2);
     EXPECT_TRUE(timed.IsDestroyed());

@@ -25,6 +25,14 @@ TEST_F(LinkTest, EndsWithItsDurationOrItsOwnerAndTakesItsTrackersAlong) {
     EXPECT_TRUE(chain.IsDestroyed());
 }
 
+TEST_F(LinkTest, ADurationBelowAMillisecondEndsWithTheNextFrame) {
+    AddDefines<LinkDefine, Link>(R"({"Flash": {"Duration": 0.0004}})");
+    const Link& link =
+        *Spawn("Wolf").AddLink("Flash", false, FixedTargetTracker::Create({}), nullptr);
+    Step();
+    EXPECT_TRUE(link.IsDestroyed());
+}
+
 TEST_F(LinkTest, DrawsItsPointsOnceItsTemplateHasLoaded) {
     FightCoreHelper::Instance().IsSimulator = false;
     Resources.Add("Line",

@@ -87,6 +87,41 @@ TEST_F(RingTest, KillsACrowdThatSharesALeaf) {
     EXPECT_TRUE(GetFight().GetActorsByUnion(1)->IsEmpty());
 }
 
+TEST_F(RingTest, SparesATargetThatAnEarlierHitMovesOutOfItsDisc) {
+    Actor& first = Spawn("Wolf", 1);
+    Actor& second = Spawn("Wolf", 1);
+    Watch(second.OnDamagedBy, "second");
+    const Subscription onHit = first.OnDamagedBy.Subscribe([&](auto&&...) {
+        second.GetNode().SetPosition({0, 0, 9});
+    });
+    AddRing(R"("BeginRadius": 5, "EndRadius": 5)");
+    Step();
+    EXPECT_EQ(TakeJournal(), "");
+    second.GetNode().SetPosition({0, 0, 4});
+    Step(2);
+    EXPECT_EQ(TakeJournal(), "second");
+}
+
+TEST_F(RingTest, HitsWhomeverTheSearchOffersWithTheSelfFlag) {
+    AddDefines<SkillDefine, ShortSkill>(R"({
+        "Mend": {"UnionType": "Self"},
+        "Rally": {"UnionType": "Same, Self", "TargetType": "Monster"}})");
+    Actor& ally = Spawn("Wolf", Owner->GetUnion(), {0, 0, 2});
+    const auto hitsOf = [&](std::string_view skill) {
+        Nova = Owner->AddSpecialSkill(skill);
+        std::vector<Actor*> hit;
+        Ring& ring = AddRing(R"("BeginRadius": 5, "EndRadius": 5)");
+        const Subscription watch =
+            ring.OnHit.Subscribe([&](Ring&, Actor& target) { hit.push_back(&target); });
+        Step();
+        ring.Destroy();
+        return hit;
+    };
+    EXPECT_THAT(hitsOf("Rally"), testing::UnorderedElementsAre(Owner, &ally));
+    Owner->GetNode().SetPosition({0, 0, 9});
+    EXPECT_THAT(hitsOf("Mend"), ElementsAre(Owner));
+}
+
 TEST_F(RingTest, HitsNothingOnceItOrItsSkillHasEnded) {
     Actor& first = Spawn("Wolf", 1);
     Watch(Spawn("Wolf", 1).OnDamagedBy, "second");

@@ -5,11 +5,11 @@
 
 #include "base/numerics.h"
 #include "base/small_vector.h"
-#include "common/pools/object_pool.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/darts/dart.h"
 #include "fight_core/frame/logic_looper.h"
+#include "fight_core/skills/skill_comparers.h"
 #include "fight_core/skills/skill_kinds.h"
 
 namespace Wallkeep::AppCore {
@@ -43,9 +43,10 @@ void LongFire::AddTargets(Vector3 firePosition, const SkillTargetList& targets) 
     _firePosition = firePosition;
     _targets.insert(_targets.end(), targets.begin(), targets.end());
     if (GetDefine().IsSortTargetX) {
-        // Ids ascend in the order of picking, which so decides a tie.
-        std::ranges::sort(_targets, {}, [](const SkillTarget* target) {
-            return std::pair(target->GetPosition().X, target->GetId());
+        std::ranges::sort(_targets, [](const SkillTarget* left, const SkillTarget* right) {
+            const float leftX = left->GetPosition().X;
+            const float rightX = right->GetPosition().X;
+            return leftX != rightX ? leftX < rightX : SkillTargetComparer()(left, right);
         });
     }
 }

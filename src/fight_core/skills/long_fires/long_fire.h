@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/containers/logic_set.h"
-#include "common/pools/poolable_object.h"
+#include "common/pools/object_pool.h"
 #include "common/timers/timer.h"
 #include "fight_core/fwd.h"
 #include "fight_core/skills/skill_target.h"
@@ -22,6 +22,11 @@ class LongSkill;
 /// and it attacks and finishes nothing; a kind asks `IsDestroyed` before it shoots again.
 class LongFire : public IPoolableObject {
 public:
+    /// Rents an emitter of that kind.
+    template <class Kind>
+    static Kind* Create(LongSkill& skill) {
+        return ObjectPool::Instance().Rent<Kind>(skill);
+    }
     /// Takes an id from the fight's counter. Overrides call it first.
     virtual void DoInit(LongSkill& skill);
     void Destroy();

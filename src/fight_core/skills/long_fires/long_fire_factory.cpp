@@ -1,6 +1,5 @@
 #include "fight_core/skills/long_fires/long_fire_factory.h"
 
-#include "common/pools/object_pool.h"
 #include "fight_core/skills/long_fires/fan_long_fires.h"
 #include "fight_core/skills/long_fires/pattern_long_fires.h"
 #include "fight_core/skills/long_fires/target_long_fires.h"
@@ -8,44 +7,43 @@
 namespace Wallkeep::AppCore {
 
 LongFire* LongFireFactory::Create(SkillLongFireType type, LongSkill& skill) {
-    ObjectPool& pool = ObjectPool::Instance();
     switch (type) {
         case SkillLongFireType::None:
-            return pool.Rent<NoneLongFire>(skill);
+            return LongFire::Create<NoneLongFire>(skill);
         case SkillLongFireType::ConcurrentDart:
-            return pool.Rent<ConcurrentDartLongFire>(skill);
+            return LongFire::Create<ConcurrentDartLongFire>(skill);
         case SkillLongFireType::SequenceDart:
-            return pool.Rent<SequenceDartLongFire>(skill);
+            return LongFire::Create<SequenceDartLongFire>(skill);
         case SkillLongFireType::ConcurrentLink:
-            return pool.Rent<ConcurrentLinkLongFire>(skill);
+            return LongFire::Create<ConcurrentLinkLongFire>(skill);
         case SkillLongFireType::SequenceLink:
-            return pool.Rent<SequenceLinkLongFire>(skill);
+            return LongFire::Create<SequenceLinkLongFire>(skill);
         case SkillLongFireType::ForwardDart:
-            return pool.Rent<ForwardDartLongFire>(skill);
+            return LongFire::Create<ForwardDartLongFire>(skill);
         case SkillLongFireType::NearestTargetDart:
-            return pool.Rent<NearestTargetDartLongFire>(skill);
+            return LongFire::Create<NearestTargetDartLongFire>(skill);
         case SkillLongFireType::RandomTargetDart:
-            return pool.Rent<RandomTargetDartLongFire>(skill);
+            return LongFire::Create<RandomTargetDartLongFire>(skill);
         case SkillLongFireType::RandomDirectionDart:
-            return pool.Rent<RandomDirectionDartLongFire>(skill);
+            return LongFire::Create<RandomDirectionDartLongFire>(skill);
         case SkillLongFireType::SymmetryDirectionDart:
-            return pool.Rent<SymmetryDirectionDartLongFire>(skill);
+            return LongFire::Create<SymmetryDirectionDartLongFire>(skill);
         case SkillLongFireType::RotateDirectionDart:
-            return pool.Rent<RotateDirectionLongFire>(skill);
+            return LongFire::Create<RotateDirectionLongFire>(skill);
         case SkillLongFireType::SurroundDart:
-            return pool.Rent<SurroundDartLongFire>(skill);
+            return LongFire::Create<SurroundDartLongFire>(skill);
         case SkillLongFireType::FollowDart:
-            return pool.Rent<FollowDartLongFire>(skill);
+            return LongFire::Create<FollowDartLongFire>(skill);
         case SkillLongFireType::RandomTargetPosDart:
-            return pool.Rent<RandomTargetPosDartLongFire>(skill);
+            return LongFire::Create<RandomTargetPosDartLongFire>(skill);
         case SkillLongFireType::AttractToSelfDart:
-            return pool.Rent<AttractToSelfDartFire>(skill);
+            return LongFire::Create<AttractToSelfDartFire>(skill);
         case SkillLongFireType::FixedDirectionDart:
-            return pool.Rent<FixedDirectionDartLongFire>(skill);
+            return LongFire::Create<FixedDirectionDartLongFire>(skill);
         case SkillLongFireType::RandomPosDart:
-            return pool.Rent<RandomPosDartLongFire>(skill);
+            return LongFire::Create<RandomPosDartLongFire>(skill);
         case SkillLongFireType::OrderedTargetDart:
-            return pool.Rent<OrderedTargetDartLongFire>(skill);
+            return LongFire::Create<OrderedTargetDartLongFire>(skill);
     }
     return nullptr;
 }
