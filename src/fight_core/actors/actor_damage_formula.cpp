@@ -163,7 +163,11 @@ private:
             Require(Actor::GetFightController().GetCityWallActor(), "The city wall");
         const float distance =
             _targetActor.GetNode().GetPosition().Z - wall.GetNode().GetPosition().Z;
-        const float beyond = std::max(distance - define.MinDefenseDistance, 0.0f);
+        const float beyond = distance - define.MinDefenseDistance;
+        if (beyond <= 0.0f) {
+            // Also for two equal distances, whose quotient would be NaN.
+            return 1.0f;
+        }
         const float defense =
             std::max(beyond / (define.MaxDefenseDistance - define.MinDefenseDistance), 0.0f);
         const float cap = define.MaxDistanceDefenseFactor;

@@ -5,6 +5,7 @@
 #include "common/pools/object_pool.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/nesting_guard.h"
 #include "fight_core/actors/simple_navigation_controllers.h"
 #include "fight_core/actors/static_actor_manager.h"
 #include "fight_core/ai/ai.h"
@@ -198,6 +199,7 @@ void Actor::AddChildParts() {
         if (_life.HasEnded) {
             return;
         }
+        const NestingGuard nesting(GetDefine().Name);
         Actor* const part =
             GetFightController().AddActor(description.Actor, _life.Union, GetParent());
         if (!part || part->IsDestroyed()) {

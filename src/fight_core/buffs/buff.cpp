@@ -7,6 +7,7 @@
 #include "common/defines/define_manager.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/nesting_guard.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/play_effect_manager.h"
 #include "fight_core/halos/halo.h"
@@ -229,6 +230,7 @@ void Buff::AddChildren(const std::vector<std::string>& names, EntityGroup<TEntit
         if (!life || !IsHeld()) {
             return;
         }
+        const NestingGuard nesting(GetDefine().Name);
         TEntity* child = make(name);
         if (life) {
             children.Add(child);

@@ -119,12 +119,20 @@ protected:
 
     void DoRemoved() override {
         _callActor1Watch.Reset();
-        _callActor1 = nullptr;
-        _summons.DestroyAll();
+        Dismiss(_callActor2);
+        Dismiss(_callActor1);
         MateBuff::DoRemoved();
     }
 
 private:
+    /// One that waits in the delayed-destroy queue is left to the queue.
+    static void Dismiss(Handle<Actor>& summon) {
+        Actor* actor = std::exchange(summon, nullptr).Get();
+        if (actor && !actor->IsDestructionAnnounced()) {
+            actor->Destroy();
+        }
+    }
+
     /// Adds and places the actor, which is not born yet.
     Actor* Summon(std::string_view paramName) {
         const Actor& carrier = GetActor();
@@ -132,7 +140,6 @@ private:
             GetFightController().AddActor(GetValueByName(GetDefine().StringParams, paramName),
                                           carrier.GetUnion(), carrier.GetParent());
         if (summon) {
-            _summons.Add(summon);
             summon->GetNode().SetPosition(carrier.GetNode().GetPosition() + _callOffset);
             summon->GetNode().SetDirection(carrier.GetNode().GetDirection());
         }
@@ -142,8 +149,13 @@ private:
     void CallSecond() {
         _callActor1Watch.Reset();
         _callActor1 = nullptr;
+        // A stop destroys the newest actors first, so the summon goes before its carrier.
+        if (GetFightController().IsStopping()) {
+            return;
+        }
         const float attackForce = GetCharacters().GetAttackForce();
         if (Actor* second = Summon("CallActor2")) {
+            _callActor2 = second;
             second->GetCharacters().AddEffect(Models::CharacterType::AttackForce, attackForce,
                                               Models::CharacterEffectStyle::Absolute);
             second->Born();
@@ -161,8 +173,8 @@ private:
 
     float _seconds = 0.0f;
     Vector3 _callOffset;
-    EntityGroup<Actor> _summons;
     Handle<Actor> _callActor1;
+    Handle<Actor> _callActor2;
     Subscription _callActor1Watch;
 };
 

@@ -72,6 +72,8 @@ public:
     /// `Stop` in steps of `countPerFrame` actors, for the caller to advance. The routine must not
     /// outlive the controller.
     virtual LogicRoutine StoptCoroutine(int countPerFrame) = 0;
+    /// While either of the two is under way.
+    virtual bool IsStopping() const = 0;
 
     virtual INavigation* GetNavigation() const = 0;
     /// Lays the grid of static actors over the navigation's own, which must have been generated.

@@ -28,6 +28,7 @@ public:
     void Start() override;
     void Stop() override;
     LogicRoutine StoptCoroutine(int countPerFrame) override;
+    bool IsStopping() const override { return _stopping; }
 
     INavigation* GetNavigation() const override { return _navigation.get(); }
     void SetNavigation(std::shared_ptr<INavigation> navigation) override;

@@ -11,6 +11,19 @@ namespace Wallkeep::AppCore {
 
 namespace SceneObjectPool = AppClient::SceneObjectPool;
 
+namespace {
+
+/// The pool keeps empty objects and assets under one set of names, so a root object named like its
+/// template would take that asset's place, and nothing would be shown.
+SceneObject* AllocateRoot(const GameDefine& define, Transform* parent, bool active) {
+    if (define.Name == define.EntityTemplate) {
+        return SceneObjectPool::Allocate(define.Name + " (Root)", parent, false, active);
+    }
+    return SceneObjectPool::Allocate(define.Name, parent, false, active);
+}
+
+} // namespace
+
 Transform* EntityView::GetTransform() const {
     SceneObject* root = GetSceneObject();
     return root ? &root->GetTransform() : nullptr;
@@ -21,7 +34,7 @@ void EntityView::CreateView(Transform* parent, bool active) {
     const bool hasTemplate = !define.EntityTemplate.empty();
     _parent = parent;
     _sceneObject = hasTemplate || !define.EntityComponents.empty()
-                       ? SceneObjectPool::Allocate(define.Name, parent, false, active)
+                       ? AllocateRoot(define, parent, active)
                        : nullptr;
     SetTemplate(nullptr);
     if (hasTemplate) {

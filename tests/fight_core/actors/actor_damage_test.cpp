@@ -141,6 +141,8 @@ TEST_F(ActorDamage, EachTermKeepsItsBounds) {
     DamageParams hit{.Attacker = &Attacker, .BaseDamage = 8};
     EXPECT_EQ(Spawn("Far", 1, {0, 0, 50}).CalcDamage(hit).Blood, 2);
     EXPECT_EQ(Spawn("Far", 1, {0, 0, -50}).CalcDamage(hit).Blood, 8);
+    AddActors(R"({"Sharp": {"MinDefenseDistance": 10, "MaxDefenseDistance": 10}})");
+    EXPECT_EQ(Spawn("Sharp", 1, {0, 0, 5}).CalcDamage(hit).Blood, 8);
 }
 
 TEST_F(ActorDamage, DrawsDependOnTheHitAndNotOnItsOutcome) {

@@ -171,6 +171,12 @@ TEST_F(ActorLife, PartsAreBornBesideItAndEndWithItUnlessTheyEndedFirst) {
     EXPECT_EQ(GetFight().GetActors().GetCount(), 1);
 }
 
+TEST_F(ActorLife, PartsThatLeadBackToTheirParentFailItsBirth) {
+    AddActors(R"({"Hen": {"ChildParts": [{"Actor": "Egg"}, {"Actor": "Egg"}]},
+                  "Egg": {"ChildParts": [{"Actor": "Hen"}]}})");
+    EXPECT_THROW(Spawn("Hen"), InvalidOperationException);
+}
+
 TEST_F(ActorLife, MeasuresPointsAndRangesByItsPresentRadius) {
     AddActors(
         R"({"Ogre": {"Radius": 1, "HitPoint": {"y": 1}, "FirePoint": {"z": 0.5}}, "Gate": {"Radius": 5, "EnableRectNavRange": true}})");

@@ -46,6 +46,12 @@ TEST_F(ActorView, HasNoComponentsInTheSimulatorOrForAnOutsideRenderer) {
     EXPECT_EQ(Spawn("Fox").GetSceneObject()->GetComponent<ActorMoving>(), nullptr);
 }
 
+TEST_F(ActorView, ShowsATemplateThatIsNamedLikeItsDefine) {
+    AddActors(R"({"FoxModel": {"EntityTemplate": "FoxModel"}})");
+    const Actor& fox = Spawn("FoxModel");
+    EXPECT_NE(fox.GetTemplate()->GetComponentInChildren<Engine::ClipPlayer>(true), nullptr);
+}
+
 TEST_F(ActorView, TurnsAtItsRateByExactlyTheAngleOrSnaps) {
     Actor& fox = Spawn("Fox");
     const auto forwardAfter = [&](int tenths) {

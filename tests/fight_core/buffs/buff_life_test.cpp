@@ -104,6 +104,13 @@ TEST_F(BuffLifeTest, AChildThatExpelsItsParentGoesWithIt) {
     EXPECT_EQ(Hit(*Wolf, 10), 10);
 }
 
+TEST_F(BuffLifeTest, ABuffThatIsItsOwnChildFailsUnlessItIsSingle) {
+    EXPECT_THROW(Give(*Wolf, "Buff", R"("ChildBuffs": ["Buff"])"), InvalidOperationException);
+
+    Give(*FarWolf, "Buff", R"("ChildBuffs": ["Buff"], "IsSingle": true)");
+    EXPECT_EQ(FarWolf->GetBuffs().GetCount(), 1);
+}
+
 TEST_F(BuffLifeTest, PlacesItsViewOnTheCarriersBody) {
     FightCoreHelper::Instance().IsSimulator = false;
     Resources.Add("Spark");
@@ -222,8 +229,7 @@ TEST_P(EveryBuffKindTest, EndsCleanlyInTheMiddleOfItsWork) {
             EXPECT_FALSE(buff);
         }
         EndFight();
-        // A stop destroys the summon of a `CallBuff` first, and refuses its successor.
-        ASSERT_THAT(GetErrors(), testing::Each(HasSubstr("when fight is stopping")));
+        ASSERT_THAT(GetErrors(), IsEmpty());
         ASSERT_THAT(GetLeaks(), IsEmpty());
     }
 }

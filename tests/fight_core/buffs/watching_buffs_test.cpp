@@ -218,6 +218,14 @@ TEST_F(WatchingBuffsTest, ASummonIsUsedUpByTicksAndAttacksAndThenReplaced) {
     EXPECT_EQ(ForceOf(*FindBear()), 105);
     buff->Destroy();
     EXPECT_EQ(FindBear(), nullptr);
+
+    // A summon whose destruction has been put off stays with the queue.
+    const auto again = Give(*Hero, "CallBuff", fields);
+    const Handle<Actor> waiting = FindBear();
+    waiting->DelayDestroy();
+    again->Destroy();
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(FindBear(), nullptr);
 }
 
 } // namespace
