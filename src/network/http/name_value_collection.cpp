@@ -21,12 +21,8 @@ void NameValueCollection::Set(std::string_view name, std::string value) {
 }
 
 const NameValueCollection::Entry* NameValueCollection::Find(std::string_view name) const {
-    for (const Entry& entry : _entries) {
-        if (EqualsIgnoreCase(entry.Name, name)) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found = _indexes.find(ToLower(name));
+    return found == _indexes.end() ? nullptr : &_entries[found->second];
 }
 
 std::optional<std::string> NameValueCollection::Get(std::string_view name) const {
@@ -35,9 +31,8 @@ std::optional<std::string> NameValueCollection::Get(std::string_view name) const
 }
 
 NameValueCollection::Entry& NameValueCollection::GetOrAdd(std::string_view name) {
-    const Entry* entry = Find(name);
-    return entry ? _entries[entry - _entries.data()]
-                 : _entries.emplace_back(Entry{std::string(name)});
+    const auto [slot, isNew] = _indexes.try_emplace(ToLower(name), _entries.size());
+    return isNew ? _entries.emplace_back(Entry{std::string(name)}) : _entries[slot->second];
 }
 
 } // namespace Wallkeep::Network

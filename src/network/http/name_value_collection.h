@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ private:
     Entry& GetOrAdd(std::string_view name);
 
     std::vector<Entry> _entries;
+    /// By the name in lower case. A peer's form may have a hundred thousand fields.
+    std::map<std::string, std::size_t> _indexes;
 };
 
 } // namespace Wallkeep::Network

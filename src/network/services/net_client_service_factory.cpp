@@ -3,7 +3,7 @@
 #include "base/checks.h"
 #include "base/process_state.h"
 #include "base/text.h"
-#include "network/services/socket_client_service.h"
+#include "network/services/transport_services.h"
 
 namespace Wallkeep::Network {
 
@@ -19,6 +19,9 @@ struct InstalledFactory {
 std::shared_ptr<INetClientService> DefaultNetClientServiceFactory::Create(std::string_view scheme,
                                                                           bool isEncrypt) {
     const std::string name = ToLower(scheme);
+    if (name == "ws" || name == "wss") {
+        return std::make_shared<WsNetClientService>(isEncrypt);
+    }
     if (name == "kcp") {
         return std::make_shared<KcpNetClientService>(isEncrypt);
     }

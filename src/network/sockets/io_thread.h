@@ -25,6 +25,8 @@ public:
     void Dispatch(std::function<void()> step);
     /// Waits until the steps posted so far have run. On the thread itself it does nothing.
     void WaitForPosted();
+    /// Whether the caller is the thread itself.
+    bool IsCurrent() const;
 
     /// For the sources that open sockets.
     boost::asio::io_context& GetContext();
@@ -35,7 +37,6 @@ private:
 
     void Run();
     void Finish();
-    bool IsCurrent() const;
 
     std::unique_ptr<Context> _context;
     std::mutex _lock;

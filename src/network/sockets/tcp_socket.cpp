@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
@@ -25,9 +26,40 @@ std::optional<IPEndPoint> ToEndPoint(const tcp::endpoint& endPoint, const error_
     return error ? std::nullopt : std::optional(IPEndPoint::FromNative(*endPoint.data()));
 }
 
+/// The client's side of TLS. Asio's defaults would accept any certificate.
+struct TlsLayer {
+    TlsLayer(tcp::socket& socket, const std::string& host) : Stream(socket, Context) {
+        Context.set_default_verify_paths();
+        Stream.set_verify_mode(asio::ssl::verify_peer);
+        SSL* const ssl = Stream.native_handle();
+        const bool isLiteral = IPAddress::TryParse(host).has_value();
+        if (host.empty() || !SSL_set_min_proto_version(ssl, TLS1_2_VERSION) ||
+            !SSL_set1_host(ssl, host.c_str()) ||
+            (!isLiteral && !SSL_set_tlsext_host_name(ssl, host.c_str()))) {
+            throw IOException(Format("TLS cannot be set up for \"{0}\".", host));
+        }
+    }
+
+    IOException DescribeFailure(const error_code& error) {
+        const long verdict = SSL_get_verify_result(Stream.native_handle());
+        return IOException(verdict == X509_V_OK
+                               ? Format("The TLS handshake failed: {0}", error.message())
+                               : Format("The server's certificate is refused: {0}",
+                                        X509_verify_cert_error_string(verdict)));
+    }
+
+    asio::ssl::context Context{asio::ssl::context::tls_client};
+    asio::ssl::stream<tcp::socket&> Stream;
+};
+
 } // namespace
 
 struct TcpSocket::Native {
+    template <class Use>
+    void UseStream(Use use) {
+        Tls ? use(Tls->Stream) : use(Socket);
+    }
+
     void SwitchOffNagle() {
         error_code ignored;
         Socket.set_option(tcp::no_delay(true), ignored);
@@ -35,6 +67,7 @@ struct TcpSocket::Native {
 
     std::shared_ptr<IoLoop> Loop;
     tcp::socket Socket{Loop->GetContext()};
+    std::unique_ptr<TlsLayer> Tls;
     bool IsClosed = false;
 };
 
@@ -76,16 +109,36 @@ void TcpSocket::ConnectAsync(IPAddresses addresses, int port, std::function<void
     _native->Socket.async_connect(endPoint, std::move(finish));
 }
 
+void TcpSocket::StartTlsAsync(const std::string& host,
+                              std::function<void(std::exception_ptr)> completed) {
+    _native->Tls = std::make_unique<TlsLayer>(_native->Socket, host);
+    auto finish = [this, completed = std::move(completed)](error_code error) {
+        completed(error ? std::make_exception_ptr(_native->Tls->DescribeFailure(error)) : nullptr);
+    };
+    _native->Tls->Stream.async_handshake(asio::ssl::stream_base::client, std::move(finish));
+}
+
 void TcpSocket::ReadSomeAsync(MutableByteSpan buffer, std::function<void(std::size_t)> completed) {
-    _native->Socket.async_read_some(
-        asio::buffer(buffer.data(), buffer.size()),
-        [completed = std::move(completed)](error_code, std::size_t count) { completed(count); });
+    auto finish = [completed = std::move(completed)](error_code, std::size_t count) {
+        completed(count);
+    };
+    _native->UseStream([&](auto& stream) {
+        stream.async_read_some(asio::buffer(buffer.data(), buffer.size()), std::move(finish));
+    });
 }
 
 void TcpSocket::WriteAsync(ByteSpan bytes, std::function<void(bool)> completed) {
-    asio::async_write(
-        _native->Socket, asio::buffer(bytes.data(), bytes.size()),
-        [completed = std::move(completed)](error_code error, std::size_t) { completed(!error); });
+    auto finish = [completed = std::move(completed)](error_code error, std::size_t) {
+        completed(!error);
+    };
+    _native->UseStream([&](auto& stream) {
+        asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()), std::move(finish));
+    });
+}
+
+void TcpSocket::EndWriting() {
+    error_code ignored;
+    _native->Socket.shutdown(tcp::socket::shutdown_send, ignored);
 }
 
 void TcpSocket::Close() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/bytes.h"
 #include "network/sockets/ip_end_point.h"
@@ -25,10 +27,15 @@ public:
 
     /// Tries the addresses in order, and reports whether one accepted.
     void ConnectAsync(IPAddresses addresses, int port, std::function<void(bool)> completed);
+    /// Goes on as a TLS client. The server's certificate must be for `host` and lead to one of the
+    /// system's authorities. Reports the failure, or null.
+    void StartTlsAsync(const std::string& host, std::function<void(std::exception_ptr)> completed);
     /// Reports how many bytes came; 0 when the stream has ended or failed.
     void ReadSomeAsync(MutableByteSpan buffer, std::function<void(std::size_t)> completed);
     /// Reports whether all the bytes were written.
     void WriteAsync(ByteSpan bytes, std::function<void(bool)> completed);
+    /// Lets the peer read the end of the stream, while this side still reads.
+    void EndWriting();
     /// For good. The operations in progress fail.
     void Close();
 

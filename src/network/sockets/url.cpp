@@ -45,4 +45,18 @@ Url Url::Parse(std::string_view text) {
     return url;
 }
 
+std::string Url::GetAuthority() const {
+    const std::string host = Host.find(':') == std::string::npos ? Host : "[" + Host + "]";
+    return Port == NoPort ? host : host + ":" + std::to_string(Port);
+}
+
+std::string_view Url::GetPath() const {
+    return std::string_view(PathAndQuery).substr(0, PathAndQuery.find('?'));
+}
+
+std::string_view Url::GetQuery() const {
+    const std::size_t mark = PathAndQuery.find('?');
+    return mark == std::string::npos ? "" : std::string_view(PathAndQuery).substr(mark + 1);
+}
+
 } // namespace Wallkeep::Network

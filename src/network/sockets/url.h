@@ -12,6 +12,12 @@ struct Url {
     /// Accepts any scheme. A malformed URL throws `FormatException`.
     static Url Parse(std::string_view text);
 
+    /// The host, and the port if there is one, as a URL or a Host header has them.
+    std::string GetAuthority() const;
+    // Neither is decoded.
+    std::string_view GetPath() const;
+    std::string_view GetQuery() const;
+
     /// In lower case.
     std::string Scheme;
     /// An IPv6 literal comes without its brackets.

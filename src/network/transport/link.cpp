@@ -24,6 +24,13 @@ void Link::StartTimer(const TimerSettings& settings, Step tick) {
     }
 }
 
+void Link::StopTimer() {
+    ++_timerCount;
+    OwnedTimer timer;
+    const std::lock_guard lock(_lock);
+    std::swap(timer, _timer);
+}
+
 bool Link::MarkOpen() {
     LinkState expected = LinkState::Opening;
     return _state.compare_exchange_strong(expected, LinkState::Open);

@@ -60,6 +60,7 @@ protected:
 
     /// Replaces the link's one timer. `tick` runs on the link's thread.
     void StartTimer(const TimerSettings& settings, Step tick);
+    void StopTimer();
 
     /// False when the link has closed meanwhile.
     bool MarkOpen();

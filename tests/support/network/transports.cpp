@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "network/transport/net_factory.h"
+#include "sample/services/web_socket_net_server.h"
 
 namespace Wallkeep::Network {
 
@@ -19,6 +20,10 @@ std::vector<Transport> GetTransports() {
     return {
         {"tcp", [] { return TcpNetFactory().CreateNetServer(); }},
         {"kcp", [] { return KcpNetFactory().CreateNetServer(); }},
+        {"ws",
+         []() -> std::unique_ptr<INetServer> {
+             return std::make_unique<Sample::WebSocketNetServer>();
+         }},
     };
 }
 

@@ -1,0 +1,42 @@
+#include "network/web_server/text_encoding.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+namespace Wallkeep::Network {
+
+namespace {
+
+icu::UnicodeString Read(std::string_view bytes, const char* converter) {
+    return {bytes.data(), static_cast<std::int32_t>(bytes.size()), converter};
+}
+
+} // namespace
+
+std::optional<TextEncoding> TextEncoding::Find(std::string_view charset) {
+    // Only the table of names is asked: ICU would take any other text for the path of a data file.
+    UErrorCode status = U_ZERO_ERROR;
+    const char* const converter = ucnv_getAlias(std::string(charset).c_str(), 0, &status);
+    return converter ? std::optional(TextEncoding(converter)) : std::nullopt;
+}
+
+std::string TextEncoding::Decode(std::string_view bytes) const {
+    std::string text;
+    return Read(bytes, _converter.c_str()).toUTF8String(text);
+}
+
+std::string TextEncoding::Encode(std::string_view text) const {
+    const icu::UnicodeString units = Read(text, "UTF-8");
+    const auto extract = [&](std::string& bytes) {
+        return static_cast<std::size_t>(units.extract(0, units.length(), bytes.data(),
+                                                      static_cast<std::uint32_t>(bytes.size()),
+                                                      _converter.c_str()));
+    };
+    // A call without room only measures.
+    std::string bytes;
+    bytes.resize(extract(bytes));
+    extract(bytes);
+    return bytes;
+}
+
+} // namespace Wallkeep::Network
