@@ -36,8 +36,9 @@ int Run(int argc, char** argv) {
 
     PlayOptions play;
     std::string content = WALLKEEP_GAME_CONTENT;
-    CLI::App& simulate = *program.add_subcommand("simulate", "Play runs without a view");
+    CLI::App& simulate = *program.add_subcommand("simulate", "Play runs from the content folder");
     AddPlayOptions(simulate, play);
+    simulate.add_flag("--view", play.IsShown, "Run the presentation too; the runs stay the same");
     simulate.add_option("--content", content, "The folder of the game's files")
         ->check(CLI::ExistingDirectory);
     simulate.callback([&] { exitCode = Simulate(content, play); });

@@ -9,6 +9,7 @@
 #include "sample/app/host/folder_config_loader.h"
 #include "sample/app/run/simulator.h"
 #include "sample/app/run/start_host.h"
+#include "sample/app/view/battle_view.h"
 
 namespace Wallkeep::Sample {
 namespace {
@@ -23,9 +24,10 @@ void Print(const std::string& text) {
 
 int PlayRuns(const PlayOptions& options) {
     Simulator simulator(options.Workers);
+    const auto view = options.IsShown ? std::make_unique<BattleView>() : nullptr;
     int exitCode = EXIT_SUCCESS;
     for (int i = 0; i < options.Runs; ++i) {
-        const RunSummary summary = simulator.Play(options.Mode, options.Seed + i);
+        const RunSummary summary = simulator.Play(options.Mode, options.Seed + i, view.get());
         if (options.IsJson) {
             Print(summary.ToJsonLine() + "\n");
         } else {

@@ -13,6 +13,8 @@ struct PlayOptions {
     int Runs = 1;
     int Workers = 1;
     bool IsJson = false;
+    /// With the presentation on.
+    bool IsShown = false;
 };
 
 // Both give the program's exit code, which is a failure when a run logged an error, and throw for

@@ -19,6 +19,7 @@
 #include "roguelike/game_logic/union.h"
 #include "roguelike/skill_card_lottery/card_lottery_machine.h"
 #include "sample/app/run/application.h"
+#include "sample/app/run/run_view.h"
 
 namespace Wallkeep::Sample {
 
@@ -48,6 +49,9 @@ RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)
     FightCoreHelper::Instance().FightController = _fight.get();
     FightCoreHelper::Instance().MyPlayer = &player;
     try {
+        if (_options.View) {
+            _options.View->Open(*_fight);
+        }
         BuildField();
         CreateLogic();
     } catch (...) {
@@ -105,13 +109,17 @@ void RunDriver::AddPlayer() {
     const Vector3 nearRight(scene.ViewHalfWidth, 0.0f, scene.ViewNear);
     _logic->SetCameraParams(farLeft, farRight);
     _logic->SetFightAreaBorder(farLeft, farRight, nearLeft, nearRight);
-    _fight->SetPlotActor(_logic->CreatePlotActor());
+    Actor* const plotActor = _logic->CreatePlotActor();
+    _fight->SetPlotActor(plotActor);
+    if (plotActor && _options.View) {
+        _ground = _options.View->ShowGround(*plotActor);
+    }
 }
 
 void RunDriver::Start() {
     // Starting the frames clears their pause, which `Run` may ask for.
     _fight->Start();
-    _logic->Run(nullptr);
+    _logic->Run(_ground);
     _logic->GetCardLotteryMachine().DrawAndUseWeapenBaseCard(_logic->RequirePlayer());
 }
 
@@ -123,6 +131,9 @@ void RunDriver::End() {
     // The logic goes last, for it hears of every actor that the controller destroys.
     _fight.reset();
     _logic.reset();
+    if (_options.View) {
+        _options.View->Close();
+    }
     FightCoreHelper::Instance().MyPlayer = nullptr;
 }
 

@@ -12,6 +12,7 @@
 namespace Wallkeep::Sample {
 
 class Application;
+class IRunView;
 
 /// What a battle scene would tell the run. The monsters come down the z axis towards the origin.
 struct RunScene {
@@ -37,8 +38,10 @@ struct RunOptions {
     /// How long a Deadman run is played, unless the wall falls first.
     int DeadmanSeconds = 120;
     RunScene Scene;
+    /// Not owned. Without one the run is not shown.
+    IRunView* View = nullptr;
 
-    /// All but the fight id and the scene.
+    /// All but the fight id, the scene and the view.
     static void DescribeFields(FieldTable<RunOptions>& fields);
 };
 
@@ -99,6 +102,7 @@ private:
     Random _choices;
     std::unique_ptr<AppCore::ISingleFightController> _fight;
     std::unique_ptr<DuruderuzOdov::ISinglePlayerGameLogic> _logic;
+    DuruderuzOdov::IPlotActorBody* _ground = nullptr;
 };
 
 } // namespace Wallkeep::Sample

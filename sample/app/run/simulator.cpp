@@ -32,7 +32,7 @@ constexpr std::string_view PlayerFile = "Player.json";
 constexpr std::string_view RunsFile = "Runs.json";
 constexpr std::int64_t MaxSteps = 60 * 60 * 1000 / LogicTime::Interval;
 
-RunOptions LoadOptions(std::string_view mode, std::int64_t seed) {
+RunOptions LoadOptions(std::string_view mode, std::int64_t seed, IRunView* view) {
     using Runs = LogicDictionary<std::string, RunOptions>;
     const auto runs = ConfigManager::Instance().Get<Runs>(RunsFile, true);
     const RunOptions* found = Require(runs, RunsFile).TryGetValue(mode);
@@ -41,6 +41,7 @@ RunOptions LoadOptions(std::string_view mode, std::int64_t seed) {
     }
     RunOptions options = *found;
     options.FightId = seed;
+    options.View = view;
     return options;
 }
 
@@ -130,14 +131,14 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     }
 }
 
-RunSummary Simulator::Play(std::string_view mode, std::int64_t seed) {
+RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view) {
     const ErrorCounter errors;
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     RunSummary summary;
     {
         // Ending the run counts towards its time and its errors.
-        RunDriver run(_app, _player, LoadOptions(mode, seed));
+        RunDriver run(_app, _player, LoadOptions(mode, seed, view));
         summary = PlayRun(run);
     }
     summary.Mode = mode;

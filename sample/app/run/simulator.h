@@ -10,6 +10,7 @@
 namespace Wallkeep::Sample {
 
 class ErrorCounter;
+class IRunView;
 
 /// Plays whole runs, one after another, for the player of the content's "Player.json":
 ///
@@ -26,8 +27,9 @@ public:
     explicit Simulator(int workerCount = 1);
 
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
-    /// what the run throws, and `TimeoutException` when an hour of play does not end it.
-    RunSummary Play(std::string_view mode, std::int64_t seed);
+    /// what the run throws, and `TimeoutException` when an hour of play does not end it. A
+    /// `view` shows the run, and changes nothing in it.
+    RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr);
 
 private:
     Simulator(int workerCount, const ErrorCounter& errors);

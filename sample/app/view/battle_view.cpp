@@ -1,0 +1,99 @@
+#include "sample/app/view/battle_view.h"
+
+#include "app_client/auto_free_resource.h"
+#include "app_client/resource_pool.h"
+#include "app_client/scene_object_pool.h"
+#include "base/type_registry.h"
+#include "common/defines/config_manager.h"
+#include "fight_core/actors/actor.h"
+#include "launcher/common/i18n.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/scene_template.h"
+#include "platform/engine/world.h"
+#include "presentation/ground/plot_actor_body.h"
+#include "presentation/register_types.h"
+#include "presentation/texts/draw_sprite_text_render_manager.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+using namespace Presentation;
+
+constexpr std::string_view SceneName = "Templates/FightScene";
+constexpr std::string_view TextsFile = "Texts.json";
+constexpr int DamageLayer = 8;
+
+class TextTable final : public GameMain::II18N {
+public:
+    std::string GetText(std::string_view key) const override {
+        return Require(_texts, TextsFile).GetValueOrDefault(key);
+    }
+
+private:
+    using Texts = LogicDictionary<std::string, std::string>;
+
+    const std::shared_ptr<const Texts> _texts =
+        ConfigManager::Instance().Get<Texts>(TextsFile, false);
+};
+
+/// Effects count their lives in logic time, which stands still once the fight has stopped.
+void FreeRemainingEffects() {
+    for (const SceneObject* const root : Engine::World::Instance().GetRoots()) {
+        for (auto* const effect :
+             root->GetComponentsInChildren<AppClient::AutoFreeResource>(true)) {
+            if (effect->FreeOnFightStop) {
+                effect->Free(true);
+            }
+        }
+    }
+}
+
+} // namespace
+
+BattleView::BattleView() {
+    if (TypeRegistry& types = TypeRegistry::Instance(); !types.Find(typeid(CameraController))) {
+        Presentation::RegisterTypes(types);
+    }
+    Engine::Layers::SetName(DamageLayer, std::string(DrawSpriteTextRenderManager::LayerName));
+    GameMain::I18N::Instance().SetI18N(std::make_shared<TextTable>());
+}
+
+void BattleView::Open(ISingleFightController& fight) {
+    const SceneObject* const scene =
+        AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0);
+    _scene = &Engine::SceneTemplate::Instantiate(Require(scene, SceneName));
+    _camera = _scene->GetComponentInChildren<CameraController>();
+    _camera->Test();
+    _camera->ResizeSightViewArea();
+
+    AppCore::FightCoreHelper::Instance().IsSimulator = false;
+    FightScene::Instance().SetFightScene(this);
+    _actors.Init(fight);
+    _darts.Init(fight);
+}
+
+DuruderuzOdov::IPlotActorBody* BattleView::ShowGround(Actor& plotActor) {
+    // A piece reaches forward from its mount, and is recycled when its far edge is out of sight.
+    const float nearEdge = _camera->GetSightViewBorderPosition().BottomLeft.Z;
+    PlotActorBody::InitAsync(plotActor).Forget();
+    const auto body =
+        PlotActorBody::RunAsync(plotActor, nearEdge - plotActor.GetDefine().PlotZLength);
+    return body.IsCompleted() ? body.GetResult() : nullptr;
+}
+
+void BattleView::Close() {
+    _actors.Clear();
+    _darts.Clear();
+    FreeRemainingEffects();
+    FightScene::Instance().SetFightScene(nullptr);
+    AppCore::FightCoreHelper::Instance().IsSimulator = true;
+    if (_scene) {
+        Engine::Destroy(*_scene);
+    }
+}
+
+Task<SceneObject*> BattleView::AllocateSceneObjectAsync(std::string assetName) {
+    return TaskFromResult(AppClient::SceneObjectPool::AllocateAsync(assetName, nullptr, true));
+}
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/object.h"
+#include "presentation/scene/camera_controller.h"
+#include "presentation/scene/fight_scene.h"
+#include "presentation/view_layer/actor_view_layer.h"
+#include "presentation/view_layer/dart_view_layer.h"
+#include "sample/app/run/run_view.h"
+
+namespace Wallkeep::Sample {
+
+/// Switches the presentation on for a run: the fight leaves simulator mode and plays in the scene
+/// "Templates/FightScene", with the words of "Texts.json". `StartHost` comes first.
+class BattleView final : public IRunView, public Presentation::IFightScene {
+public:
+    BattleView();
+
+    void Open(AppCore::ISingleFightController& fight) override;
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor& plotActor) override;
+    void Close() override;
+
+    Presentation::CameraController* GetCameraController() override { return _camera.Get(); }
+    Task<Engine::SceneObject*> AllocateSceneObjectAsync(std::string assetName) override;
+
+private:
+    Engine::Ref<Engine::SceneObject> _scene;
+    Engine::Ref<Presentation::CameraController> _camera;
+    Presentation::ActorViewLayer _actors;
+    Presentation::DartViewLayer _darts;
+};
+
+} // namespace Wallkeep::Sample
