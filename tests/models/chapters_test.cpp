@@ -127,6 +127,19 @@ TEST_F(Chapters, ARepeatedOrMissingNameEndsTheLoadAtThatEntry) {
     EXPECT_THROW(manager.GetLevelByDamage(0), ArgumentOutOfRangeException);
 }
 
+TEST_F(Chapters, WhatCameBeforeARepeatedNameIsFullyLinked) {
+    EXPECT_THROW(Load<AbyssChallengeChapterManager>(R"([
+        {"Name":"L", "ChapterName":"A"}, {"Name":"M", "ChapterName":"A"}, {"Name":"L"}])"),
+                 ArgumentException);
+    EXPECT_EQ(Links(AbyssChallengeChapterManager::Instance().GetLevelByName("M")),
+              "A - 1 L - | 1 L -");
+
+    SetConfigFile("twice", R"([{"Name":"A"}, {"Name":"B"}, {"Name":"A"}])");
+    RoguelikeChapterManager& manager = RoguelikeChapterManager::Instance();
+    EXPECT_THROW(manager.Start("twice", "levels"), ArgumentException);
+    EXPECT_EQ(manager.GetChapterByName("B")->Index, 1);
+}
+
 TEST_F(Chapters, DamageReachesTheFirstDeadmanLevelThatItDoesNotExceed) {
     const auto& manager = Load<DeadmanChapterManager>(R"([
         {"Name":"L1", "ChapterName":"A", "PassLevelDamage":100, "MapName":"M1"},

@@ -80,6 +80,26 @@ TEST_F(PlayerRecords, ASubscriberThatLeavesMissesTheRemainingNames) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(PlayerRecords, ARecordThatASubscriberDropsLivesUntilItsSetterReturns) {
+    StrKeySyncDictionary<MissionRecord> missions;
+    std::weak_ptr<MissionRecord> dropped;
+    missions.OnItemChanged += [&](auto&, auto, auto&) {
+        missions.Clear();
+        EXPECT_FALSE(dropped.expired());
+    };
+    const auto add = [&]() -> MissionRecord& {
+        missions.Add("M", std::make_shared<MissionRecord>());
+        dropped = missions.Get("M");
+        Watch(missions.GetValue("M"));
+        return missions.GetValue("M");
+    };
+
+    add().SetUserId(1);
+    add().SetState(MissionState::Unlocked);
+    EXPECT_THAT(TakeNotices(), ElementsAre("DbHashCode", "UserId", "State", "UnlockTime"));
+    EXPECT_TRUE(dropped.expired());
+}
+
 TEST_F(PlayerRecords, UnlockingAMissionStampsItOnce) {
     ManualClock& clock = ManualClock::Install();
     MissionRecord mission;

@@ -5,16 +5,16 @@ namespace Wallkeep::Models {
 void AbyssChallengeChapterManager::Start(std::string_view chaptersFileName,
                                          std::string_view levelsFileName) {
     ReadChapters(chaptersFileName);
-    const std::span<AbyssChallengeLevel> levels = ReadLevels(levelsFileName);
-    for (AbyssChallengeLevel& level : levels) {
+    AddChapterNames();
+    for (AbyssChallengeLevel& level : ReadLevels(levelsFileName)) {
         AddLevelName(level);
         AppendToChapter(level);
-    }
-    // Each chapter is a chain of its own.
-    for (AbyssChallengeLevel& level : levels) {
+        // Each chapter is an absolute chain of its own.
         level.AbsoluteIndex = level.Index;
-        level.AbsolutePrior = level.Prior;
-        level.AbsoluteNext = level.Next;
+        if (level.Prior) {
+            level.AbsolutePrior = level.Prior;
+            FindLevel(level.Prior->Name)->AbsoluteNext = &level;
+        }
     }
 }
 

@@ -65,9 +65,6 @@ std::span<Chapter> ChapterManager<Chapter, Level>::ReadChapters(std::string_view
     for (ChapterLinks<Chapter, Level>& links : Require(_chapterFile, fileName)) {
         links = {};
     }
-    for (Chapter& chapter : *_chapterFile) {
-        AddByName(_chaptersByName, chapter, "chapter");
-    }
     return *_chapterFile;
 }
 
@@ -78,6 +75,13 @@ std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fil
         static_cast<LevelLinks<Chapter, Level>&>(level) = {};
     }
     return *_levelFile;
+}
+
+template <class Chapter, class Level>
+void ChapterManager<Chapter, Level>::AddChapterNames() {
+    for (Chapter& chapter : *_chapterFile) {
+        AddByName(_chaptersByName, chapter, "chapter");
+    }
 }
 
 template <class Chapter, class Level>

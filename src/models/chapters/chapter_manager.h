@@ -26,12 +26,13 @@ public:
     const Level* GetLevelByName(std::string_view name) const;
 
 protected:
-    /// Drops the earlier load. The chapters come back known by name, but unlinked.
+    /// Drops the earlier load. The chapters come back unlinked.
     std::span<Chapter> ReadChapters(std::string_view fileName);
     /// The levels come back unlinked, also when the cache still had them from an earlier load.
     std::span<Level> ReadLevels(std::string_view fileName);
 
-    /// A missing or repeated name throws `ArgumentException`.
+    // A missing or repeated name throws `ArgumentException`.
+    void AddChapterNames();
     void AddLevelName(Level& level);
     Level* FindLevel(std::string_view name) const;
 

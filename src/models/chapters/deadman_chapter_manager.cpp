@@ -8,6 +8,7 @@ void DeadmanChapterManager::Start(std::string_view chaptersFileName,
                                   std::string_view levelsFileName) {
     _levels.clear();
     ChainChapters(ReadChapters(chaptersFileName));
+    AddChapterNames();
     for (DeadmanLevel& level : ReadLevels(levelsFileName)) {
         AddLevelName(level);
         AppendToAbsoluteChain(_levels, level);

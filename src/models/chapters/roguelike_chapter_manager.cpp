@@ -6,6 +6,7 @@ void RoguelikeChapterManager::Start(std::string_view chaptersFileName,
                                     std::string_view levelsFileName) {
     _levels.clear();
     ChainChapters(ReadChapters(chaptersFileName));
+    AddChapterNames();
     for (RoguelikeLevel& level : ReadLevels(levelsFileName)) {
         AddLevelName(level);
         level.Branchs.clear();

@@ -6,6 +6,7 @@
 namespace Wallkeep::Models {
 
 void MissionRecord::SetState(MissionState value) {
+    const auto keepAlive = weak_from_this().lock();
     if (Assign(_state, value, {"State"}) && value == MissionState::Unlocked) {
         // A subscriber may have moved the state on already.
         SetUnlockTime(_state == MissionState::Unlocked ? DateTime::Now() : DateTime());

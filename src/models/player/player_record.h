@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,11 @@ namespace Wallkeep::Models {
 /// One row of a player's data, kept in step with the server and its database.
 ///
 /// A setter that changes a value raises `PropertyChanged`: first for what derives from the value,
-/// then for the value itself. One thread at a time may write a record.
-class PlayerRecord : public IDbSyncObject, public IClientSyncObject {
+/// then for the value itself. A subscriber may drop the record from its collection: it lives until
+/// the setter returns. One thread at a time may write a record.
+class PlayerRecord : public IDbSyncObject,
+                     public IClientSyncObject,
+                     public std::enable_shared_from_this<PlayerRecord> {
 public:
     /// A text that was never set differs from an empty one, also on the wire.
     using Text = std::optional<std::string>;
@@ -38,6 +42,7 @@ protected:
             return false;
         }
         field = std::move(value);
+        const auto keepAlive = weak_from_this().lock();
         for (const std::string_view name : propertyNames) {
             PropertyChanged(*this, name);
         }

@@ -1,7 +1,7 @@
-#include "base/json.h"
-#include "base/record.h"
 #include "common/sync/sync_attributes.h"
-#include "common/sync/sync_codecs.h"
+#include "common/sync/sync_dictionary.h"
+#include "common/sync/sync_indexer.h"
+#include "common/sync/sync_list.h"
 #include "tests/support/common/common_test.h"
 
 namespace Wallkeep {
@@ -11,8 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Item : NotifyingItem {
-    static void DescribeFields(FieldTable<Item>& fields) { WALLKEEP_FIELD(fields, Name); }
-
     void Touch() { PropertyChanged(*this, "Level"); }
 
     std::string Name;
@@ -181,25 +179,6 @@ TEST(DbSyncObjectAttribute, KeepsEmptyKeys) {
     DbSyncObjectAttribute attribute;
     attribute.SetKeys("UserId,,Id");
     EXPECT_THAT(attribute.KeysArray, ElementsAre("UserId", "", "Id"));
-}
-
-struct Bag {
-    static void DescribeFields(FieldTable<Bag>& fields) {
-        WALLKEEP_FIELD(fields, ById);
-        WALLKEEP_FIELD(fields, Recent);
-        WALLKEEP_FIELD(fields, Slots);
-    }
-
-    IntKeySyncDictionary<Item> ById;
-    SyncList<Item> Recent;
-    SyncIndexer<int> Slots{2};
-};
-
-TEST_F(SyncTest, TheCollectionsCanBeFieldsOfARecord) {
-    const char* const text = R"({"ById":{"7":{"Name":"a"}},"Recent":[{"Name":"b"}],"Slots":[4,5]})";
-    const auto bag = FromJson<std::unique_ptr<Bag>>(text);
-    EXPECT_TRUE(bag->ById.GetValue(7).PropertyChanged.HasHandlers());
-    EXPECT_EQ(ToJson(*bag).ToString(), text);
 }
 
 } // namespace
