@@ -14,7 +14,7 @@ public:
 
     void OnExecute() override {
         std::uint64_t state = _state;
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 200; ++i) {
             state = state * 6364136223846793005u + 1;
             benchmark::DoNotOptimize(state);
         }

@@ -16,6 +16,7 @@
 
 #include "common/threading/work.h"
 #else
+#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_arena.h>
@@ -50,10 +51,20 @@ public:
                            : tbb::info::default_concurrency()) {}
 
     void ForEach(std::size_t count, FunctionRef<void(std::size_t)> body) {
-        _arena.execute([&] { tbb::parallel_for(std::size_t{0}, count, body); });
+        using Range = tbb::blocked_range<std::size_t>;
+        _arena.execute([&] {
+            tbb::parallel_for(Range(0, count, SmallestShare), [body](const Range& share) {
+                for (std::size_t i = share.begin(); i != share.end(); ++i) {
+                    body(i);
+                }
+            });
+        });
     }
 
 private:
+    /// A share of this many items is not split again: handing over fewer costs more than it saves.
+    static constexpr std::size_t SmallestShare = 8;
+
     tbb::task_arena _arena;
 };
 
