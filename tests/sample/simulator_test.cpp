@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(, SampleModeTest,
                                          Mode{"challenge", 3, 2}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(SimulatorTest, ALongTimerDoesNotMakeARunDependOnTheOneBefore) {
+    // Five seconds are more than one turn of the logic wheel's innermost ring.
+    const EditedContent::Edit slowDeath{"ClientActorDefines.json", R"("DiedTime": 2,)",
+                                        R"("DiedTime": 5,)"};
+    const std::string alone = Start(1, {slowDeath}).Play("deadman", 2).Digest;
+    Simulator& simulator = Start(1, {slowDeath});
+    simulator.Play("deadman", 1);
+    EXPECT_EQ(simulator.Play("deadman", 2).Digest, alone);
+}
+
 TEST_F(SimulatorTest, CountsTheErrorsOfEachRun) {
     Simulator& simulator =
         Start(1, {{"Runs.json", R"("DeadmanSeconds": 120)", R"("DeadmanSeconds": 1)"},

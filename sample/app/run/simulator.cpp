@@ -9,6 +9,7 @@
 #include "common/defines/define_manager.h"
 #include "common/serialization/message_serializer.h"
 #include "common/timers/logic_time.h"
+#include "common/timers/logic_timer.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "fight_core/frame/logic_frame_manager.h"
 #include "models/chapters/deadman_level.h"
@@ -43,6 +44,16 @@ RunOptions LoadOptions(std::string_view mode, std::int64_t seed, IRunView* view)
     options.FightId = seed;
     options.View = view;
     return options;
+}
+
+/// Long timers that fall due in one frame tick in an order that depends on where the logic wheel
+/// stands. Idling to the end of a turn of its two inner rings lets each run begin as the first did.
+void AlignLogicClock() {
+    constexpr std::int64_t Turn = 128 * 128 * LogicTime::Interval;
+    while (LogicTime::Now() % Turn >= LogicTime::Interval) {
+        LogicTime::AddInterval();
+        LogicTimerManager::Instance().Update();
+    }
 }
 
 std::uint32_t GetFrameId() {
@@ -135,6 +146,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     const ErrorCounter errors;
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
+    AlignLogicClock();
     RunSummary summary;
     {
         // Ending the run counts towards its time and its errors.

@@ -1,5 +1,6 @@
 #include "roguelike/ai/ally_ai.h"
 
+#include "base/finally.h"
 #include "base/small_vector.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
@@ -28,9 +29,17 @@ void AllyAI::FireSpecialSkills(const Actor& actor) {
 }
 
 void AllyAI::SkillLeaveCd(Actor& /*actor*/, Skill& skill) {
-    if (CanThink() && (skill.IsSpecial() || skill.IsNormal())) {
-        AppCore::LogicLooper::Instance().Post(skill, [](Skill& ready) { ready.Fire(); });
+    // A skill without a cool-down is ready again within its own cast. It waits for the next think,
+    // or the looper's pass would last for as long as there is a target.
+    if (&skill != _refiring && CanThink() && (skill.IsSpecial() || skill.IsNormal())) {
+        AppCore::LogicLooper::Instance().Post(skill, [this](Skill& ready) { Refire(ready); });
     }
+}
+
+void AllyAI::Refire(Skill& skill) {
+    _refiring = &skill;
+    const ScopeExit done([this] { _refiring = nullptr; });
+    skill.Fire();
 }
 
 void CityWallAI::DoThink() {

@@ -20,6 +20,10 @@ protected:
 
 private:
     void SkillLeaveCd(Actor& actor, Skill& skill);
+    void Refire(Skill& skill);
+
+    /// Set while a posted cast is being fired.
+    const Skill* _refiring = nullptr;
 };
 
 /// Rolls towards the origin if it can move at all, and keeps the wall's attack force up to date.

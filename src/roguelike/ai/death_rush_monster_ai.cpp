@@ -1,5 +1,6 @@
 #include "roguelike/ai/death_rush_monster_ai.h"
 
+#include "base/finally.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/fight_controller.h"
@@ -69,7 +70,10 @@ void DeathRushMonsterAI::Rush() {
 }
 
 void DeathRushMonsterAI::SkillLeaveCd(Actor& /*actor*/, Skill& skill) {
-    if (skill.IsNormal() && !IsDestroyed()) {
+    // A skill without a cool-down is ready again within its own cast, and must not recurse.
+    if (skill.IsNormal() && !IsDestroyed() && !_isRefiring) {
+        _isRefiring = true;
+        const ScopeExit done([this] { _isRefiring = false; });
         TryNormalSkill();
     }
 }

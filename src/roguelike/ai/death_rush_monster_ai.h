@@ -37,6 +37,7 @@ private:
     /// Not normalised.
     Vector3 _direction;
     State _state = State::StartRush;
+    bool _isRefiring = false;
 };
 
 } // namespace Wallkeep::DuruderuzOdov

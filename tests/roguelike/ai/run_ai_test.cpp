@@ -100,6 +100,24 @@ TEST_F(RunAITest, AHeroThatEndsBeforeItsPostedCastLeavesNothingBehind) {
     EXPECT_THAT(Fired, ElementsAre("Jab", "Blast"));
 }
 
+TEST_F(RunAITest, ASkillWithoutACoolDownIsRepeatedOnceAndNotForEver) {
+    AddActors(R"({
+        "Imp": {"Type": "Hero", "AI": "HeroBrain", "SpecialSkills": ["Peck"]},
+        "Hog": {"Type": "Monster", "AI": "RushBrain", "NormalSkill": "Spit"}})");
+    AddDefines<SkillDefine, ShortSkill>(
+        R"({"Peck": {"UnionType": "NotSame", "TargetType": "Monster", "FireRange": 50}})");
+    Spawn("Dummy", Union::Monster, {0, 0, 9});
+    SpawnCaster("Imp", Union::Player, {});
+    Step(5);
+    EXPECT_THAT(Fired, ElementsAre("Peck", "Peck"));
+
+    Fired.clear();
+    Actor& hog = SpawnCaster("Hog", Union::Monster, {0, 0, 2});
+    dynamic_cast<DeathRushMonsterAI&>(*hog.GetAI()).Target = Wall;
+    hog.GetAI()->Think();
+    EXPECT_THAT(Fired, ElementsAre("Spit", "Spit"));
+}
+
 TEST_F(RunAITest, OnlyAWallWithAWalkRateRollsToTheOrigin) {
     Spawn("Dummy", Union::Monster, {0, 0, 9});
     const Actor& cart = SpawnCaster("Cart", Union::Player, {0, 0, -3});
