@@ -27,15 +27,11 @@ std::string TextEncoding::Decode(std::string_view bytes) const {
 
 std::string TextEncoding::Encode(std::string_view text) const {
     const icu::UnicodeString units = Read(text, "UTF-8");
-    const auto extract = [&](std::string& bytes) {
-        return static_cast<std::size_t>(units.extract(0, units.length(), bytes.data(),
-                                                      static_cast<std::uint32_t>(bytes.size()),
-                                                      _converter.c_str()));
-    };
-    // A call without room only measures.
-    std::string bytes;
-    bytes.resize(extract(bytes));
-    extract(bytes);
+    // A call without a target only measures.
+    const auto size = static_cast<std::uint32_t>(
+        units.extract(0, units.length(), nullptr, 0, _converter.c_str()));
+    std::string bytes(size, '\0');
+    units.extract(0, units.length(), bytes.data(), size, _converter.c_str());
     return bytes;
 }
 

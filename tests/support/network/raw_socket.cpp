@@ -87,4 +87,16 @@ Bytes RawSocket::Read(std::size_t count) {
     return bytes;
 }
 
+std::string RawSocket::ReadUntil(std::string_view end) {
+    std::string text;
+    for (Bytes next; !text.ends_with(end) && !(next = Read(1)).empty();) {
+        text += AsText(next);
+    }
+    return text;
+}
+
+void RawSocket::EndWriting() {
+    Check(shutdown(_descriptor, SHUT_WR));
+}
+
 } // namespace Wallkeep::Network

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "base/bytes.h"
 
@@ -23,6 +25,10 @@ public:
     void Write(ByteSpan bytes);
     /// Fewer than `count` bytes only when the stream has ended.
     Bytes Read(std::size_t count);
+    /// Up to and including `end`, or as far as the stream goes.
+    std::string ReadUntil(std::string_view end);
+    /// Lets the peer read the end of the stream.
+    void EndWriting();
 
 private:
     explicit RawSocket(int descriptor);
