@@ -66,12 +66,12 @@ void Walk(benchmark::State& state, const Map& map) {
 void WalkLogicDictionary(benchmark::State& state) {
     Walk(state, Registries(state.range(0)).Ordered);
 }
-BENCHMARK(WalkLogicDictionary)->Arg(16)->Arg(1000);
+BENCHMARK(WalkLogicDictionary)->Arg(16)->Arg(64)->Arg(1000);
 
 void WalkUnorderedMap(benchmark::State& state) {
     Walk(state, Registries(state.range(0)).Unordered);
 }
-BENCHMARK(WalkUnorderedMap)->Arg(16)->Arg(1000);
+BENCHMARK(WalkUnorderedMap)->Arg(16)->Arg(64)->Arg(1000);
 
 void SnapshotFourFilters(benchmark::State& state) {
     int filters[4] = {};

@@ -103,9 +103,12 @@ std::string FillPlaceholder(std::string_view placeholder, std::initializer_list<
         Reject(placeholder);
     }
     const std::string text = args.begin()[index].ToString(style);
-    const int width = widthText.empty() ? 0 : ParseCount(widthText);
-    const auto paddedSize = std::max<std::size_t>(std::abs(width), text.size());
-    const std::string padding(paddedSize - text.size(), ' ');
+    if (widthText.empty()) {
+        return text;
+    }
+    const int width = ParseCount(widthText);
+    const std::size_t length = ToUtf16(text).size();
+    const std::string padding(std::max<std::size_t>(std::abs(width), length) - length, ' ');
     return width < 0 ? text + padding : padding + text;
 }
 

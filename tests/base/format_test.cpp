@@ -13,6 +13,7 @@ WALLKEEP_FLAGS(Taste, None, Sweet, Sour, Salty);
 TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(Format("{1}{{{0}}}{1}", "a", 'b'), "b{a}b");
     EXPECT_EQ(Format("[{0,4}|{0,-4}|{1}]", -7, true), "[  -7|-7  |True]");
+    EXPECT_EQ(Format("[{0,3}]", "城墙"), "[ 城墙]");
     EXPECT_EQ(Format("{0:X2} {1:x2} {2:D3}", 10, std::int16_t{-1}, -5), "0A ffff -005");
     EXPECT_EQ(Format("{0} {1} {2}", 1.0f, 0.1f, 0.25), "1 0.1 0.25");
     EXPECT_EQ(Format("{0:F0} {1:F1} {2:F1} {3,6:F2}", 2.5, 9.96f, -0.01, 3), "3 10.0 0.0   3.00");

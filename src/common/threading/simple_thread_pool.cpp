@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "common/core/logger.h"
+#include "common/core/run_logged.h"
 
 namespace Wallkeep::inline Common2 {
 
@@ -13,18 +13,6 @@ namespace {
 
 constexpr int ShutdownWaitMilliseconds = 100;
 constexpr std::size_t LongestThreadName = 15;
-
-void RunAndLog(const std::function<void()>& action) noexcept {
-    try {
-        action();
-    } catch (...) {
-        try {
-            Logger::Instance().LogException(std::current_exception());
-        } catch (...) {
-            // The log itself has failed, so there is nobody left to tell.
-        }
-    }
-}
 
 } // namespace
 
@@ -40,7 +28,7 @@ SimpleThreadPool::SimpleThreadPool(int maxThreads, const std::string& threadName
             pthread_setname_np(pthread_self(), name.c_str());
         }
         while (const auto action = queue->Take(token)) {
-            RunAndLog(*action);
+            RunLogged(*action);
         }
     };
     try {
@@ -54,11 +42,11 @@ SimpleThreadPool::SimpleThreadPool(int maxThreads, const std::string& threadName
 }
 
 SimpleThreadPool::~SimpleThreadPool() {
-    RunAndLog([this] { _source.Cancel(); });
+    RunLogged([this] { _source.Cancel(); });
 }
 
 void SimpleThreadPool::Shutdown() {
-    RunAndLog([this] { _source.Cancel(); });
+    RunLogged([this] { _source.Cancel(); });
     for (WorkerThread& thread : _threads) {
         thread.WaitForEnd(TimeSpan::FromMilliseconds(ShutdownWaitMilliseconds));
     }

@@ -2,17 +2,17 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <thread>
 
-#include "common/core/logger.h"
+#include "base/worker_thread.h"
+#include "common/core/run_logged.h"
 
 namespace Wallkeep::inline Common2 {
 
 namespace {
 
 constexpr std::chrono::milliseconds Pause(1);
-constexpr std::chrono::milliseconds LongestReloadWait(100);
+constexpr int LongestReloadWaitMilliseconds = 100;
 
 } // namespace
 
@@ -20,34 +20,21 @@ class PollingThread::Worker {
 public:
     explicit Worker(Callback<void()> poll) : _thread([this, poll] { Loop(poll); }) {}
 
-    ~Worker() {
-        RequestStop();
-        _thread.join();
-    }
+    ~Worker() { RequestStop(); }
 
     void RequestStop() { _mustStop = true; }
-    bool IsCaller() const { return _thread.get_id() == std::this_thread::get_id(); }
-    bool WaitForEnd(std::chrono::milliseconds limit) const {
-        return _hasEnded.wait_for(limit) == std::future_status::ready;
-    }
+    WorkerThread& GetThread() { return _thread; }
 
 private:
     void Loop(Callback<void()> poll) {
         while (!_mustStop) {
-            try {
-                poll();
-            } catch (...) {
-                Logger::Instance().LogException(std::current_exception());
-            }
+            RunLogged(poll);
             std::this_thread::sleep_for(Pause);
         }
-        _end.set_value();
     }
 
     std::atomic<bool> _mustStop = false;
-    std::promise<void> _end;
-    std::future<void> _hasEnded = _end.get_future();
-    std::thread _thread;
+    WorkerThread _thread;
 };
 
 PollingThread::PollingThread(Callback<void()> poll) : _poll(poll) {}
@@ -65,7 +52,7 @@ void PollingThread::Stop() {
     if (!_workers.empty()) {
         _workers.back()->RequestStop();
     }
-    std::erase_if(_workers, [](const auto& worker) { return !worker->IsCaller(); });
+    std::erase_if(_workers, [](const auto& worker) { return !worker->GetThread().IsCurrent(); });
 }
 
 void PollingThread::Reload() {
@@ -73,7 +60,8 @@ void PollingThread::Reload() {
         return;
     }
     _workers.back()->RequestStop();
-    if (_workers.back()->WaitForEnd(LongestReloadWait)) {
+    const TimeSpan longestWait = TimeSpan::FromMilliseconds(LongestReloadWaitMilliseconds);
+    if (_workers.back()->GetThread().WaitForEnd(longestWait)) {
         _workers.pop_back();
     }
     _workers.push_back(std::make_unique<Worker>(_poll));

@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "base/format.h"
-#include "network/sockets/net_thread.h"
+#include "common/core/run_logged.h"
 #include "network/sockets/url.h"
 
 namespace Wallkeep::Network {

@@ -1,7 +1,7 @@
 #include "network/kcp/kcp_channel.h"
 
 #include "common/core/logger.h"
-#include "network/sockets/net_thread.h"
+#include "common/core/run_logged.h"
 
 namespace Wallkeep::Network {
 

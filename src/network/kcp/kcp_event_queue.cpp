@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/core/logger.h"
+#include "common/core/run_logged.h"
 
 namespace Wallkeep::Network {
 
@@ -57,14 +58,15 @@ void BufferBlockEventQueue::RemoveAddUpdate(const IKcpController& controller) {
 void BufferBlockEventQueue::Run() {
     const std::lock_guard lock(_lock);
     if (_state == State::Idle) {
-        _thread = std::make_unique<NetThread>([self = shared_from_this()] { self->Loop(); });
+        _thread = std::make_unique<WorkerThread>(
+            [self = shared_from_this()] { RunLogged([&] { self->Loop(); }); });
         _state = State::Running;
     }
 }
 
 void BufferBlockEventQueue::Stop() {
     // The thread is joined after the lock is released.
-    std::unique_ptr<NetThread> thread;
+    std::unique_ptr<WorkerThread> thread;
     const std::lock_guard lock(_lock);
     if (_state == State::Running) {
         _state = State::Stopping;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/unique_action.h"
+#include "base/worker_thread.h"
 #include "common/core/singleton.h"
 #include "network/kcp/kcp_update_queue.h"
-#include "network/sockets/net_thread.h"
 
 namespace Wallkeep::Network {
 
@@ -60,7 +60,7 @@ private:
     State _state = State::Idle;
     std::deque<UniqueAction> _taskQueue;
     KcpUpdateQueue _updateQueue;
-    std::unique_ptr<NetThread> _thread;
+    std::unique_ptr<WorkerThread> _thread;
     std::thread::id _threadId;
 };
 

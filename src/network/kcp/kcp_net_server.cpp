@@ -5,6 +5,7 @@
 
 #include "base/exception.h"
 #include "base/finally.h"
+#include "common/core/run_logged.h"
 #include "network/kcp/kcp_channel.h"
 #include "network/kcp/kcp_event_queue.h"
 #include "network/sockets/udp_socket.h"

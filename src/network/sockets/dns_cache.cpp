@@ -7,7 +7,8 @@
 
 #include "base/finally.h"
 #include "base/process_state.h"
-#include "network/sockets/net_thread.h"
+#include "base/worker_thread.h"
+#include "common/core/run_logged.h"
 
 namespace Wallkeep::Network {
 
@@ -59,7 +60,9 @@ void ResolveHostAsync(const std::string& host, std::function<void(IPAddresses)> 
         completed({*literal});
         return;
     }
-    NetThread([host, completed = std::move(completed)] { completed(ResolveHost(host)); }).Abandon();
+    WorkerThread([host, completed = std::move(completed)] {
+        RunLogged([&] { completed(ResolveHost(host)); });
+    }).Abandon();
 }
 
 } // namespace Wallkeep::Network

@@ -7,6 +7,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
+#include "common/core/run_logged.h"
+
 namespace Wallkeep::Network {
 
 namespace asio = boost::asio;

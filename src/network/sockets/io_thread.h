@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "network/sockets/net_thread.h"
+#include "base/worker_thread.h"
 
 namespace boost::asio {
 class io_context;
@@ -54,7 +54,7 @@ public:
 
 private:
     std::shared_ptr<IoLoop> _loop = std::make_shared<IoLoop>();
-    NetThread _thread;
+    WorkerThread _thread;
 };
 
 } // namespace Wallkeep::Network

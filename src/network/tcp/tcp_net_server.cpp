@@ -1,6 +1,7 @@
 #include "network/tcp/tcp_net_server.h"
 
 #include "base/finally.h"
+#include "common/core/run_logged.h"
 #include "network/tcp/tcp_net_protocol.h"
 #include "network/transport/link.h"
 

@@ -1,8 +1,9 @@
 #include "network/web_server/http_handler.h"
 
+#include "base/worker_thread.h"
 #include "common/core/logger.h"
+#include "common/core/run_logged.h"
 #include "common/messaging/message_looper.h"
-#include "network/sockets/net_thread.h"
 
 namespace Wallkeep::Network {
 
@@ -31,7 +32,7 @@ void HttpHandler::Serve(const std::shared_ptr<HttpConnection>& connection,
         if (handler._action) {
             MessageLooper::Instance().Post(std::move(run));
         } else {
-            NetThread(std::move(run)).Abandon();
+            WorkerThread([run = std::move(run)] { RunLogged(run); }).Abandon();
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/core/run_logged.h"
 #include "network/http/host_port.h"
 #include "network/http/web_params.h"
 #include "network/sockets/dns_cache.h"

@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "common/core/run_logged.h"
 #include "network/sockets/dns_cache.h"
 #include "network/sockets/tcp_socket.h"
 #include "network/sockets/url.h"

@@ -79,8 +79,9 @@ CallId FrameLoop::CallAfter(float seconds, UniqueAction action, Object* owner, C
 }
 
 void FrameLoop::Cancel(CallId id) {
-    const auto call = std::ranges::find(_timedCalls, id, &TimedCall::Id);
-    if (call != _timedCalls.end()) {
+    // The calls stay in the order of their ids.
+    const auto call = std::ranges::lower_bound(_timedCalls, id, {}, &TimedCall::Id);
+    if (call != _timedCalls.end() && call->Id == id) {
         const UniqueAction dropped = std::move(call->Action);
     }
 }
