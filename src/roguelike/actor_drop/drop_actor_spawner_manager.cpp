@@ -48,7 +48,7 @@ void Scatter(const NewDrops& drops, Vector3 position) {
     float maxRadius = 0.0f;
     for (const Handle<Actor>& drop : drops) {
         if (drop) {
-            drop->GetNode().SetDirection(-Vector3::Forward);
+            drop->GetNode().SetDirection(Vector3::Back);
             maxRadius = std::max(maxRadius, drop->GetRadius());
         }
     }

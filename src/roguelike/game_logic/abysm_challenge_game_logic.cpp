@@ -79,7 +79,7 @@ private:
     void DoEnter(AbysmChallengeGameLogic& gameLogic) override {
         gameLogic.Pause();
         // Whoever heard of the pause may have ended the run.
-        if (gameLogic.GetStateId() != GetId()) {
+        if (gameLogic.HasEnded()) {
             return;
         }
         if (const auto* growth = GetGrowth(gameLogic)) {

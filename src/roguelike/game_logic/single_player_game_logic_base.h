@@ -68,6 +68,8 @@ public:
     /// Changes the state in the next logic frame that runs. Once the run has been settled, only the
     /// change to HandleSettleResult still happens: any other would start the run again.
     void PostChangeState(int stateId);
+    /// Whether the run has been settled or cleared.
+    bool HasEnded() const { return _isSettled || !_life; }
     /// Grants the levels that the game effects give at the start.
     void GrantInitialLevels();
     /// Builds the report, and leads to HandleSettleResult.

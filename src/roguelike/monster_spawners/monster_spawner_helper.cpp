@@ -17,7 +17,7 @@ Actor* MonsterSpawnerHelper::CreateActor(ISingleFightController& fightController
         return nullptr;
     }
     actor->GetNode().SetPosition(position);
-    actor->GetNode().SetDirection({0.0f, 0.0f, -1.0f});
+    actor->GetNode().SetDirection(Vector3::Back);
 
     const auto apply = [&](const std::optional<CharacterEffectData>& effect, auto& stored) {
         if (effect) {

@@ -65,12 +65,11 @@ void AbysmChallengeSettlementManager::BuildReport(bool isEscape) {
     report.ChosenSkillCards = GetChosenSkillCards();
 }
 
-std::shared_ptr<IFightResultReport> AbysmChallengeSettlementManager::RefreshReport() const {
+void AbysmChallengeSettlementManager::RefreshReport() {
     if (_resultReport) {
         _resultReport->Data.ActicvedCurioes = GetActiveCurioes();
         _resultReport->Data.MonsterBuffs = _monsterBuffs;
     }
-    return _resultReport;
 }
 
 int AbysmChallengeSettlementManager::Send(ISingleFightManager& fightManager,
@@ -109,6 +108,7 @@ void AbysmChallengeSettlementManager::NoteMonsterBuffs(const State* state) {
             _monsterBuffs.push_back(group->GetBuffNameByLevel(buff.Level));
         }
     }
+    RefreshReport();
 }
 
 void AbysmChallengeSettlementManager::CollectMissions(bool isEscape,

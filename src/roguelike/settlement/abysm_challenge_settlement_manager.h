@@ -23,13 +23,14 @@ public:
               ISinglePlayerGameLogic& logic) override;
     void UnInit() override;
 
+    std::shared_ptr<IFightResultReport> GetFightReport() const override { return _resultReport; }
     /// Those of the levels that the run has added to the player's progress.
     void GetPreviewAwards(std::vector<Models::DynAward>& awards) const override;
 
 private:
     Subscription SubscribeToResult(AppCore::ISingleFightManager& fightManager) override;
     void BuildReport(bool isEscape) override;
-    std::shared_ptr<IFightResultReport> RefreshReport() const override;
+    void RefreshReport() override;
     int Send(AppCore::ISingleFightManager& fightManager,
              const Models::FightData& fightData) override;
 

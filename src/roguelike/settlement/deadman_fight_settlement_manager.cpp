@@ -35,12 +35,11 @@ void DeadmanFightSettlementManager::BuildReport(bool isEscape) {
     report.ChosenSkillCards = GetChosenSkillCards();
 }
 
-std::shared_ptr<IFightResultReport> DeadmanFightSettlementManager::RefreshReport() const {
+void DeadmanFightSettlementManager::RefreshReport() {
     if (_resultReport) {
         _resultReport->Data.ActicvedCurioes = GetActiveCurioes();
         _resultReport->Data.SkillCardsLevel = GetSkillCardsLevel();
     }
-    return _resultReport;
 }
 
 int DeadmanFightSettlementManager::Send(ISingleFightManager& fightManager,

@@ -9,10 +9,13 @@ namespace Wallkeep::DuruderuzOdov {
 
 /// Settles a Deadman run, which has no goals and reports its total damage.
 class DeadmanFightSettlementManager final : public SettlementManagerBase {
+public:
+    std::shared_ptr<IFightResultReport> GetFightReport() const override { return _resultReport; }
+
 private:
     Subscription SubscribeToResult(AppCore::ISingleFightManager& fightManager) override;
     void BuildReport(bool isEscape) override;
-    std::shared_ptr<IFightResultReport> RefreshReport() const override;
+    void RefreshReport() override;
     int Send(AppCore::ISingleFightManager& fightManager,
              const Models::FightData& fightData) override;
 

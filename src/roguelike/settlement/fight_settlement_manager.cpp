@@ -87,12 +87,11 @@ void FightSettlementManager::BuildReport(bool isEscape) {
     report.ChosenSkillCards = GetChosenSkillCards();
 }
 
-std::shared_ptr<IFightResultReport> FightSettlementManager::RefreshReport() const {
+void FightSettlementManager::RefreshReport() {
     if (_resultReport) {
         _resultReport->Data.ActicvedCurioes = GetActiveCurioes();
         _resultReport->Data.SkillCardsLevel = GetSkillCardsLevel();
     }
-    return _resultReport;
 }
 
 int FightSettlementManager::Send(ISingleFightManager& fightManager, const FightData& fightData) {

@@ -15,6 +15,7 @@ public:
               ISinglePlayerGameLogic& logic) override;
     void UnInit() override;
 
+    std::shared_ptr<IFightResultReport> GetFightReport() const override { return _resultReport; }
     /// What leaving now would drop, by the last level that the player passed, or else by this one.
     void GetEscapeDrops(std::vector<std::string>& dropNames) const override;
     int GetPassedWaveCount() const override;
@@ -22,7 +23,7 @@ public:
 private:
     Subscription SubscribeToResult(AppCore::ISingleFightManager& fightManager) override;
     void BuildReport(bool isEscape) override;
-    std::shared_ptr<IFightResultReport> RefreshReport() const override;
+    void RefreshReport() override;
     int Send(AppCore::ISingleFightManager& fightManager,
              const Models::FightData& fightData) override;
 

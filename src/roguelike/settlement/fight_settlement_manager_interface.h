@@ -36,7 +36,7 @@ public:
 
     /// What the last `Report` gave.
     virtual int GetReportFightResultCode() const = 0;
-    /// Null before `Settle`.
+    /// Null before `Settle`. Its curios, card levels and monster buffs go on following the run.
     virtual std::shared_ptr<IFightResultReport> GetFightReport() const = 0;
     /// Null until the server has answered.
     virtual std::shared_ptr<IFightResult> GetFightResult() const = 0;

@@ -29,12 +29,15 @@ void SettlementManagerBase::Init(const Models::ILevelSettlementHandlersConfig* /
     _curioActive = logic.GetCurioManager().OnNotifyCurioActive.Subscribe(
         [this](CurioManager&, const Curio& curio, bool) {
             _activeCurioes.insert(curio.GetDefine().Name);
+            RefreshReport();
         });
+    _cardLevels = _skillCardInfoCollector.OnLevelNoted.Subscribe([this] { RefreshReport(); });
     _resultArrived = SubscribeToResult(GetFightManager());
 }
 
 void SettlementManagerBase::UnInit() {
     _curioActive.Reset();
+    _cardLevels.Reset();
     _resultArrived.Reset();
     _skillCardInfoCollector.UnInit();
 }
@@ -49,15 +52,11 @@ void SettlementManagerBase::Settle(bool isEscape) {
 }
 
 int SettlementManagerBase::Report() {
-    const auto report = RefreshReport();
+    const auto report = GetFightReport();
     Require(report, "The run's report");
     _reportFightResultCode =
         Send(GetFightManager(), GetGameLogic().GetFrameDataManager().GetFightData());
     return _reportFightResultCode;
-}
-
-std::shared_ptr<IFightResultReport> SettlementManagerBase::GetFightReport() const {
-    return RefreshReport();
 }
 
 void SettlementManagerBase::GetPreviewAwards(std::vector<Models::DynAward>& awards) const {

@@ -29,7 +29,6 @@ public:
     int Report() final;
 
     int GetReportFightResultCode() const final { return _reportFightResultCode; }
-    std::shared_ptr<IFightResultReport> GetFightReport() const final;
     std::shared_ptr<IFightResult> GetFightResult() const final { return _fightResult; }
 
     /// Those of the logic's level, if it has a list.
@@ -40,9 +39,10 @@ public:
 protected:
     virtual Subscription SubscribeToResult(AppCore::ISingleFightManager& fightManager) = 0;
     virtual void BuildReport(bool isEscape) = 0;
-    /// The report, or null, with its curios, card levels and monster buffs brought up to date:
-    /// those count until it is sent, not until it is built.
-    virtual std::shared_ptr<IFightResultReport> RefreshReport() const = 0;
+    /// Copies the curios, card levels and monster buffs into the report, if there is one. It
+    /// follows each change of those, for they count until the report is sent, not until it is
+    /// built.
+    virtual void RefreshReport() = 0;
     virtual int Send(AppCore::ISingleFightManager& fightManager,
                      const Models::FightData& fightData) = 0;
 
@@ -50,7 +50,6 @@ protected:
     template <class Result, class Message, class ResultData, class ResultReport>
     void AcceptResult(const ResultData& data, const std::shared_ptr<ResultReport>& report) {
         _fightResult = std::make_shared<Result>(data);
-        RefreshReport();
         PubSubSystem::Publish(Message{&GetGameLogic(), data, report});
         OnFightSettlement(*this);
     }
@@ -74,6 +73,7 @@ private:
     int _reportFightResultCode = 0;
     std::shared_ptr<IFightResult> _fightResult;
     Subscription _curioActive;
+    Subscription _cardLevels;
     Subscription _resultArrived;
 };
 

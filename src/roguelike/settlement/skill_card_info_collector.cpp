@@ -37,6 +37,7 @@ void SkillCardInfoCollector::NoteLevel(const SkillCardItem& item) {
     if (item.BaseLevelDefine) {
         int& highest = _skillCardsLevel[item.BaseLevelDefine->SkillCard];
         highest = std::max(highest, item.GetLevel());
+        OnLevelNoted();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "base/subscription.h"
 #include "roguelike/fwd.h"
 
@@ -13,6 +14,9 @@ namespace Wallkeep::DuruderuzOdov {
 /// Notes the skill cards of one run for its report, by their names. It forgets nothing.
 class SkillCardInfoCollector {
 public:
+    /// `GetSkillCardsLevel` may have changed.
+    Event<> OnLevelNoted;
+
     void Init(ISinglePlayerGameLogic& logic) { _gameLogic = &logic; }
     /// Needs the logic's player.
     void Run();

@@ -1,5 +1,7 @@
 #include "roguelike/game_logic/abysm_challenge_game_logic.h"
 
+#include <optional>
+
 #include "common/random/logic_random.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
@@ -122,6 +124,33 @@ TEST_F(ChallengeRunTest, ALevelWaitsForTheApplicationAndForItsDrawsIfItGrantsAny
     Step();
     EXPECT_EQ(logic.GetStateId(), StateId::FightingStateId);
     EXPECT_EQ(logic.GetExpUpgradeController().GetLevel(), 3);
+}
+
+TEST_F(ChallengeRunTest, AnAnswerFromThePauseHandlerStillGetsTheLevelsMonsters) {
+    PatchLevels(R"({"MonsterBuffsGroup": ["Short"]})");
+    ISinglePlayerGameLogic& logic = StartRun(GameType::AbyssChallenge);
+    logic.OnGameLogicPause += [](ISinglePlayerGameLogic& paused) {
+        if (paused.GetStateId() == StateId::ConfigureMonsterStateId) {
+            paused.ChangeState(StateId::ChooseSkillCardStateId);
+            paused.Resume();
+        }
+    };
+    EXPECT_THAT(GetBuffsOfNextMonster(), ElementsAre("S1"));
+}
+
+TEST_F(ChallengeRunTest, APauseHandlerMayEndTheRunBeforeTheLevelIsSetUp) {
+    for (const auto end : {&ISinglePlayerGameLogic::Escape, &ISinglePlayerGameLogic::Clear}) {
+        ISinglePlayerGameLogic& logic = StartRun(GameType::AbyssChallenge);
+        std::optional<Random> untouched;
+        const auto ending = logic.OnGameLogicPause.Subscribe([&](ISinglePlayerGameLogic&) {
+            if (!untouched) {
+                (logic.*end)();
+                untouched = LogicRandom::Instance();
+            }
+        });
+        logic.ChangeState(StateId::ConfigureMonsterStateId);
+        EXPECT_EQ(LogicRandom::Instance().Next(), untouched.value().Next()) << "no line is drawn";
+    }
 }
 
 } // namespace

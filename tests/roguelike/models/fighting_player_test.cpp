@@ -11,6 +11,8 @@
 #include "roguelike/game_logic/game_config_property_manager.h"
 #include "roguelike/models/city_wall.h"
 #include "roguelike/pub_sub/start_fight_msg.h"
+#include "roguelike/skill_card_lottery/card_lottery_machine.h"
+#include "roguelike/skill_card_lottery/draw_param_modifiers.h"
 #include "tests/roguelike/models/heroes_test.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -63,13 +65,19 @@ TEST_F(FightingPlayerTest, AStickerReachesItsCarrierTheTeamItsSlotAndTheRunOnce)
         "PersonalCharacterEffects": [{"Type": "AttackForce", "Value": 1}], "PersonalBuffs": ["Own"],
         "TeamCharacterEffects": [{"Type": "AttackForce", "Value": 100}], "TeamBuffs": ["Team"],
         "SlotCharacterEffects": [{"Type": "AttackForce", "Value": 1000}], "SlotBuffs": ["Slot"],
-        "GameEffects": [{"Type": "ProfitExtraMultiplier", "Value": 0.5}]}})");
+        "GameEffects": [{"Type": "ProfitExtraMultiplier", "Value": 0.5}],
+        "DrawParamModifiers": ["Luck"]}})");
+    AddDefines<DrawParamModifierDefine, ExtraEventLotteryProbabilityModifier>(
+        R"({"Luck": {"Level": 3, "Probability": 0.25}})");
     Player.AddStone(2, 0, "Ruby");
     Player.StoneSuitItems.GetValue(3).SetStoneId(0, 99);
     AddPlayer();
 
     EXPECT_EQ(GetHeroes().GetTotalAttackForce(), 70 + 1 + 700 + 1000);
     EXPECT_EQ(GetLogic().GetGameConfigPropertyManager().GetProfitExtraMultiplier(), 0.5f);
+    DrawCardParam draw;
+    GetLogic().GetCardLotteryMachine().drawParamModifierManager.Modify(draw, 3);
+    EXPECT_EQ(draw.drawExtraEventLotteryProbability, 0.25);
     EXPECT_THAT(BuffsOf(GetHero(1).GetActor()), ElementsAre("Team"));
     EXPECT_THAT(BuffsOf(GetHero(2).GetActor()), ElementsAre("Own", "Team"));
     EXPECT_THAT(BuffsOf(GetWall()), ElementsAre("Slot"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fight_core/skills/skill.h"
+#include "platform/engine/transform.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "tests/roguelike/models/heroes_test.h"
 
@@ -88,6 +89,21 @@ TEST_F(DamageStatisticsTest, ANewRecordTakesThePlaceThatWasFreedLast) {
     Teach("Base4");
     EXPECT_THAT(ReadOut(), ElementsAre("Base0_0 0 0", "Base1_0 0 0", "Base4_0 0 0", "Base3_0 0 0",
                                        "Base2_0 0 0"));
+}
+
+TEST_F(DamageStatisticsTest, HeroesThatAreMadeLaterAreAnnouncedAndCounted) {
+    std::vector<int> announced;
+    const auto births = GetHeroes().OnNotifyCreatePetHero.Subscribe(
+        [&](PetHeroManager&, PetHero&, int index) { announced.push_back(index); });
+    GetHeroes().Clean();
+    Teach("Base0");
+    Teach("Base1");
+    Hit(1, 5);
+
+    EXPECT_THAT(announced, ElementsAre(0, 1));
+    EXPECT_EQ(GetHero(1).GetActor().GetNode().GetPosition(),
+              GetLogic().GetPetHeroBornPoints()[1]->GetPosition());
+    EXPECT_THAT(ReadOut(), ElementsAre("Base0_0 0 0", "Base1_0 5 0"));
 }
 
 TEST_F(DamageStatisticsTest, SkillsAreCountedFromTheirFirstHitOnceSubscribed) {

@@ -126,8 +126,20 @@ TEST_F(MonsterSpawnerManagerTest, AChallengeLevelCountsFromItsRunAndTakesItsGain
     GetChallenge().AddAdditionalBuff("Dusk");
     GetChallenge().AddMonsterGainBuff("Rage", 2);
     Play(100);
+    GetChallenge().AddMonsterGainBuff("Dusk", 1);
+    const auto listGainBuffs = [&](bool goOn) {
+        std::vector<std::string> buffs;
+        GetChallenge().ForeachAddMonsterGainBuff([&](std::string_view name, int level) {
+            buffs.push_back(Format("{0} {1}", name, level));
+            return goOn;
+        });
+        return buffs;
+    };
+    EXPECT_THAT(listGainBuffs(true), ElementsAre("Rage 2", "Dusk 1"));
+    EXPECT_THAT(listGainBuffs(false), ElementsAre("Rage 2"));
 
     GetChallenge().Clear();
+    EXPECT_THAT(listGainBuffs(true), IsEmpty());
     EXPECT_THAT(GetChallengeMonsters(), IsEmpty());
     GetChallenge().AddSpawnerTimeline("Waves", 1);
     GetChallenge().Run();

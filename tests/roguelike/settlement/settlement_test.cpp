@@ -6,6 +6,8 @@
 #include "common/messaging/pub_sub_system.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/definitions/curio_define.h"
+#include "models/chapters/abyss_challenge_level.h"
+#include "models/chapters/abyss_challenge_level_award_helper.h"
 #include "models/chapters/roguelike_level.h"
 #include "models/defines/drop_group_define.h"
 #include "roguelike/curio/curio_manager.h"
@@ -102,9 +104,9 @@ TEST_F(SettlementTest, TheReportNamesKillsInOrderAndCardsAtTheirHighest) {
     GetHeroes().ClearAllSkillCards();
     Teach("Plus1");
     GetSettlement().Settle(false);
+    const auto& report = GetReport();
     Teach("Base2");
 
-    const auto& report = GetReport();
     EXPECT_EQ(report.FightId, 77);
     EXPECT_EQ(report.LevelName, "Standard1");
     EXPECT_EQ(report.KillCount, 3);
@@ -149,7 +151,6 @@ TEST_F(SettlementTest, ACurioCountsIfItTakesEffectBeforeTheReportIsSent) {
     EXPECT_THAT(report.ActicvedCurioes, IsEmpty());
 
     curios.ForeachAll([&](Curio& curio) { curios.OnNotifyCurioActive(curios, curio, false); });
-    GetSettlement().Report();
     EXPECT_THAT(report.ActicvedCurioes, ElementsAre("Lamp"));
 }
 
@@ -230,6 +231,27 @@ TEST_F(SettlementTest, AChallengeGathersEachLevelsMissionsPastAFailingGoal) {
     EXPECT_THAT(report.Missions, ElementsAre("Passed", "Daily", "Healthy", "Healthy"));
     EXPECT_THAT(report.MonsterBuffs, ElementsAre("Rage1"));
     EXPECT_THAT(GetErrors(), ElementsAre(testing::HasSubstr("No verdict.")));
+}
+
+TEST_F(SettlementTest, AChallengePreviewsTheAwardsUpToTheLastPassedLevel) {
+    struct Collector final : Models::IAbyssChallengeLevelAwardsCollector {
+        void Collect(std::vector<Models::DynAward>& awards, const Models::AbyssChallengeLevel& from,
+                     const Models::AbyssChallengeLevel& to) override {
+            awards.push_back({from.Name + " to " + to.Name, 1});
+        }
+    };
+    Models::AbyssChallengeLevelAwardHelper::SetAbyssChallengeLevelAwardsCollector(
+        std::make_shared<Collector>());
+    Patch("AbyssChallengeChapters.json", R"({"ProgressRecordMission": "Progress"})");
+    Player.Add(Player.MissionRecords, "Progress");
+    StartRun(GameType::AbyssChallenge);
+
+    std::vector<Models::DynAward> awards;
+    GetSettlement().GetPreviewAwards(awards);
+    EXPECT_THAT(awards, IsEmpty());
+    PlayUntil(GameLogicStateId::HandleSettleResultStateId);
+    GetSettlement().GetPreviewAwards(awards);
+    EXPECT_THAT(awards, ElementsAre(Models::DynAward{"Challenge1 to Challenge2", 1}));
 }
 
 TEST_F(SettlementTest, ARunThatIsLeftBeforeItHasAPlayerStillGetsItsReport) {
