@@ -133,7 +133,7 @@ void PlotActorBody::LogicFrameUpdate(LogicFrameManager&) {
 
     if (_plots.size() >= 2 && front.GetTransform().GetPosition().Z < _minZ) {
         front.ResetPosition(GetPlaceBehind(*_plots.back(), 1));
-        std::ranges::rotate(_plots, _plots.begin() + 1);
+        std::rotate(_plots.begin(), _plots.begin() + 1, _plots.end());
     }
 }
 
