@@ -17,18 +17,26 @@ function(wallkeep_module_host program)
         ENABLE_EXPORTS ON LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
 endfunction()
 
-# wallkeep_content(name content-folder module) makes, in the build folder <name>:
+# wallkeep_content(name content-folder module [file=address...]) makes, in the build folder <name>:
 #   module.key, module.pub   a key pair, once; the host is given the public one
-#   staged/                  the content, with the signed module as GameCoreLoader.bytes
+#   staged/                  the content and the further files, with the signed module as GameCoreLoader.bytes
 #   served/Android/          its bundles and manifest; served/ is the content root
 function(wallkeep_content name content module)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${content}/*)
+    set(copies)
+    foreach(pair IN LISTS ARGN)
+        string(REGEX MATCH "^(.*)=([^=]*)$" matched "${pair}")
+        list(APPEND files ${CMAKE_MATCH_1})
+        list(APPEND copies
+             COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_MATCH_1} ${out}/staged/${CMAKE_MATCH_2})
+    endforeach()
     add_custom_command(OUTPUT ${out}/module.key ${out}/module.pub
         COMMAND wallkeep_sign keygen ${out}/module.key ${out}/module.pub)
     add_custom_command(OUTPUT ${out}/served/Android/manifest.json
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${out}/staged ${out}/served
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${content} ${out}/staged
+        ${copies}
         COMMAND wallkeep_sign sign ${out}/module.key $<TARGET_FILE:${module}>
                 ${out}/staged/GameCoreLoader.bytes
         COMMAND wallkeep_pack ${out}/staged ${out}/served/Android

@@ -13,7 +13,7 @@
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/download_manager.h"
 #include "sample/services/content_server.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 
 namespace Wallkeep::EasyAsset {
 namespace {

@@ -11,7 +11,8 @@ VersionServer::VersionServer(std::string clientConfigJson, int port)
       _server(Bind<&VersionServer::Answer>(this), port) {}
 
 std::string VersionServer::MakeRequestFormat(const std::string& url) {
-    return url + "/version?platform={0}&channel={1}&os={2}&version={3}&package={4}&device={5}";
+    return url + (url.ends_with('/') ? "" : "/") +
+           "version?platform={0}&channel={1}&os={2}&version={3}&package={4}&device={5}";
 }
 
 void VersionServer::SetAnswer(HttpResponse answer) {

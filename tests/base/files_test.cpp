@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "base/exception.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 
 namespace Wallkeep {
 namespace {

@@ -10,7 +10,7 @@ namespace Wallkeep::Sample {
 /// Writes errors and warnings to one stream and everything else to another, a line at a time.
 class ConsoleLogWriter final : public ILogWriter {
 public:
-    /// The streams are borrowed.
+    /// The streams are borrowed. What would go to a null one is dropped.
     explicit ConsoleLogWriter(std::FILE* output = stdout, std::FILE* problems = stderr)
         : _output(output), _problems(problems) {}
 

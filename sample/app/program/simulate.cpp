@@ -4,23 +4,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "base/exception.h"
 #include "sample/app/host/console_log_writer.h"
 #include "sample/app/host/folder_config_loader.h"
+#include "sample/app/program/print.h"
 #include "sample/app/run/simulator.h"
 #include "sample/app/run/start_host.h"
 #include "sample/app/view/battle_view.h"
 
 namespace Wallkeep::Sample {
 namespace {
-
-void Print(const std::string& text) {
-    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
-        throw IOException("Standard output cannot be written to.");
-    }
-}
-
-} // namespace
 
 int PlayRuns(const PlayOptions& options) {
     Simulator simulator(options.Workers);
@@ -39,6 +31,8 @@ int PlayRuns(const PlayOptions& options) {
     }
     return exitCode;
 }
+
+} // namespace
 
 int Simulate(const std::string& contentFolder, const PlayOptions& options) {
     // Standard output holds the runs and nothing else.

@@ -17,12 +17,8 @@ struct PlayOptions {
     bool IsShown = false;
 };
 
-// Both give the program's exit code, which is a failure when a run logged an error, and throw for
-// bad content.
-
-/// Plays the runs on the content that the host has been started with.
-int PlayRuns(const PlayOptions& options);
-/// Starts the host on a folder, and plays the runs.
+/// Plays the runs on the content of a folder. Gives the program's exit code, which is a failure when
+/// a run logged an error, and throws for bad content.
 int Simulate(const std::string& contentFolder, const PlayOptions& options);
 
 } // namespace Wallkeep::Sample

@@ -97,11 +97,11 @@ Application::Application(int workerCount) : _dropSchemes(std::make_unique<DropSc
     FightCoreHelper& helper = FightCoreHelper::Instance();
     helper.IsSimulator = true;
     helper.FrameCountPerUpdate = 1;
-    helper.SingleFightManager = &Server;
     helper.PlayerController = &Server;
     helper.privilegeRefreshCountGetter = &Server;
     helper.drawEventCardGuaranteeIsExist = &Server;
     helper.foreachDropDefineSchemes = _dropSchemes.get();
+    SetSettlementServer(Server);
 }
 
 Application::~Application() {
@@ -115,6 +115,11 @@ Application::~Application() {
     AppCore::LogicWorkManager::Instance().Stop();
     AppCore::LogicLooper::Instance().Stop();
     AppClient::ClientApp::SetApplication(nullptr);
+}
+
+void Application::SetSettlementServer(ISettlementServer& server) {
+    _settlementServer = &server;
+    FightCoreHelper::Instance().SingleFightManager = &server;
 }
 
 void Application::Update() {

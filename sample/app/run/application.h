@@ -22,6 +22,10 @@ public:
     explicit Application(int workerCount = 1);
     ~Application() override;
 
+    ISettlementServer& GetSettlementServer() const { return *_settlementServer; }
+    /// From the next run on, reports go there instead of to `Server`. It must outlive the runs.
+    void SetSettlementServer(ISettlementServer& server);
+
     /// One engine frame, and in it one logic frame of a run that has started and is not paused.
     /// What the logic frame throws reaches the caller.
     void Update();
@@ -33,6 +37,7 @@ private:
     class DropSchemes;
 
     std::unique_ptr<DropSchemes> _dropSchemes;
+    ISettlementServer* _settlementServer = nullptr;
 };
 
 } // namespace Wallkeep::Sample

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "models/fight/fight_results.h"
+#include "sample/protocol/settle.h"
 
 namespace Wallkeep::Sample {
 
@@ -22,39 +22,17 @@ int LocalServer::Accept(Event<ISingleFightManager&, const Result&>& settlement, 
 
 int LocalServer::Report(const Models::ZiRidFightResultReportData& report,
                         const Models::FightData&) {
-    return Accept(OnFightSettlement, Models::ZiRidFightResultData{
-                                         .FightId = report.FightId,
-                                         .LevelName = report.LevelName,
-                                         .Survived = report.LevelPassed,
-                                         .KillCount = report.KillCount,
-                                         .HasStar1 = report.HasStar1,
-                                         .HasStar2 = report.HasStar2,
-                                         .HasStar3 = report.HasStar3,
-                                         .IsEscape = report.IsEscape,
-                                         .Duration = report.GameDurationMs,
-                                     });
+    return Accept(OnFightSettlement, Settle(report));
 }
 
 int LocalServer::Report(const Models::DeadmanFightResultReportData& report,
                         const Models::FightData&) {
-    return Accept(OnDeadmanFightSettlement, Models::DeadmanFightResultData{
-                                                .FightId = report.FightId,
-                                                .LevelName = report.LevelName,
-                                                .KillCount = report.KillCount,
-                                                .TotalDamage = report.TotalDamage,
-                                                .IsEscape = report.IsEscape,
-                                            });
+    return Accept(OnDeadmanFightSettlement, Settle(report));
 }
 
 int LocalServer::Report(const Models::AbyssChallengeFightResultReportData& report,
                         const Models::FightData&) {
-    return Accept(OnAbyssChallengeFightSettlement,
-                  Models::AbyssChallengeFightResultData{
-                      .FightId = report.FightId,
-                      .BeginLevelName = report.BeginLevelName,
-                      .LastPassedLevelName = report.LastPassedLevelName,
-                      .IsEscape = report.IsEscape,
-                  });
+    return Accept(OnAbyssChallengeFightSettlement, Settle(report));
 }
 
 void LocalServer::Answer() {

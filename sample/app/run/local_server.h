@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "fight_core/controllers/fight_services.h"
+#include "sample/app/run/settlement_server.h"
 
 namespace Wallkeep::Sample {
 
-/// Stands in for the game server. It believes every report, grants no awards, and holds the few
+/// Stands in for the game server. It settles every report at once, and holds the few
 /// facts about the player's account that a run asks for.
-class LocalServer final : public AppCore::ISingleFightManager,
+class LocalServer final : public ISettlementServer,
                           public AppCore::IPlayerController,
                           public AppCore::IPrivilegeRefreshCountGetter,
                           public AppCore::IDrawEventCardGuaranteeIsExist {
@@ -23,9 +23,6 @@ public:
 
     /// The reports of the present fight, refused ones too.
     int GetReportCount() const { return _reportCount; }
-    /// Raises the result of the last accepted report, once. It cannot come from inside `Report`,
-    /// because the run begins to wait for it only afterwards.
-    void Answer();
 
     void StartFight() override;
     int Report(const Models::ZiRidFightResultReportData& report, const Models::FightData&) override;
@@ -33,6 +30,7 @@ public:
                const Models::FightData&) override;
     int Report(const Models::AbyssChallengeFightResultReportData& report,
                const Models::FightData&) override;
+    void Answer() override;
 
     int Get(Models::IPlayer*) override { return PrivilegeRefreshCount; }
     bool IsExist(Models::IPlayer*, std::string_view name) override;

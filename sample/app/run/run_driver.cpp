@@ -148,7 +148,7 @@ void RunDriver::Respond() {
             _logic->ReportSettlement();
             break;
         case GameLogicStateId::WaitSettleResultReportRspStateId:
-            _app.Server.Answer();
+            _app.GetSettlementServer().Answer();
             break;
         default:
             if (state >= GameLogicStateId::StartGameStateId &&

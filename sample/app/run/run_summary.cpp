@@ -15,7 +15,7 @@ std::string ToMinutesAndSeconds(std::int64_t milliseconds) {
 } // namespace
 
 std::string RunSummary::ToJsonLine() const {
-    const Json line = Json::Object({
+    Json line = Json::Object({
         {"mode", Mode},
         {"seed", Seed},
         {"frames", Frames},
@@ -27,6 +27,9 @@ std::string RunSummary::ToJsonLine() const {
         {"seconds", Seconds},
         {"digest", Digest},
     });
+    if (DownloadedBytes) {
+        line.Set("downloaded_bytes", *DownloadedBytes);
+    }
     return line.ToString();
 }
 

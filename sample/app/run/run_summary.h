@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Wallkeep::Sample {
 
-/// What became of one run. All but `Seconds` follows from the content, the mode and the seed.
+/// What became of one run. The fight follows from the content, the mode and the seed.
 struct RunSummary {
     struct Choice {
         std::int64_t TimeMs = 0;
@@ -39,6 +40,8 @@ struct RunSummary {
     double Seconds = 0.0;
     /// Of every frame's actors and of the fight record.
     std::string Digest;
+    /// By the launcher, for a run that came after it.
+    std::optional<std::int64_t> DownloadedBytes;
 
     /// One line for programs, without a terminator.
     std::string ToJsonLine() const;

@@ -26,6 +26,9 @@ public:
     /// for each processor.
     explicit Simulator(int workerCount = 1);
 
+    Application& GetApplication() { return _app; }
+    const LocalPlayer& GetPlayer() const { return _player; }
+
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
     /// what the run throws, and `TimeoutException` when an hour of play does not end it. A
     /// `view` shows the run, and changes nothing in it.

@@ -56,18 +56,21 @@ public:
 
 } // namespace
 
-void StartHost(std::shared_ptr<IConfigLoader> content) {
+void StartCommonServices(std::shared_ptr<IConfigLoader> content) {
     Logger::Instance().Start();
 
     TypeRegistry& types = TypeRegistry::Instance();
     Common2::RegisterTypes(types);
-    Engine::RegisterTypes(types);
     AppClient::RegisterTypes(types);
 
     ConfigManager::Instance().Start(std::move(content), std::make_shared<JsonConfigSerializer>());
     MessageSerializer::Instance().SetSerializer(std::make_shared<MessagePackSerializer>());
     TimerFactory::SetInstance(std::make_unique<StandardTimerFactory>());
+}
 
+void StartHost(std::shared_ptr<IConfigLoader> content) {
+    Engine::RegisterTypes(TypeRegistry::Instance());
+    StartCommonServices(std::move(content));
     ProcessWide<TemplateFileLoader>::Get();
     AppClient::ResourcePool::Init();
 }

@@ -1,15 +1,16 @@
 #include "sample/app/view/battle_view.h"
 
 #include "app_client/auto_free_resource.h"
+#include "app_client/auto_free_resource_manager.h"
 #include "app_client/resource_pool.h"
 #include "app_client/scene_object_pool.h"
 #include "base/type_registry.h"
+#include "common/containers/logic_set.h"
 #include "common/defines/config_manager.h"
 #include "fight_core/actors/actor.h"
 #include "launcher/common/i18n.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_template.h"
-#include "platform/engine/world.h"
 #include "presentation/ground/plot_actor_body.h"
 #include "presentation/register_types.h"
 #include "presentation/texts/draw_sprite_text_render_manager.h"
@@ -18,6 +19,7 @@ namespace Wallkeep::Sample {
 namespace {
 
 using namespace Presentation;
+using AppClient::AutoFreeResource;
 
 constexpr std::string_view SceneName = "Templates/FightScene";
 constexpr std::string_view TextsFile = "Texts.json";
@@ -36,26 +38,35 @@ private:
         ConfigManager::Instance().Get<Texts>(TextsFile, false);
 };
 
+} // namespace
+
 /// Effects count their lives in logic time, which stands still once the fight has stopped.
-void FreeRemainingEffects() {
-    for (const SceneObject* const root : Engine::World::Instance().GetRoots()) {
-        for (auto* const effect :
-             root->GetComponentsInChildren<AppClient::AutoFreeResource>(true)) {
-            if (effect->FreeOnFightStop) {
+class BattleView::Effects final : public AppClient::IAutoFreeResourceManager {
+public:
+    void Start() override { _effects.Clear(); }
+    void Stop() override { _effects.Clear(); }
+    void Add(AutoFreeResource& effect) override { _effects.Add(&effect); }
+    void Remove(AutoFreeResource& effect) override { _effects.Remove(&effect); }
+
+    void FreeRemaining() const {
+        for (const Engine::Ref<AutoFreeResource>& effect : _effects.ToVector()) {
+            if (effect && effect->FreeOnFightStop) {
                 effect->Free(true);
             }
         }
     }
-}
 
-} // namespace
+private:
+    LogicSet<Engine::Ref<AutoFreeResource>> _effects;
+};
 
-BattleView::BattleView() {
+BattleView::BattleView() : _effects(std::make_shared<Effects>()) {
     if (TypeRegistry& types = TypeRegistry::Instance(); !types.Find(typeid(CameraController))) {
         Presentation::RegisterTypes(types);
     }
     Engine::Layers::SetName(DamageLayer, std::string(DrawSpriteTextRenderManager::LayerName));
     GameMain::I18N::Instance().SetI18N(std::make_shared<TextTable>());
+    AppClient::AutoFreeResourceManager::Instance().Start(_effects);
 }
 
 void BattleView::Open(ISingleFightController& fight) {
@@ -73,6 +84,11 @@ void BattleView::Open(ISingleFightController& fight) {
 }
 
 DuruderuzOdov::IPlotActorBody* BattleView::ShowGround(Actor& plotActor) {
+    // The run needs the ground from its first frame on, so its template may not come late.
+    if (const auto load = AppClient::ResourcePool::LoadResourceAsync<SceneObject>(
+            plotActor.GetDefine().EntityTemplate, 0)) {
+        load->WaitForAsyncComplete();
+    }
     // A piece reaches forward from its mount, and is recycled when its far edge is out of sight.
     const float nearEdge = _camera->GetSightViewBorderPosition().BottomLeft.Z;
     PlotActorBody::InitAsync(plotActor).Forget();
@@ -84,7 +100,7 @@ DuruderuzOdov::IPlotActorBody* BattleView::ShowGround(Actor& plotActor) {
 void BattleView::Close() {
     _actors.Clear();
     _darts.Clear();
-    FreeRemainingEffects();
+    _effects->FreeRemaining();
     FightScene::Instance().SetFightScene(nullptr);
     AppCore::FightCoreHelper::Instance().IsSimulator = true;
     if (_scene) {

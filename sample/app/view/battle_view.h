@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/object.h"
 #include "presentation/scene/camera_controller.h"
 #include "presentation/scene/fight_scene.h"
@@ -23,6 +25,9 @@ public:
     Task<Engine::SceneObject*> AllocateSceneObjectAsync(std::string assetName) override;
 
 private:
+    class Effects;
+
+    const std::shared_ptr<Effects> _effects;
     Engine::Ref<Engine::SceneObject> _scene;
     Engine::Ref<Presentation::CameraController> _camera;
     Presentation::ActorViewLayer _actors;

@@ -8,7 +8,7 @@
 #include "common/defines/config_item.h"
 #include "sample/app/host/folder_config_loader.h"
 #include "sample/app/host/json_config_serializer.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 #include "tests/support/common/common_test.h"
 
 namespace Wallkeep {

@@ -9,7 +9,7 @@
 #include "platform/engine/folders.h"
 #include "sample/services/http_server.h"
 #include "tests/support/base/process_test.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 #include "tests/support/engine/step_until.h"
 

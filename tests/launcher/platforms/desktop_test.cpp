@@ -5,7 +5,7 @@
 #include "platform/engine/folders.h"
 #include "platform/native/recording_desktop.h"
 #include "tests/support/base/process_test.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 
 namespace Wallkeep::GameMain {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "tests/support/base/process_test.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 #include "tests/support/engine/step_until.h"
 
 namespace Wallkeep::GameMain {

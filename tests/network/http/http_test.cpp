@@ -11,7 +11,7 @@
 #include "network/json_rpc/json_rpc_server.h"
 #include "sample/services/content_server.h"
 #include "tests/support/base/manual_clock.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 #include "tests/support/network/network_test.h"
 
 namespace Wallkeep::Network {

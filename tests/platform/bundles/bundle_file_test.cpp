@@ -4,7 +4,7 @@
 #include "platform/bundles/asset_bundle.h"
 #include "platform/engine/assets.h"
 #include "tests/support/base/process_test.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 
 namespace Wallkeep::Bundles {
 namespace {

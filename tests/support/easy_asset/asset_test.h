@@ -11,7 +11,7 @@
 #include "platform/engine/frame_loop.h"
 #include "sample/services/content_server.h"
 #include "tests/support/base/process_test.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 
 namespace Wallkeep::EasyAsset {

@@ -12,7 +12,7 @@
 #include "sample/services/report_server.h"
 #include "sample/services/version_server.h"
 #include "tests/support/base/process_test.h"
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 
 namespace Wallkeep {

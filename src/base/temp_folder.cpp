@@ -1,4 +1,4 @@
-#include "tests/support/base/temp_folder.h"
+#include "base/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,134 @@
+#include "sample/app/program/serve.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/format.h"
+#include "base/json.h"
+#include "common/timers/generic_timer.h"
+#include "launcher/live/client_config.h"
+#include "network/messages/net_message_manager.h"
+#include "sample/app/host/console_log_writer.h"
+#include "sample/app/host/message_pack_serializer.h"
+#include "sample/app/host/standard_timer_factory.h"
+#include "sample/app/program/print.h"
+#include "sample/protocol/game_messages.h"
+#include "sample/services/content_server.h"
+#include "sample/services/game_server.h"
+#include "sample/services/report_server.h"
+#include "sample/services/version_server.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+/// Threads inherit the block, so it comes before the first of them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void StartNetworking() {
+    Logger::Instance().AddWriter(LogTarget::Console,
+                                 std::make_unique<ConsoleLogWriter>(nullptr, stderr));
+    Logger::Instance().Start();
+    MessageSerializer::Instance().SetSerializer(std::make_shared<MessagePackSerializer>());
+    TimerFactory::SetInstance(std::make_unique<StandardTimerFactory>());
+    GenericTimerManager::Instance().Start();
+    RegisterGameMessages();
+    Network::NetMessageManager::Instance().Start();
+}
+
+std::string MakeVersionAnswer(const ContentServer& content, const ReportServer& reports,
+                              const GameServer& game) {
+    GameMain::ClientConfig config;
+    config.IsRunning = true;
+    config.Version = "1.0.1";
+    config.ResourceUrl = content.GetUrl();
+    config.ReportOperationUrl = reports.GetUrl();
+    config.AgentUrls = game.GetUrls();
+    config.GameNoticeId = 1;
+    config.GameNotices = {{{.Title = "Welcome", .Content = "The orchard's wall needs you."}}};
+    return ToJson(config).ToString();
+}
+
+[[noreturn]] void BecomeServer(const char* program, int output, pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == parent && dup2(output, STDOUT_FILENO) >= 0) {
+        execl(program, program, "serve", nullptr);
+    }
+    _exit(EXIT_FAILURE);
+}
+
+/// Empty when the input ends first.
+std::string ReadLine(int input) {
+    std::string line;
+    for (char next = 0; read(input, &next, 1) == 1; line += next) {
+        if (next == '\n') {
+            return line;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void Serve(const std::string& contentRoot, int versionPort) {
+    const sigset_t stopSignals = BlockStopSignals();
+    StartNetworking();
+
+    const ContentServer content(contentRoot);
+    const ReportServer reports;
+    const GameServer game;
+    const VersionServer version(MakeVersionAnswer(content, reports, game), versionPort);
+
+    // In one piece, for a reader that leaves after the first line.
+    std::string addresses = Format("version  {0}\ncontent  {1}\nreport   {2}\n", version.GetUrl(),
+                                   content.GetUrl(), reports.GetUrl());
+    for (const std::string& url : game.GetUrls()) {
+        addresses += Format("game     {0}\n", url);
+    }
+    Print(addresses);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+ServerProcess::ServerProcess() {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        throw IOException("There is no pipe to the servers.");
+    }
+    const pid_t parent = getpid();
+    _process = fork();
+    if (_process == 0) {
+        BecomeServer(program.c_str(), ends[1], parent);
+    }
+    close(ends[1]);
+    const std::string line = ReadLine(ends[0]);
+    close(ends[0]);
+    if (line.empty()) {
+        Stop();
+        throw IOException("The servers did not start.");
+    }
+    _url = line.substr(line.rfind(' ') + 1);
+}
+
+void ServerProcess::Stop() const {
+    if (_process > 0) {
+        kill(_process, SIGTERM);
+        waitpid(_process, nullptr, 0);
+    }
+}
+
+} // namespace Wallkeep::Sample
