@@ -9,11 +9,11 @@
 
 #include "base/exception.h"
 #include "base/files.h"
+#include "base/temp_folder.h"
 #include "easy_asset/web_requesters.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/download_manager.h"
 #include "sample/services/content_server.h"
-#include "base/temp_folder.h"
 
 namespace Wallkeep::EasyAsset {
 namespace {

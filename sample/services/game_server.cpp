@@ -69,10 +69,10 @@ private:
 };
 
 void Welcome(INetServer&, const std::shared_ptr<INetConnection>& connection) {
-    connection->OnReceive += [visit = std::make_shared<Visit>()](INetConnection& sender,
-                                                                 ByteSpan bytes) {
-        visit->Receive(sender, bytes);
-    };
+    connection->OnReceive +=
+        [visit = std::make_shared<Visit>()](INetConnection& sender, ByteSpan bytes) {
+            visit->Receive(sender, bytes);
+        };
 }
 
 } // namespace

@@ -46,12 +46,12 @@ void SetServerClock(std::int64_t serverMilliseconds) {
 template <class Result>
 void RemoteServer::Relay(Event<ISingleFightManager&, const Result&>& settlement) {
     using Message = FightSettledMsg<Result>;
-    GetNetwork().RegisterHandler<Message>([this, &settlement](INetClientService&,
-                                                              NetPackage& package) {
-        _answer = [this, &settlement, message = package.GetMessage<Message>()] {
-            settlement(*this, message.Result);
-        };
-    });
+    GetNetwork().RegisterHandler<Message>(
+        [this, &settlement](INetClientService&, NetPackage& package) {
+            _answer = [this, &settlement, message = package.GetMessage<Message>()] {
+                settlement(*this, message.Result);
+            };
+        });
 }
 
 template <class ReportData>

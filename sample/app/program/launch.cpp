@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/finally.h"
 #include "base/format.h"
+#include "base/temp_folder.h"
 #include "common/messaging/pub_sub_system.h"
 #include "easy_asset/easy_assets.h"
 #include "launcher/resources/resource_loader.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/log.h"
 #include "platform/native/recording_java.h"
 #include "sample/app/host/console_log_writer.h"
-#include "base/temp_folder.h"
 #include "sample/app/program/launcher_screen.h"
 #include "sample/app/program/print.h"
 #include "sample/app/program/serve.h"
@@ -92,8 +92,9 @@ private:
     void MeasureDownload(const LiveStartupDoDownloadPreloadBundlesMsg&) {
         if (!_downloadedBytes) {
             auto& loader = GameMain::ResourceLoader::Instance();
-            _downloadedBytes = loader.CreateBundlesDownloader(loader.GetNecessaryPackages().value())
-                                   ->GetTotalDownloadBytes();
+            _downloadedBytes =
+                loader.CreateBundlesDownloader(loader.GetNecessaryPackages().value())
+                    ->GetTotalDownloadBytes();
         }
     }
 
@@ -155,10 +156,11 @@ int Launch(const LaunchOptions& options) {
     });
     SetUpLogs();
     AskForRun(options);
-    const RunSummary summary = LaunchAndPlay({.PackageFolder = options.PackageFolder,
-                                              .DataFolder = data,
-                                              .ModuleKey = ReadAllText(options.ModuleKeyFile),
-                                              .ServerUrl = VersionServer::MakeRequestFormat(server)});
+    const RunSummary summary =
+        LaunchAndPlay({.PackageFolder = options.PackageFolder,
+                       .DataFolder = data,
+                       .ModuleKey = ReadAllText(options.ModuleKeyFile),
+                       .ServerUrl = VersionServer::MakeRequestFormat(server)});
 
     Print(options.Play.IsJson ? summary.ToJsonLine() + "\n" : "\n" + summary.ToAccount());
     return summary.Errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;

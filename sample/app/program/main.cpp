@@ -49,7 +49,8 @@ int Run(int argc, char** argv) {
     LaunchOptions start{.PackageFolder = WALLKEEP_PACKAGE,
                         .ModuleKeyFile = WALLKEEP_PACKED_CONTENT "/module.pub"};
     CLI::App& launch = *program.add_subcommand(
-        "launch", "Download the game through the launcher, play a run, and have a server settle it");
+        "launch",
+        "Download the game through the launcher, play a run, and have a server settle it");
     AddPlayOptions(launch, start.Play);
     launch.add_option("--server", start.Server, "A version server, in place of servers of its own")
         ->type_name("URL");

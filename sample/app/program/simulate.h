@@ -17,8 +17,8 @@ struct PlayOptions {
     bool IsShown = false;
 };
 
-/// Plays the runs on the content of a folder. Gives the program's exit code, which is a failure when
-/// a run logged an error, and throws for bad content.
+/// Plays the runs on the content of a folder. Gives the program's exit code, which is a failure
+/// when a run logged an error, and throws for bad content.
 int Simulate(const std::string& contentFolder, const PlayOptions& options);
 
 } // namespace Wallkeep::Sample

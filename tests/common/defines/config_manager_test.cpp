@@ -4,11 +4,11 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/temp_folder.h"
 #include "base/type_registry.h"
 #include "common/defines/config_item.h"
 #include "sample/app/host/folder_config_loader.h"
 #include "sample/app/host/json_config_serializer.h"
-#include "base/temp_folder.h"
 #include "tests/support/common/common_test.h"
 
 namespace Wallkeep {

@@ -1,6 +1,7 @@
 #include "launcher/analytics/td_reporter.h"
 
 #include "base/format.h"
+#include "base/temp_folder.h"
 #include "common/messaging/pub_sub_system.h"
 #include "launcher/analytics/td_helper.h"
 #include "launcher/app/app_unique_id.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/folders.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 
 namespace Wallkeep::GameMain {

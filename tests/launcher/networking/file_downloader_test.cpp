@@ -6,10 +6,10 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/temp_folder.h"
 #include "platform/engine/folders.h"
 #include "sample/services/http_server.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 #include "tests/support/engine/step_until.h"
 

@@ -1,11 +1,11 @@
 #include "base/exception.h"
 #include "base/files.h"
+#include "base/temp_folder.h"
 #include "launcher/platforms/display_settings.h"
 #include "launcher/platforms/file_dialogs.h"
 #include "platform/engine/folders.h"
 #include "platform/native/recording_desktop.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 
 namespace Wallkeep::GameMain {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/files.h"
-#include "tests/support/base/process_test.h"
 #include "base/temp_folder.h"
+#include "tests/support/base/process_test.h"
 #include "tests/support/engine/step_until.h"
 
 namespace Wallkeep::GameMain {

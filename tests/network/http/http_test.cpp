@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/temp_folder.h"
 #include "network/http/file_downloader.h"
 #include "network/http/host_port.h"
 #include "network/http/http_client.h"
@@ -11,7 +12,6 @@
 #include "network/json_rpc/json_rpc_server.h"
 #include "sample/services/content_server.h"
 #include "tests/support/base/manual_clock.h"
-#include "base/temp_folder.h"
 #include "tests/support/network/network_test.h"
 
 namespace Wallkeep::Network {

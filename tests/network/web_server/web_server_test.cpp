@@ -5,11 +5,11 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/temp_folder.h"
 #include "network/http/web_params.h"
 #include "network/json_rpc/json_rpc_client.h"
 #include "network/json_rpc/json_rpc_server.h"
 #include "tests/support/base/child_process.h"
-#include "tests/support/base/temp_folder.h"
 #include "tests/support/network/network_test.h"
 #include "tests/support/network/raw_socket.h"
 

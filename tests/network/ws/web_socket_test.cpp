@@ -2,13 +2,13 @@
 #include <thread>
 
 #include "base/format.h"
+#include "base/temp_folder.h"
 #include "network/http/web_client.h"
 #include "network/web_server/web_server.h"
 #include "network/ws/ws_net_client.h"
 #include "network/ws/ws_net_package.h"
 #include "platform/web/web_request.h"
 #include "tests/support/base/child_process.h"
-#include "tests/support/base/temp_folder.h"
 #include "tests/support/engine/step_until.h"
 #include "tests/support/network/held_timers.h"
 #include "tests/support/network/network_test.h"

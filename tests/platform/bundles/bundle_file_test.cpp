@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/temp_folder.h"
 #include "platform/bundles/asset_bundle.h"
 #include "platform/engine/assets.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 
 namespace Wallkeep::Bundles {
 namespace {

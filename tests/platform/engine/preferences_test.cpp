@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "base/files.h"
+#include "base/temp_folder.h"
 #include "platform/engine/folders.h"
 #include "platform/engine/frame_loop.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 
 namespace Wallkeep::Engine {

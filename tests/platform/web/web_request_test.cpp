@@ -1,10 +1,10 @@
 #include "platform/web/web_request.h"
 
 #include "base/files.h"
+#include "base/temp_folder.h"
 #include "sample/services/content_server.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 #include "tests/support/engine/step_until.h"
 
 namespace Wallkeep::Engine {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/temp_folder.h"
 #include "easy_asset/easy_asset_logger.h"
 #include "easy_asset/easy_assets.h"
 #include "easy_asset/manifest.h"
 #include "platform/engine/frame_loop.h"
 #include "sample/services/content_server.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 
 namespace Wallkeep::EasyAsset {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/function_ref.h"
+#include "base/temp_folder.h"
 #include "launcher/live/client_config.h"
 #include "platform/engine/scene_object.h"
 #include "sample/app/shell/launcher_shell.h"
@@ -12,7 +13,6 @@
 #include "sample/services/report_server.h"
 #include "sample/services/version_server.h"
 #include "tests/support/base/process_test.h"
-#include "base/temp_folder.h"
 #include "tests/support/engine/engine_log_recorder.h"
 
 namespace Wallkeep {
