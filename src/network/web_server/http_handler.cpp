@@ -24,16 +24,21 @@ void RespondWithFailure(HttpConnection& connection, const NameValueCollection& h
 
 void HttpHandler::Serve(const std::shared_ptr<HttpConnection>& connection,
                         HttpRequest request) const {
-    connection->ReadBody([handler = *this, connection,
-                          request = std::move(request)](const std::string& body) {
-        auto run = [handler, connection, context = std::make_shared<HttpContext>(request, body)] {
+    const auto begin = [handler = *this, connection,
+                        request = std::move(request)](const std::string& body) {
+        const auto run = [handler, connection,
+                          context = std::make_shared<HttpContext>(request, body)] {
             Run(handler, connection, context).Forget();
         };
         if (handler._action) {
-            MessageLooper::Instance().Post(std::move(run));
+            MessageLooper::Instance().Post(run);
         } else {
-            WorkerThread([run = std::move(run)] { RunLogged(run); }).Abandon();
+            run();
         }
+    };
+    // Parsing a large form must hold up neither the other connections nor the main thread.
+    connection->ReadBody([begin](std::string body) {
+        WorkerThread([begin, body = std::move(body)] { RunLogged([&] { begin(body); }); }).Abandon();
     });
 }
 
