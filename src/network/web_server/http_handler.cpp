@@ -38,7 +38,9 @@ void HttpHandler::Serve(const std::shared_ptr<HttpConnection>& connection,
     };
     // Parsing a large form must hold up neither the other connections nor the main thread.
     connection->ReadBody([begin](std::string body) {
-        WorkerThread([begin, body = std::move(body)] { RunLogged([&] { begin(body); }); }).Abandon();
+        WorkerThread([begin, body = std::move(body)] {
+            RunLogged([&] { begin(body); });
+        }).Abandon();
     });
 }
 
