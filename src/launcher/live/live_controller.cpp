@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "common/text/rfc3986_encoder.h"
 #include "launcher/app/app_unique_id.h"
 #include "launcher/app/app_version.h"
@@ -38,7 +39,17 @@ std::string Escape(std::string_view value) {
 }
 
 std::shared_ptr<ClientConfig> ParseAnswer(std::string_view text) {
-    auto config = FromJson<std::shared_ptr<ClientConfig>>(text, {.IgnoreCase = true});
+    std::shared_ptr<ClientConfig> config;
+    try {
+        config = FromJson<std::shared_ptr<ClientConfig>>(text, {.IgnoreCase = true});
+    } catch (const Exception&) {
+        // The reader's message quotes the place where it stopped, and is logged.
+        if (ToLower(text).find("whitelistsecret") != std::string::npos) {
+            throw InvalidDataException(
+                "The version answer does not parse. It holds the tester code, and is not quoted.");
+        }
+        throw;
+    }
     if (!config) {
         throw InvalidDataException("The version answer is null.");
     }

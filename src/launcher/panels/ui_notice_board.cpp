@@ -43,21 +43,18 @@ void UINoticeBoard::Init() {
     }
     m_Text->Content.clear();
     At(m_togPage, 0)->m_Btn->SetOn(true);
-    ShowNotice(0);
+    OnTog0Change(true);
 }
 
 void UINoticeBoard::DoCreate() {
     for (std::size_t i = 0; i < m_togPage.size(); ++i) {
-        _switching.push_back(m_togPage[i]->m_Btn->OnValueChanged.Subscribe([this, i](bool on) {
-            if (on) {
-                ShowNotice(i);
-            }
-        }));
+        _switching.push_back(m_togPage[i]->m_Btn->OnValueChanged.Subscribe(
+            [this, i](bool on) { OnTabChange(i, on); }));
     }
 }
 
-void UINoticeBoard::ShowNotice(std::size_t index) {
-    if (const GameNotice* notice = FindNotice(index)) {
+void UINoticeBoard::OnTabChange(std::size_t index, bool on) {
+    if (const GameNotice* notice = on ? FindNotice(index) : nullptr) {
         m_Text->Content = notice->Content.value_or("");
     }
 }

@@ -28,13 +28,20 @@ public:
     /// Titles the tabs, hides the spare ones and opens the first. Without notices it is blank.
     void Init();
 
+    // A tab that is switched on shows its notice. The board hears its own tabs' toggles.
+    void OnTog0Change(bool value) { OnTabChange(0, value); }
+    void OnTog1Change(bool value) { OnTabChange(1, value); }
+    void OnTog2Change(bool value) { OnTabChange(2, value); }
+    void OnTog3Change(bool value) { OnTabChange(3, value); }
+    void OnTog4Change(bool value) { OnTabChange(4, value); }
+
 protected:
     void DoCreate() override;
     void DoDestroy() override { _switching.clear(); }
 
 private:
     /// Does nothing for a tab without a notice.
-    void ShowNotice(std::size_t index);
+    void OnTabChange(std::size_t index, bool on);
 
     Engine::Ref<Engine::Text> m_Text;
     std::vector<Engine::Ref<UINoticeBoardToggleBtn>> m_togPage;

@@ -8,7 +8,7 @@
 
 namespace Wallkeep::GameMain {
 
-/// The connection to the QQ game hall, which this build does not have.
+/// The connection to the game hall, which this build does not have.
 namespace QQGameHall {
 
 inline void Init(std::string_view /*procPara*/) {}

@@ -18,7 +18,7 @@ struct RoleInfo {
     int RoleLevel = 0;
 };
 
-/// The bridge to the channel SDK of a WeChat mini-game build, whose messages come to the scene
+/// The bridge to the channel SDK of a mini-game build, whose messages come to the scene
 /// object "U8WXMiniGameNative". This build has no such SDK, so the outgoing calls do nothing. Main
 /// thread only.
 class U8WXMiniGameNative final : public Engine::Component, public Engine::IMessageReceiver {

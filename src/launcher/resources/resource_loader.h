@@ -74,7 +74,7 @@ public:
     /// None when the manifest has no such list.
     const std::optional<std::vector<std::string>>& GetNecessaryPackages() const;
 
-    // Named download tasks belong to the legacy bundle manager: these throw
+    // Only `ResourceDownloadManager` has named download tasks: these throw
     // `NotImplementedException`.
     [[noreturn]] bool IsDownloading(std::string_view taskName) const;
     [[noreturn]] bool IsDownloaded(Names bundles) const;

@@ -114,6 +114,19 @@ TEST_F(LiveControllerTest, AFailingHandlerFailsTheRequestButKeepsTheAnswer) {
     EXPECT_EQ(_requests, 2);
 }
 
+TEST_F(LiveControllerTest, AnAnswerThatBreaksOffInTheTesterCodeDoesNotLogIt) {
+    _server.SetAnswer({.Body = R"({"IsRunning": false, "whiteListSecret": "sesame)"});
+    _live.Start();
+    _live.Request();
+    EXPECT_THAT(AwaitOutcomes(), ElementsAre("failure"));
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::Not(testing::HasSubstr("sesame"))));
+
+    _server.SetAnswer({.Body = R"({"MaintainNotice": "noon)"});
+    _loop.Step(5.0f);
+    EXPECT_THAT(AwaitOutcomes(), ElementsAre("failure"));
+    EXPECT_THAT(GetErrors(), testing::Contains(testing::HasSubstr("noon")));
+}
+
 TEST_F(LiveControllerTest, OnlyAHigherMajorOrMinorOnAPackagedSystemNeedsAnUpgrade) {
     Engine::Application::Instance().Version = "1.2.5";
     _live.Start();

@@ -87,6 +87,7 @@ TEST_F(PanelsTest, TheNoticeBoardHasATabForEachNotice) {
     EXPECT_FALSE(IsShown("Board/2"));
     ToggleAt("Board/1").Click();
     ToggleAt("Board/2").SetOn(true);
+    board.OnTog0Change(false);
     EXPECT_EQ(TextOf("Board"), "second");
 
     notices.reset();
