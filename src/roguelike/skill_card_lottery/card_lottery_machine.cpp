@@ -1,5 +1,6 @@
 #include "roguelike/skill_card_lottery/card_lottery_machine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/finally.h"
@@ -52,9 +53,9 @@ ISinglePlayerGameLogic& CardLotteryMachine::GetGameLogic() const {
 void CardLotteryMachine::AddDraw(int count, const DrawCardParam& drawCardParam) {
     for (int i = 0; i < count; ++i) {
         if (drawCardParam.nextLevelDrawImmediately) {
-            _draws.push_front(drawCardParam);
+            _draws.push_front({drawCardParam});
         } else {
-            _draws.push_back(drawCardParam);
+            _draws.push_back({drawCardParam});
         }
     }
 }
@@ -64,15 +65,13 @@ void CardLotteryMachine::Draw(PrizeList& prizes, bool drawEvent) {
     if (_draws.empty()) {
         return;
     }
-    DrawCardParam param = _draws.front();
+    _draws.front().HasBegun = true;
+    DrawCardParam param = _draws.front().Param;
     skillCardLotteryMachine.UpdateCrashIntensifyCard(GetGameLogic());
     DrawForLevel(prizes, param, drawEvent);
 
     _currentDrawParam = std::move(param);
-    // A handler may have drawn the rest of the queue.
-    if (!_draws.empty()) {
-        _draws.pop_front();
-    }
+    DequeueMadeDraw();
     if (std::exchange(_clearNextDrawRefreshCount, true)) {
         _addNextDrawRefreshCount = 0;
     }
@@ -94,6 +93,17 @@ void CardLotteryMachine::DrawForLevel(PrizeList& prizes, DrawCardParam& param, b
     drawParamModifierManager.Modify(param, level);
     InternalDraw(prizes, param, true, OfferSize);
     _eventCardGuarantee.CheckResult(prizes);
+}
+
+void CardLotteryMachine::DequeueMadeDraw() {
+    // A handler may have queued an immediate draw ahead of it, or have made this draw again. Each
+    // offer spends one draw.
+    const auto made = std::ranges::find_if(_draws, &QueuedDraw::HasBegun);
+    if (made != _draws.end()) {
+        _draws.erase(made);
+    } else if (!_draws.empty()) {
+        _draws.pop_front();
+    }
 }
 
 void CardLotteryMachine::Refresh(FightingPlayer& fightingPlayer, PrizeList& prizes, bool drawEvent,

@@ -104,9 +104,15 @@ private:
         bool Event = false;
     };
 
+    struct QueuedDraw {
+        DrawCardParam Param;
+        bool HasBegun = false;
+    };
+
     ISinglePlayerGameLogic& GetGameLogic() const;
     /// Settles `param` for the level at the front of the queue, and draws under its guarantee.
     void DrawForLevel(PrizeList& prizes, DrawCardParam& param, bool drawEvent);
+    void DequeueMadeDraw();
     int* FindRefreshCounter(bool useExtra);
     void InternalDraw(PrizeList& prizes, const DrawCardParam& drawParam,
                       bool enableCrashIntensifyCardPool, int maxCount);
@@ -119,7 +125,7 @@ private:
     const Models::ILevelGuaranteeEventConfig* _guaranteeEventConfig = nullptr;
     EventCardGuarantee _eventCardGuarantee;
 
-    std::deque<DrawCardParam> _draws;
+    std::deque<QueuedDraw> _draws;
     DrawCardParam _currentDrawParam;
     QualityMultiples _nextDrawSkillCardQualityWeightMultiples;
 

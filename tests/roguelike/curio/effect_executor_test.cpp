@@ -236,6 +236,21 @@ TEST_F(EffectExecutorTest, GrantsLevelsAlwaysOrByChance) {
     }
 }
 
+TEST_F(EffectExecutorTest, RunsOnlyOnceAlsoWhenItsEffectFiresItsTrigger) {
+    DefineTrigger("OnDiscard", "SameCardGroupTrigger", R"("TriggerCount": 3)");
+    BeginWith("FastUpgradeExecutor",
+              R"("EffectOnlyOnce": true, "FloatParams": [{"Name": "UpLevels", "Value": 1}])");
+    IExpUpgradeController& controller = GetLogic().GetExpUpgradeController();
+    const int before = controller.GetLevel();
+    const auto offerOneGroup = [&](auto&&...) { Move("draw Base1/Plus1/Gold1"); };
+    const Subscription drawAtOnce = controller.OnLevelChanged.Subscribe(offerOneGroup);
+
+    offerOneGroup();
+
+    EXPECT_EQ(controller.GetLevel() - before, 1);
+    EXPECT_EQ(Activations, 1);
+}
+
 TEST_F(EffectExecutorTest, OpensTheRunWithTheDiscardStep) {
     DefineTrigger("OnDiscard", "AtFightRunTrigger");
     BeginWith("DiscardCardExecutor", R"("FloatParams": [{"Name": "CardsCount", "Value": 3}])");

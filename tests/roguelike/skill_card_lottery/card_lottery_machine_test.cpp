@@ -210,6 +210,35 @@ TEST_F(CardLotteryTest, AnImmediateDrawJumpsTheQueueAndItsRefreshDropsItsFilters
     EXPECT_THAT(Offer, IsEmpty());
 }
 
+TEST_F(CardLotteryTest, AnImmediateDrawThatAHandlerQueuesIsNotLost) {
+    StartRun();
+    Subscription once = GetLottery().OnAfterDrawCard.Subscribe([&](auto&, auto&) {
+        GetLottery().AddDraw(1,
+                             {.drawSkillCardFilters = {std::make_shared<WeaponSkillCardFilter>()},
+                              .nextLevelDrawImmediately = true});
+    });
+    EXPECT_THAT(DrawLevel(), SizeIs(3));
+    once.Reset();
+
+    EXPECT_THAT(DrawQueued(), ElementsAre("Plus0"));
+    EXPECT_EQ(GetLottery().GetRemainDraws(), 0);
+}
+
+TEST_F(CardLotteryTest, AHandlerMayMakeTheLastDrawAgain) {
+    StartRun();
+    PrizeList nested;
+    bool isNested = false;
+    GetLottery().OnAfterDrawCard += [&](CardLotteryMachine& lottery, auto&) {
+        if (!std::exchange(isNested, true)) {
+            lottery.Draw(nested, true);
+        }
+    };
+
+    EXPECT_THAT(DrawLevel(), SizeIs(3));
+    EXPECT_THAT(nested, SizeIs(3));
+    EXPECT_EQ(GetLottery().GetRemainDraws(), 0);
+}
+
 TEST_F(CardLotteryTest, NoCostDrawsFilterAndLeaveTheQueueAlone) {
     AddEvent("Omen", "Stone", "{}", 1000);
     AddEvent("Gem");
@@ -285,6 +314,20 @@ TEST_F(CardLotteryTest, AGuaranteeNeedsItsHolderAndOutlastsAnOfferWithoutItsCard
     EXPECT_THAT(GetServer().Guarantees, SizeIs(1));
     GetLottery().Refresh(GetPlayer(), Offer, true, false);
     EXPECT_THAT(GetOfferNames(), Not(Contains("Common")));
+}
+
+TEST_F(CardLotteryTest, ADrawThatFailsStaysQueuedAndEndsItsGuarantee) {
+    AddEvent("Rare");
+    AddGuarantee(1, "Rare");
+    StartRun();
+    GetServer().Guarantees = {"Promise"};
+    Subscription failing = GetLottery().OnAfterDrawCard.Subscribe(
+        [](auto&, auto&) { throw InvalidOperationException("The screen is gone."); });
+    EXPECT_THROW(DrawLevel(), InvalidOperationException);
+    failing.Reset();
+
+    GetServer().Guarantees.clear();
+    EXPECT_THAT(DrawQueued(), AllOf(SizeIs(3), Not(Contains("Rare"))));
 }
 
 TEST_F(CardLotteryTest, TheLastModifierOfALevelReplacesItsExtraProbability) {

@@ -233,10 +233,13 @@ TEST_F(EventCardTest, QualityCardsTiltTheNextOfferOnly) {
         EXPECT_THAT(DrawEverything(), Contains("Base3")) << kind;
     }
 
-    StartWith("Bom",
-              R"({"StringParams": [{"Value": "no quality"}], "FloatParams": [{"Value": -1}]})");
-    Choose("It");
-    EXPECT_THAT(DrawEverything(), ElementsAre("Base3"));
+    for (const char* blue : {"no quality", "2", "7"}) {
+        StartWith("Bom", Format(R"({{"StringParams": [{{"Value": "{0}"}}],
+                                     "FloatParams": [{{"Value": -1}}]}})",
+                                blue));
+        Choose("It");
+        EXPECT_THAT(DrawEverything(), ElementsAre("Base3")) << blue;
+    }
 }
 
 TEST_F(EventCardTest, TheTripleCardsDrawComesFirstAndAppliesThreeTimes) {

@@ -28,11 +28,12 @@ void EffectExecutorBase::Execute(PetHeroSpan targetPetHeroes, CardLevelSpan targ
     if (GetDefine().EffectOnlyOnce && _actived) {
         return;
     }
+    // Set first: an effect can lead to a draw that fires the same trigger again.
+    _actived = true;
     DoExecute(targetPetHeroes, targetSkillCardsLevel);
     if (NotifyEffectAfterExecuted()) {
         NotifyEffected();
     }
-    _actived = true;
 }
 
 void EffectExecutorBase::NotifyEffected() {

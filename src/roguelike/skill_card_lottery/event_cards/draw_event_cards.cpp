@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -11,8 +12,14 @@ namespace {
 
 using Models::SkillCardQualityType;
 
+/// By name, in any case; all else is blue. A curio's trigger differs: it heeds case, and numbers.
 SkillCardQualityType ParseQuality(std::string_view text) {
-    return ParseEnum<SkillCardQualityType>(text, true).value_or(SkillCardQualityType::Blue);
+    for (const auto quality : {SkillCardQualityType::Purple, SkillCardQualityType::Golden}) {
+        if (EqualsIgnoreCase(text, EnumName(quality))) {
+            return quality;
+        }
+    }
+    return SkillCardQualityType::Blue;
 }
 
 template <class TValue>
