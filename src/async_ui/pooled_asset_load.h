@@ -28,7 +28,8 @@ public:
     /// Starts the load, or starts it afresh when it has failed or its bundle has gone. False when
     /// the loader refuses.
     bool EnsureStarted() {
-        if (_handle && (_isLoading || _handle->GetAssetObject())) {
+        // Asks the handle, since a forced unload ends a load without its `Completed`.
+        if (_handle && (!_handle->IsDone() || _handle->GetAssetObject())) {
             return true;
         }
         Release();

@@ -75,8 +75,8 @@ void PreLoadBundlesOperation::CollectEnded() {
         if (provider->IsSuccess()) {
             ++_cachedLoadCount;
             _cachedLoadBytes += provider->GetBundleFileSize();
-        } else if (provider->IsDone() && !_firstFailed) {
-            _firstFailed = provider;
+        } else if (provider->IsDone()) {
+            _failedList.push_back(provider);
         }
     }
     std::erase_if(_providers, [](const auto& provider) { return provider->IsDone(); });
@@ -97,7 +97,7 @@ void PreLoadBundlesOperation::ReportProgress() {
 
 void PreLoadBundlesOperation::StartLoads() {
     for (int started = 0; started < _countPerBatch; ++started) {
-        if (IsDone() || _firstFailed || _bundleInfoList->empty() ||
+        if (IsDone() || !_failedList.empty() || _bundleInfoList->empty() ||
             _providers.size() >= LoadingMaxNumber) {
             return;
         }
@@ -109,16 +109,20 @@ void PreLoadBundlesOperation::StartLoads() {
 }
 
 void PreLoadBundlesOperation::End() {
-    if (_firstFailed) {
-        const std::string& name = _firstFailed->GetDownloadBundleName();
-        _resourceMgr->UnloadPreloaderProvider(name);
+    // One that stayed would keep a failed dependency's loader, and so fail every later preload.
+    for (const auto& provider : _failedList) {
+        _resourceMgr->UnloadPreloaderProvider(provider->GetDownloadBundleName());
         if (IsDone()) {
             return; // Aborted by a handler of the unload.
         }
-        Fail("Failed to load file : " + name);
-        Engine::Log::Guard([&] { OnLoadErrorCallback(name, _firstFailed->GetError()); });
-    } else {
+    }
+    if (_failedList.empty()) {
         Succeed();
+    } else {
+        const PreloadBundleProvider& first = *_failedList.front();
+        const std::string& name = first.GetDownloadBundleName();
+        Fail("Failed to load file : " + name);
+        Engine::Log::Guard([&] { OnLoadErrorCallback(name, first.GetError()); });
     }
     OnLoadOverCallback(*this, IsSuccess());
 }

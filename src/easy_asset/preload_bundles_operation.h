@@ -25,8 +25,8 @@ private:
 };
 
 /// Loads a list of bundles, a few at a time and from its end, and leaves them pinned. After a
-/// failure it starts no more; when the running loads have ended, it reports and releases the first
-/// that failed.
+/// failure it starts no more; when the running loads have ended, it releases all that failed and
+/// reports the first.
 class PreLoadBundlesOperation final : public AsyncOperation {
 public:
     using OnLoadOver = Event<PreLoadBundlesOperation&, bool>;
@@ -71,7 +71,7 @@ private:
     /// Still to start.
     std::optional<std::vector<BundleInfo>> _bundleInfoList;
     std::vector<std::shared_ptr<PreloadBundleProvider>> _providers;
-    std::shared_ptr<PreloadBundleProvider> _firstFailed;
+    std::vector<std::shared_ptr<PreloadBundleProvider>> _failedList;
     int _totalLoadCount = 0;
     std::int64_t _totalLoadBytes = 0;
     int _cachedLoadCount = 0;

@@ -1,3 +1,4 @@
+#include "app_client/resource_pool.h"
 #include "async_ui/atlas_sprite_pool.h"
 #include "async_ui/audio_clip_pool.h"
 #include "tests/async_ui/async_ui_fixture.h"
@@ -84,6 +85,21 @@ TEST_F(AssetPoolTest, ARequestAfterAFailedLoadLoadsAfresh) {
     auto* retried = AudioClipPool::CreateAllocateAsyncOperation("Late", false);
     Loader.CompleteLoads();
     EXPECT_EQ(Take<Engine::AudioClip>(failed), nullptr);
+    EXPECT_NE(Take<Engine::AudioClip>(retried), nullptr);
+}
+
+TEST_F(AssetPoolTest, ALoadThatEndedUnannouncedDoesNotBlockItsNameForGood) {
+    Loader.HoldLoads();
+    Loader.Add("Late", "");
+    auto* stranded = AudioClipPool::CreateAllocateAsyncOperation("Late", false);
+    // As a forced unload does.
+    AppClient::ResourcePool::LoadResourceAsync<Engine::AudioClip>("Late", 0)->Completed.Clear();
+    Loader.CompleteLoads();
+
+    Loader.AddAsset("Late", std::make_shared<Engine::AudioClip>("Late", 1.0f));
+    auto* retried = AudioClipPool::CreateAllocateAsyncOperation("Late", false);
+    Loader.CompleteLoads();
+    EXPECT_NE(Take<Engine::AudioClip>(stranded), nullptr);
     EXPECT_NE(Take<Engine::AudioClip>(retried), nullptr);
 }
 

@@ -200,6 +200,22 @@ TEST_F(DownloadTest, APreloadReportsAndReleasesItsFailureSoThatTheNextSucceeds) 
     EXPECT_TRUE(Await(Preload({"small", "large"}))->IsSuccess());
 }
 
+TEST_F(AssetTest, APreloadIsRetriedWithSuccessAlthoughTwoBundlesSharedTheFailedDependency) {
+    AddBundle("shared", {});
+    AddBundle("lobby", {}, {"shared"});
+    AddBundle("fight", {}, {"shared"});
+    Publish();
+    Start();
+    Server.AddFault("/shared", ContentFault::Corrupt, 3);
+
+    Names reported;
+    const auto preload = Preload({"lobby", "fight"});
+    preload->OnLoadErrorCallback += [&](auto& name, auto&) { reported.push_back(name); };
+    EXPECT_FALSE(Await(preload)->IsSuccess());
+    EXPECT_THAT(reported, ElementsAre("fight"));
+    EXPECT_TRUE(Await(Preload({"lobby", "fight"}))->IsSuccess());
+}
+
 TEST_F(AssetTest, APreloadStartsTwoAFrameFromTheEndUpToSixteenOfWhichEightDownload) {
     ManualClock::Install();
     Names bundles;

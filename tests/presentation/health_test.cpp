@@ -191,6 +191,17 @@ TEST_F(HealthTest, AMarkedMonsterFallsInAndASecondFallKeepsTheRestPose) {
     EXPECT_EQ(wolf.GetTemplate()->GetTransform().GetLocalScale(), Vector3::One);
 }
 
+TEST_F(HealthTest, AMonsterThatIsHitAsItFallsComesToRestAtItsOwnSize) {
+    Actor& wolf = AddActor("Wolf", 1);
+    wolf.SetWayId(1000);
+    wolf.Born();
+    Wait(0.15f);
+    Hit(wolf);
+    Wait(0.6f);
+    EXPECT_EQ(Engine::Tweens::GetActiveCount(), 0u);
+    EXPECT_EQ(wolf.GetTemplate()->GetTransform().GetLocalScale(), Vector3::One);
+}
+
 TEST_F(HealthTest, ASwapLeavesTheOldViewAtRestAndNoSubscriptionBehind) {
     Resources.Add("Slow", Model);
     Actor& wolf = AddActor("Wolf", 1);

@@ -160,12 +160,15 @@ void MonsterHealth::FallInIfMarked() {
     body.SetLocalPosition({restPosition.X, FallHeight, restPosition.Z});
     shadow.SetLocalScale(shadowScale * FallShadowScale);
 
-    // Each tween ends exactly on its goal, so the completed sequence leaves the rest pose.
+    // These two end exactly on their goals, and so leave the rest pose.
     const Engine::Tween grow =
         Tweens::Scale(shadow, shadowScale, FallSeconds).SetEase(Ease::InExpo);
     const Engine::Tween drop = Tweens::Move(body, restPosition, FallSeconds).SetEase(Ease::InExpo);
-    _falldownTweenerSeq =
-        Tweens::Sequence({{grow, drop}, {Wobble(view->GetTransform(), LandingIntensity)}});
+    // A landing that begins during a hurt shake would end on the shaken scale.
+    Transform& whole = view->GetTransform();
+    const Vector3 restScale = _hurtShakeTweener.IsActive() ? Vector3::One : whole.GetLocalScale();
+    _falldownTweenerSeq = Tweens::Sequence({{grow, drop}, {Wobble(whole, LandingIntensity)}})
+                              .OnComplete([&whole, restScale] { whole.SetLocalScale(restScale); });
 }
 
 } // namespace Wallkeep::Presentation
