@@ -23,9 +23,9 @@ class ByteSegment;
 ///
 ///     template <>
 ///     struct Wallkeep::Codec<Tag> {
-///         static void Read(const ValueReader& reader, Tag& tag) { tag = Tag(reader.ReadString());
-///         } static void Write(ValueWriter& writer, const Tag& tag) { writer.WriteString(tag.Text);
-///         }
+///         static void Read(const ValueReader& in, Tag& tag) { tag = Tag(in.ReadString()); }
+///
+///         static void Write(ValueWriter& out, const Tag& tag) { out.WriteString(tag.Text); }
 ///     };
 ///
 /// Reading a collection replaces its contents, and null reads as an empty one.
