@@ -149,6 +149,10 @@ void AppendIds(MemoryStream& stream, std::vector<std::uint16_t>& ids) {
     }
 }
 
+bool CanSaveGrid(int xCount, Vector2 step) {
+    return xCount > 0 || step.X > 0.0f;
+}
+
 void CheckGrid(const MemoryStream& stream, Vector2 min, Vector2 max, Vector2 step,
                std::size_t cellSize) {
     if (step.X < 0.0f || step.Y < 0.0f) {

@@ -40,6 +40,9 @@ Vector3 ReadVector3(MemoryStream& stream);
 void WriteIds(MemoryStream& stream, const std::vector<std::uint16_t>& ids);
 void AppendIds(MemoryStream& stream, std::vector<std::uint16_t>& ids);
 
+/// False for a cleared grid, whose zero step a reader would take for one cell. Its map is saved as
+/// not generated.
+bool CanSaveGrid(int xCount, Vector2 step);
 /// Throws unless these values make a grid, and `stream` has `cellSize` bytes left for each cell.
 void CheckGrid(const MemoryStream& stream, Vector2 min, Vector2 max, Vector2 step,
                std::size_t cellSize);

@@ -161,8 +161,10 @@ void Navigation::SaveToStream(MemoryStream& stream) const {
         content.WriteLittleEndian(_detector->TerrainLayer);
         content.WriteLittleEndian(_detector->StaticBlockLayer);
         content.WriteLittleEndian(_detector->SightStaticBlockLayer);
-        MapStream::WriteBool(content, _generated);
-        if (_generated) {
+        const bool hasMap = _generated && MapStream::CanSaveGrid(_plotInfoManager.GetXCount(),
+                                                                 _plotInfoManager.GetStep());
+        MapStream::WriteBool(content, hasMap);
+        if (hasMap) {
             _plotInfoManager.SaveToStream(content);
             _wayPointManager->SaveToStream(content);
         }

@@ -1,11 +1,33 @@
 #include "fight_core/quad_tree/quad_node.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 
 #include "base/exception.h"
 
 namespace Wallkeep::AppCore {
+
+namespace {
+
+constexpr unsigned Bit(Quadrant quadrant) {
+    return 1U << static_cast<int>(quadrant);
+}
+
+/// A bit for each quarter of `region` that `rect` overlaps. It must overlap `region` itself, which
+/// leaves only the centre to compare with.
+unsigned GetOverlappedQuadrants(const QuadRect& region, const QuadRect& rect) {
+    constexpr unsigned Left = Bit(Quadrant::UpLeft) | Bit(Quadrant::BottomLeft);
+    constexpr unsigned Right = Bit(Quadrant::UpRight) | Bit(Quadrant::BottomRight);
+    constexpr unsigned Up = Bit(Quadrant::UpLeft) | Bit(Quadrant::UpRight);
+    constexpr unsigned Bottom = Bit(Quadrant::BottomLeft) | Bit(Quadrant::BottomRight);
+    const Vector2 center = region.GetCenter();
+    // Products in place of branches, which would be hard to predict.
+    const unsigned columns = (rect.MinX < center.X) * Left | (center.X < rect.MaxX) * Right;
+    const unsigned rows = (rect.MinY < center.Y) * Up | (center.Y < rect.MaxY) * Bottom;
+    return columns & rows;
+}
+
+} // namespace
 
 bool QuadNodeEqualityComparer::Equals(const QuadNode* x, const QuadNode* y) {
     return x->GetId() == y->GetId();
@@ -53,20 +75,33 @@ bool QuadNode::Search(const QuadRect& rect, QuadVisitor visit) const {
 }
 
 bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) const {
-    if (IsQuadLeaf()) {
-        return SearchLeaf(rect, visit);
-    }
-    // Which children overlap is hard to predict, so a mask stands in for four branches.
-    unsigned overlapped = 0;
-    for (int i = 0; i < QuadrantCount; ++i) {
-        overlapped |= unsigned{_children[i]._rect.IsIntersect(rect)} << i;
-    }
-    for (; overlapped != 0; overlapped &= overlapped - 1) {
-        if (!_children[std::countr_zero(overlapped)].SearchOverlapped(rect, visit)) {
-            return false;
+    // While few nodes overlap, all of them go down a level at a time, which keeps their order.
+    // Their memory is then fetched side by side, and no branch depends on which quarters overlap.
+    constexpr std::size_t FewNodes = 4;
+    std::array<const QuadNode*, FewNodes * QuadrantCount> buffers[2];
+    buffers[0][0] = this;
+    std::span<const QuadNode*> level(buffers[0].data(), 1);
+    int depth = _depth;
+    for (int next = 1; depth > 0 && level.size() <= FewNodes; --depth, next ^= 1) {
+        std::size_t count = 0;
+        for (const QuadNode* node : level) {
+            const unsigned quadrants = GetOverlappedQuadrants(node->_rect, rect);
+#pragma GCC unroll 4
+            for (int i = 0; i < QuadrantCount; ++i) {
+                buffers[next][count] = &node->_children[i];
+                count += (quadrants >> i) & 1;
+            }
         }
+        level = {buffers[next].data(), count};
     }
-    return true;
+
+    for (const QuadNode* node : level) {
+        __builtin_prefetch(node->_filings.data());
+        __builtin_prefetch(node->_filings.data() + node->_filings.size() / 2);
+    }
+    return std::ranges::all_of(level, [&](const QuadNode* node) {
+        return depth > 0 ? node->SearchOverlapped(rect, visit) : node->SearchLeaf(rect, visit);
+    });
 }
 
 bool QuadNode::SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const {

@@ -10,6 +10,11 @@ namespace Wallkeep::AppCore {
 
 namespace {
 
+/// Leaves get room for this many entities at the start: a passing crowd then seldom makes one grow,
+/// and their lists lie close together. A tree of very many leaves gets no more than the budget.
+constexpr std::size_t LeafCapacity = 16;
+constexpr std::size_t CapacityBudget = std::size_t{1} << 20;
+
 struct NodeIds {
     int SeedId = 0;
 };
@@ -30,6 +35,13 @@ void QuadTree::InitQuadTree(const QuadRect& worldRect, int depth) {
     root._depth = depth;
     std::span<QuadNode> unused = std::span(_nodes).subspan(1);
     Build(root, unused);
+
+    const std::size_t capacity = std::min(LeafCapacity, CapacityBudget / _nodes.size());
+    for (QuadNode& node : _nodes) {
+        if (node.IsQuadLeaf()) {
+            node._filings.reserve(capacity);
+        }
+    }
 }
 
 void QuadTree::Build(QuadNode& node, std::span<QuadNode>& unused) {

@@ -38,11 +38,13 @@ void QuadTreeMap::DoDrawGizmos() {
     if (!tree) {
         return;
     }
-    for (const QuadNode* node : tree->GetEnumerable()) {
-        if (_showGridLine) {
+    if (_showGridLine) {
+        for (const QuadNode* node : tree->GetEnumerable()) {
             DrawOutline(*node);
         }
-        if (_showEntities) {
+    }
+    if (_showEntities) {
+        for (const QuadNode* node : tree->GetEnumerable()) {
             DrawEntities(*node);
         }
     }

@@ -51,8 +51,9 @@ SightStaticBlockItem* SightStaticBlockData::GetStaticBlockItem(Vector3 pos) {
 }
 
 void SightStaticBlockData::SaveToStream(MemoryStream& stream) const {
-    MapStream::WriteBool(stream, _generated);
-    if (!_generated) {
+    const bool hasMap = _generated && MapStream::CanSaveGrid(GetXCount(), GetStep());
+    MapStream::WriteBool(stream, hasMap);
+    if (!hasMap) {
         return;
     }
     MapStream::WriteVector2(stream, GetMin());

@@ -185,6 +185,10 @@ TEST_F(PathSearchTest, AMapSurvivesTheRoundTripWithoutItsDynamicBlocks) {
     EXPECT_THAT(Hops(loaded.GetWayPointManager(), 1, 3), ElementsAre(2, 3));
     EXPECT_TRUE(loaded.GetBlockManager().IsBlock(2, 1, true));
     EXPECT_EQ(loaded.GetBlockManager().GetDynamicCount(0, 0), 0);
+
+    map.Map.Dispose();
+    MapBytes::Load(loaded, MapBytes::Save(map.Map));
+    EXPECT_FALSE(loaded.IsGenerated()) << "an emptied map is saved as none";
 }
 
 TEST_F(PathSearchTest, DamagedAndHostileMapsAreRefused) {

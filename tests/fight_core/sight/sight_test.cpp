@@ -223,6 +223,10 @@ TEST_F(SightTest, ASmallMapIsSavedAsTheseBytesAndLoadsWithoutMarks) {
     EXPECT_EQ(Draw(1), ". .");
     AddItem({1, 2}, 9, true, 1);
     EXPECT_EQ(Draw(1), "o o");
+
+    Sight->Clear();
+    MapBytes::Load(*Sight, MapBytes::Save(*Sight));
+    EXPECT_FALSE(Sight->IsGenerated()) << "an emptied map is saved as none";
 }
 
 TEST_F(SightTest, DamagedAndHostileMapsAreRefused) {
