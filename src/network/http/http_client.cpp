@@ -2,21 +2,52 @@
 
 #include "base/format.h"
 #include "common/messaging/message_looper.h"
+#include "network/http/text_encoding.h"
 
 namespace Wallkeep::Network {
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+/// An answer's body, on its way to becoming text.
+class Body {
+public:
+    explicit Body(BodyDecoding decoding) : _decoding(decoding) {}
+
+    void Begin(const HttpAnswerHead& head) {
+        _contentType = head.Find("Content-Type").value_or("");
+    }
+    void Append(std::string_view data) { _bytes += data; }
+
+    std::string Decode() const {
+        if (_decoding == BodyDecoding::Utf8) {
+            return TextEncoding().Decode(_bytes);
+        }
+        std::string text = TextEncoding::FromContentType(_contentType).Decode(_bytes);
+        if (text.starts_with(ByteOrderMark)) {
+            text.erase(0, ByteOrderMark.size());
+        }
+        return text;
+    }
+
+private:
+    const BodyDecoding _decoding;
+    std::string _contentType;
+    std::string _bytes;
+};
+
 Task<std::string> ReadAsStringAsync(HttpExchange exchange, CancellationToken token) {
     const TaskCompletionSource<std::string> source;
     exchange.Token = std::move(token);
-    ReadAsString(std::move(exchange), [source](std::string body, std::exception_ptr failure) {
+    const auto complete = [source](std::string body, std::exception_ptr failure) {
         if (failure) {
             source.TrySetException(std::move(failure));
         } else {
             source.TrySetResult(std::move(body));
         }
-    });
+    };
+    ReadAsString(std::move(exchange), BodyDecoding::AsDeclared, complete);
     return source.GetTask();
 }
 
@@ -40,12 +71,14 @@ HttpExchange HttpClient::MakePost(std::string url, std::string data, std::string
     return exchange;
 }
 
-void ReadAsString(HttpExchange exchange,
+void ReadAsString(HttpExchange exchange, BodyDecoding decoding,
                   std::function<void(std::string, std::exception_ptr)> completed) {
-    const auto body = std::make_shared<std::string>();
-    exchange.OnData = [body](std::string_view data) { *body += data; };
+    const auto body = std::make_shared<Body>(decoding);
+    exchange.OnHead = [body](const HttpAnswerHead& head) { body->Begin(head); };
+    exchange.OnData = [body](std::string_view data) { body->Append(data); };
     exchange.OnEnd = [body, completed = std::move(completed)](std::exception_ptr failure) mutable {
-        MessageLooper::Instance().Post(std::move(completed), std::move(*body), std::move(failure),
+        std::string text = failure ? std::string() : body->Decode();
+        MessageLooper::Instance().Post(std::move(completed), std::move(text), std::move(failure),
                                        "");
     };
     HttpDispatcher::Instance().Start(std::move(exchange));

@@ -20,8 +20,16 @@ struct HttpClient {
                           std::string_view mediaCharSet) const;
 };
 
-/// Starts an exchange, and gives its body or its failure to `completed` through the message looper.
-void ReadAsString(HttpExchange exchange,
+enum class BodyDecoding {
+    /// By the charset that the answer declares, UTF-8 without one, and less a byte order mark.
+    AsDeclared,
+    /// As UTF-8, whatever the answer declares.
+    Utf8,
+};
+
+/// Starts an exchange, and gives `completed`, through the message looper, its body or else an
+/// empty text and its failure.
+void ReadAsString(HttpExchange exchange, BodyDecoding decoding,
                   std::function<void(std::string body, std::exception_ptr failure)> completed);
 
 /// Text in, text out. Neither looks at the status: an error page is a result too. The tasks finish

@@ -30,7 +30,7 @@ struct Reporter {
             LogFailure();
             Logger::Instance().LogException(failure);
         }
-        Complete(!failure, failure ? std::string() : body);
+        Complete(!failure, body);
     }
 
     std::string_view FailureFormat;
@@ -55,35 +55,38 @@ HttpClient MakeClient(const WebRequest& request) {
     return client;
 }
 
-void Send(HttpExchange exchange, const Reporter& reporter) {
+void Send(HttpExchange exchange, BodyDecoding decoding, const Reporter& reporter) {
     try {
-        ReadAsString(std::move(exchange), reporter);
+        ReadAsString(std::move(exchange), decoding, reporter);
     } catch (const Exception&) {
         reporter.LogFailure();
         reporter.Complete(false, {});
     }
 }
 
-void SendGet(const WebRequest& request, WebCallback completed, std::string_view failureFormat) {
+void SendGet(const WebRequest& request, BodyDecoding decoding, WebCallback completed,
+             std::string_view failureFormat) {
     HttpExchange exchange = MakeClient(request).MakeGet(request.Url);
     exchange.RequiresSuccess = true;
-    Send(std::move(exchange),
+    Send(std::move(exchange), decoding,
          {failureFormat, request.Url, request.IgnoreException, std::move(completed)});
 }
 
 } // namespace
 
 void Get(const WebRequest& request, WebCallback completed) {
-    SendGet(request, std::move(completed), "WebClient.Get failed: {0}");
+    SendGet(request, BodyDecoding::AsDeclared, std::move(completed), "WebClient.Get failed: {0}");
 }
 
 void GetByGetByteArray(const WebRequest& request, WebCallback completed) {
-    SendGet(request, std::move(completed), "WebClient.GetByGetByteArray failed: {0}");
+    SendGet(request, BodyDecoding::Utf8, std::move(completed),
+            "WebClient.GetByGetByteArray failed: {0}");
 }
 
 void Post(const WebRequest& request, WebCallback completed, CancellationToken token) {
     Send(MakeClient(request).MakePost(request.Url, request.RequestData, request.ContentType,
                                       request.ContentCharset),
+         BodyDecoding::AsDeclared,
          {"WebClient.Post failed: {0}", request.Url, request.IgnoreException, std::move(completed),
           std::move(token)});
 }

@@ -44,8 +44,9 @@ public:
 /// sent is answered inside the call. A time-out is a failure that is not logged.
 namespace WebClient {
 
-/// A status outside 200 to 299 fails.
+/// A status outside 200 to 299 fails. The body is decoded by the charset that the answer declares.
 void Get(const WebRequest& request, WebCallback completed);
+/// The same, but the body is always read as UTF-8.
 void GetByGetByteArray(const WebRequest& request, WebCallback completed);
 
 /// Any status succeeds. The token silences the answer; it does not take the request back.

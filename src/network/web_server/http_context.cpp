@@ -11,18 +11,6 @@ std::string GetContentType(const HttpRequest& request) {
     return ToLower(request.Headers.Get("Content-Type").value_or(""));
 }
 
-TextEncoding GetEncoding(const HttpRequest& request) {
-    const std::string contentType = GetContentType(request);
-    for (const std::string_view parameter : Split(contentType, ';')) {
-        if (const auto sides = Split(parameter, '=');
-            sides.size() == 2 && Trim(sides[0]) == "charset") {
-            return TextEncoding::Find(ReplaceAll(Trim(sides[1]), "\"", ""))
-                .value_or(TextEncoding());
-        }
-    }
-    return {};
-}
-
 bool IsFormPost(const HttpRequest& request) {
     return request.Method == "POST" &&
            GetContentType(request).find("application/x-www-form-urlencoded") != std::string::npos;
@@ -32,7 +20,7 @@ bool IsFormPost(const HttpRequest& request) {
 
 HttpContext::HttpContext(HttpRequest request, std::string_view body)
     : _request(std::move(request)),
-      _requestEncoding(GetEncoding(_request)),
+      _requestEncoding(TextEncoding::FromContentType(GetContentType(_request))),
       _requestData(_requestEncoding.Decode(body)) {
     ReadQuery();
     if (IsFormPost(_request)) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "network/http/text_encoding.h"
 #include "network/web_server/http_connection.h"
-#include "network/web_server/text_encoding.h"
 
 namespace Wallkeep::Network {
 

@@ -47,7 +47,8 @@ HttpTransfer::HttpTransfer(const std::string& url, const HttpHeaders& headers,
     AppendHeader("Expect:");
     AppendHeader("Content-Type:");
     for (const auto& [name, value] : headers) {
-        AppendHeader(name + ": " + value);
+        // "Name;" is how libcurl is asked to send a header without a value.
+        AppendHeader(Trim(value).empty() ? name + ";" : name + ": " + value);
     }
 
     const auto set = [&](CURLoption option, auto value) {

@@ -13,6 +13,7 @@
 #include "sample/services/content_server.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/network/network_test.h"
+#include "tests/support/network/raw_socket.h"
 
 namespace Wallkeep::Network {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(HttpTest, GetFailsOnAnErrorStatusAndPostDoesNot) {
     WebClient::Get({.Url = MissingUrl}, Note());
     EXPECT_EQ(TakeOutcome(), "False 0");
     EXPECT_EQ(GetErrors().at(0), "WebClient.Get failed: " + MissingUrl);
+}
+
+TEST_F(HttpTest, DecodesAnAnswerByItsCharsetUnlessAskedForBytes) {
+    RawSocket listener = RawSocket::ListenTcp();
+    const auto fetch = [&](auto get, std::string_view contentType, std::string_view body) {
+        get({.Url = Format("http://127.0.0.1:{0}/", listener.GetPort()), .Headers = {{"Bare", ""}}},
+            [this](bool, const std::string& text) { Outcomes.push_back(text); });
+        RawSocket peer = listener.Accept();
+        EXPECT_THAT(peer.ReadUntil("\r\n\r\n"), testing::HasSubstr("\r\nBare:\r\n"));
+        peer.Write(AsBytes(Format("HTTP/1.0 200 OK\r\nContent-Type: {0}\r\n\r\n", contentType)));
+        peer.Write(AsBytes(body));
+        peer.EndWriting();
+        return TakeOutcome();
+    };
+    EXPECT_EQ(fetch(&WebClient::Get, "text/plain; Charset=\"GBK\"", "\xD6\xD0"), "中");
+    EXPECT_EQ(fetch(&WebClient::Get, "text/plain", "\uFEFF中"), "中");
+    EXPECT_EQ(fetch(&WebClient::GetByGetByteArray, "text/plain; charset=gbk", "中"), "中");
 }
 
 TEST_F(HttpTest, RefusesInjectedHeadersAndOtherSchemes) {

@@ -1,7 +1,9 @@
-#include "network/web_server/text_encoding.h"
+#include "network/http/text_encoding.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
+
+#include "base/text.h"
 
 namespace Wallkeep::Network {
 
@@ -18,6 +20,16 @@ std::optional<TextEncoding> TextEncoding::Find(std::string_view charset) {
     UErrorCode status = U_ZERO_ERROR;
     const char* const converter = ucnv_getAlias(std::string(charset).c_str(), 0, &status);
     return converter ? std::optional(TextEncoding(converter)) : std::nullopt;
+}
+
+TextEncoding TextEncoding::FromContentType(std::string_view contentType) {
+    for (const std::string_view parameter : Split(contentType, ';')) {
+        if (const auto sides = Split(parameter, '=');
+            sides.size() == 2 && EqualsIgnoreCase(Trim(sides[0]), "charset")) {
+            return Find(ReplaceAll(Trim(sides[1]), "\"", "")).value_or(TextEncoding());
+        }
+    }
+    return {};
 }
 
 std::string TextEncoding::Decode(std::string_view bytes) const {

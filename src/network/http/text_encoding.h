@@ -14,6 +14,8 @@ public:
 
     /// By any of its registered names, such as "gbk" or "latin1".
     static std::optional<TextEncoding> Find(std::string_view charset);
+    /// By the charset parameter of a Content-Type header; UTF-8 when that is missing or unknown.
+    static TextEncoding FromContentType(std::string_view contentType);
 
     std::string Decode(std::string_view bytes) const;
     std::string Encode(std::string_view text) const;
