@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -148,6 +149,9 @@ int Launch(const LaunchOptions& options) {
     const std::string server = options.Server.empty() ? servers.emplace().GetUrl() : options.Server;
     const std::string data =
         options.DataFolder.empty() ? tempData.emplace().GetPath() : options.DataFolder;
+
+    // The launcher would only log such a failure, and then try its download for ever.
+    std::filesystem::create_directories(data);
 
     // The client ends while its servers and its folder are still there. Quitting saves.
     const ScopeExit endClient([] {
