@@ -21,10 +21,15 @@ MovableController::MovableController(INavigation& navigation, IMovableObject& mo
       _navigation(navigation),
       _movableObject(movableObject) {}
 
+bool MovableController::MoveTo(Vector3 dest) {
+    return StartMove({dest});
+}
+
 bool MovableController::MoveTo(std::vector<Vector3> path) {
-    if (path.empty()) {
-        return false;
-    }
+    return !path.empty() && StartMove(std::move(path)) && _started;
+}
+
+bool MovableController::StartMove(std::vector<Vector3> path) {
     Stop();
     if (Flatten(path.back()) == GetPosition()) {
         return false;
@@ -34,7 +39,7 @@ bool MovableController::MoveTo(std::vector<Vector3> path) {
     TakeNextPoint();
     _started = true;
     OnStartMove(*this);
-    return _started;
+    return true;
 }
 
 void MovableController::Stop() {

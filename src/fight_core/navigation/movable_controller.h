@@ -37,8 +37,9 @@ public:
     Vector3 GetDirection() const { return _direction; }
 
     /// Stops the move in progress, and starts none when the object is at the end already.
-    bool MoveTo(Vector3 dest) { return MoveTo(std::vector{dest}); }
-    /// The same. An empty path changes nothing.
+    bool MoveTo(Vector3 dest);
+    /// The same, but false also when a listener stops the move at once. An empty path changes
+    /// nothing.
     bool MoveTo(std::vector<Vector3> path);
     void Stop();
     void Update(float elapsed);
@@ -58,6 +59,7 @@ private:
     Vector3 GetPosition() const;
     /// The point at the object's height.
     Vector3 Flatten(Vector3 point) const;
+    bool StartMove(std::vector<Vector3> path);
     bool TakeNextPoint();
     void EndMove();
 
