@@ -1,9 +1,11 @@
-# What ./run and ./test share. Source it from the project's root.
+# What ./run, ./test and scripts/fuzz share. Source it from the project's root.
 # Everything it prints goes to standard error, so a program's own output stays clean.
 
+# install_missing_packages [FURTHER_PACKAGE...]
 install_missing_packages() {
     local packages missing=() package sudo=()
     mapfile -t packages < <(grep -vE '^(#|$)' scripts/packages.txt)
+    packages+=("$@")
 
     if ! grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release; then
         echo "This is not Debian 12. Make sure you have the equivalents of: ${packages[*]}" >&2
