@@ -24,7 +24,7 @@ void Fuzz(ByteSpan input) {
     std::optional<EasyAsset::PackedBundleQuery> query;
     if (!Accepts([&] {
             manifest = Manifest::FromJson(AsText(input));
-            query.emplace(manifest, &manifest, RemoteService(), nullptr);
+            query.emplace(manifest, nullptr, RemoteService(), nullptr);
         })) {
         return;
     }
