@@ -10,28 +10,10 @@
 #include "fight_core/actors/actor.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "sample/app/host/json_config_serializer.h"
+#include "tests/support/base/merge_json.h"
 
 namespace Wallkeep {
 namespace {
-
-Json Merge(const Json& original, const Json& patch) {
-    if (patch.IsObject() && original.IsArray()) {
-        Json rows = Json::Array();
-        for (const Json& row : original.GetElements()) {
-            rows.Add(Merge(row, patch));
-        }
-        return rows;
-    }
-    if (!patch.IsObject() || !original.IsObject()) {
-        return patch;
-    }
-    Json merged = original;
-    for (const auto& [name, value] : patch.GetMembers()) {
-        const Json* old = original.Find(name);
-        merged.Set(name, old ? Merge(*old, value) : value);
-    }
-    return merged;
-}
 
 std::string GetEntityName(const TypeInfo& type) {
     const auto& entity = Require(type.FindAttribute<EntityAttribute>(), "The entity attribute");
