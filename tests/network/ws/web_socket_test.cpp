@@ -143,7 +143,8 @@ TEST_F(WsClientTest, TalksToAnIndependentServer) {
 TEST_F(WsClientTest, ReportsWhyItCouldNotConnect) {
     EXPECT_THROW(Client.Connect("no url"), FormatException);
     EXPECT_THROW(Client.Connect("http://127.0.0.1"), ArgumentException);
-    Client.Connect(Format("ws://127.0.0.1:{0}", RawSocket::ListenTcp().GetPort()));
+    const int closedPort = RawSocket::ListenTcp().GetPort();
+    Client.Connect(Format("ws://127.0.0.1:{0}", closedPort));
     EXPECT_THAT(TakeFailure(), StartsWith("Cannot connect"));
 
     RawSocket listener = RawSocket::ListenTcp();
@@ -368,9 +369,10 @@ TEST_F(WsServerTest, StopsAlthoughItsPeersDoNotRead) {
         Flood(*peer);
     }
     Server.Stop();
-    for (std::size_t i = 0; i < std::size(sockets); ++i) {
-        ExpectEnding();
-    }
+    // The connections drain side by side, so their endings may interleave.
+    const std::vector<std::string> endings = Endings.Take(2 * std::size(sockets));
+    EXPECT_THAT(endings, testing::Contains("disconnected").Times(3));
+    EXPECT_THAT(endings, testing::Contains("removed").Times(3));
     EXPECT_TRUE(Endings.IsEmpty());
 }
 
