@@ -4,6 +4,7 @@
 
 #include "common/messaging/message_looper.h"
 #include "common/serialization/frame_sync_messages.h"
+#include "common/timers/generic_timer.h"
 #include "network/services/net_client_service_factory.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/network/network_test.h"
@@ -239,6 +240,8 @@ TEST_P(EveryService, EnciphersBothWaysAndMayBeDisposedInItsOwnEvent) {
 }
 
 TEST_P(EveryService, SurvivesConnectsAndDisconnectsThatRaceWithSends) {
+    // A connect that gets no answer ends only by its timer.
+    GenericTimerManager::Instance().Start();
     const std::jthread sender([this](std::stop_token stop) {
         while (!stop.stop_requested()) {
             Manager.Send(FrameMsg{}, true);
