@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,9 +22,17 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
-/// A value that is encoded in `sizeof` bytes: a bool, a `char16_t`, a number or a `Decimal`.
+/// A value that is encoded in `sizeof` bytes: a bool, a `char16_t`, a number or a `Decimal`. The
+/// other character types are left out, since a character is one UTF-16 unit here: `char` would
+/// take one byte and `wchar_t` four.
 template <class T>
-concept FixedWidth = std::is_arithmetic_v<T> || std::is_same_v<T, Decimal>;
+concept FixedWidth = (std::is_arithmetic_v<T> && !std::is_same_v<T, char> &&
+                      !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
+                      !std::is_same_v<T, char32_t>) ||
+                     std::is_same_v<T, Decimal>;
+
+// Values are copied as they lie in memory.
+static_assert(std::endian::native == std::endian::little);
 
 /// The raw encoding: little-endian, with no tags and no alignment. A text is a 32-bit count of
 /// UTF-16 units, then the units.

@@ -52,7 +52,10 @@ TEST(FastBinary, EncodesEachKindExactly) {
     EXPECT_TRUE(FastBinaryConverter::ToBoolean(Bytes{2}, 0));
 }
 
-TEST(FastBinary, AWriteThatOverrunsTheSegmentChangesNothing) {
+// A character is one UTF-16 unit, which `char` cannot hold.
+static_assert(FixedWidth<char16_t> && !FixedWidth<char> && !FixedWidth<wchar_t>);
+
+TEST(FastBinary, AnOverrunOfTheSegmentChangesNothing) {
     const ByteSegment whole(Bytes(32));
     const ByteSegment part = whole.Slice(0, 7);
     FastBinaryWriter writer{.Position = 2, .Buffer = part};
@@ -61,6 +64,14 @@ TEST(FastBinary, AWriteThatOverrunsTheSegmentChangesNothing) {
     EXPECT_THROW(writer.Write(Bytes(6, 1)), ArgumentOutOfRangeException);
     EXPECT_EQ(writer.Position, 2);
     EXPECT_EQ(CopyBytes(whole), Bytes(32));
+
+    FastBinaryReader reader{.Position = 2, .Buffer = part};
+    Bytes run(6);
+    EXPECT_THROW(reader.ReadDouble(), ArgumentOutOfRangeException);
+    EXPECT_THROW(reader.Read(run), ArgumentOutOfRangeException);
+    EXPECT_EQ(reader.Position, 2);
+    EXPECT_EQ(reader.ReadInt(), 0);
+    EXPECT_THROW(FastBinaryConverter::ToShort(part, -1), ArgumentOutOfRangeException);
 }
 
 TEST(FastBinary, AHostileStringCountIsRefused) {

@@ -40,6 +40,23 @@ struct Report {
     }
 };
 
+/// Keyed by name, around one record keyed by integers.
+struct Sighting {
+    std::optional<int> Count;
+    DateTime Seen;
+    float Speed = 0.0f;
+    std::map<int, std::string> Notes;
+    FrameSyncPackage Package;
+
+    static void DescribeFields(FieldTable<Sighting>& fields) {
+        WALLKEEP_FIELD(fields, Count);
+        WALLKEEP_FIELD(fields, Seen);
+        WALLKEEP_FIELD(fields, Speed);
+        WALLKEEP_FIELD(fields, Notes);
+        WALLKEEP_FIELD(fields, Package);
+    }
+};
+
 class Messages : public CommonTest {
 protected:
     /// Checks both directions: what the bytes decode to must encode as the same bytes.
@@ -80,6 +97,45 @@ TEST_F(Messages, NoneDiffersFromEmptyAndWholeFloatsStayFloats) {
     ExpectEncoding(Report{"", 9, FloatParam{"a", 1.0f}, {{200, -2.0}}},
                    "93 a0 82 a4 4e 61 6d 65 a1 61 a5 56 61 6c 75 65 ca 3f 80 00 00 "
                    "81 cc c8 cb c0 00 00 00 00 00 00 00");
+}
+
+TEST_F(Messages, ANameKeyedRecordIsAMapInTableOrder) {
+    const Sighting sighting{std::nullopt,
+                            DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+                            0.5f,
+                            {{-1, "x"}},
+                            FrameSyncPackage{7, 42, {3, ByteSegment(Bytes{0xaa})}}};
+    ExpectEncoding(sighting,
+                   "85 a5 43 6f 75 6e 74 c0 "
+                   "a4 53 65 65 6e d6 ff 65 92 00 80 "
+                   "a5 53 70 65 65 64 ca 3f 00 00 00 "
+                   "a5 4e 6f 74 65 73 81 ff a1 78 "
+                   "a7 50 61 63 6b 61 67 65 93 07 2a 92 03 c4 01 aa");
+}
+
+TEST_F(Messages, NumbersAndTextsTakeTheirShortestForm) {
+    const std::pair<std::int64_t, const char*> integers[] = {
+        {127, "7f"},
+        {128, "cc 80"},
+        {-32, "e0"},
+        {-33, "d0 df"},
+        {65536, "ce 00 01 00 00"},
+        {-32769, "d2 ff ff 7f ff"},
+        {INT64_MIN, "d3 80 00 00 00 00 00 00 00"},
+    };
+    for (const auto& [value, hex] : integers) {
+        ExpectEncoding(value, hex);
+    }
+    ExpectEncoding(UINT64_MAX, "cf ff ff ff ff ff ff ff ff");
+
+    std::string hex = "bf";
+    for (int length = 31; length <= 32; ++length) {
+        for (int i = 0; i < length; ++i) {
+            hex += " 61";
+        }
+        ExpectEncoding(std::string(length, 'a'), hex);
+        hex = "d9 20";
+    }
 }
 
 TEST_F(Messages, DatesAreTimestampsInTheirShortestForm) {
