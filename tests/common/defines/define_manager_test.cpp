@@ -129,6 +129,7 @@ TEST_F(Defines, ABadOrMissingFileIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Pit": {"FloatParams": [{"Value": "x"}]}})", "Traps.json: Pit.FloatParams[0].Value: "},
         {R"({"Pit": null})", "Traps.json: Pit: expected an object"},
+        {R"(["Pit"])", "Traps.json: expected an object, found an array"},
         {"{\n\"Pit\": ", "Traps.json: parse error at line 2"},
     };
     for (const auto& [text, message] : cases) {
