@@ -197,5 +197,34 @@ TEST_F(ThreadedTimerTest, APriorityQueueManagerTicksByEndTimeThenStartAndDestroy
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
 }
 
+struct PostingTimer : PriorityQueueTimer {
+    void NotifyTick() override { PostTick(); }
+};
+
+TEST_F(ThreadedTimerTest, ATickPostedBeforeItsTimerWasDestroyedReachesNoLaterRenter) {
+    QueueManager manager;
+    std::vector<std::string> ticks;
+    const auto rent = [&](const char* name) {
+        OwnedTimer timer(*ObjectPool::Instance().Rent<PostingTimer>(manager, name));
+        timer->OnTick += [&](ITimer& self) { ticks.push_back(self.GetName()); };
+        timer->Restart(10);
+        return timer;
+    };
+    OwnedTimer timer = rent("first");
+    const ITimer* first = timer.Get();
+    manager.Time = 10;
+    manager.Update();
+    timer.Reset();
+    timer = rent("second");
+    ASSERT_EQ(timer.Get(), first);
+    MessageLooper::Instance().RunOnce();
+    EXPECT_THAT(ticks, IsEmpty());
+
+    manager.Time = 20;
+    manager.Update();
+    MessageLooper::Instance().RunOnce();
+    EXPECT_THAT(ticks, ElementsAre("second"));
+}
+
 } // namespace
 } // namespace Wallkeep
