@@ -197,6 +197,22 @@ TEST_F(ThreadedTimerTest, APriorityQueueManagerTicksByEndTimeThenStartAndDestroy
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
 }
 
+TEST_F(ThreadedTimerTest, APriorityQueueTimerWhoseIntervalBecomesZeroTicksOncePerMillisecond) {
+    QueueManager manager;
+    int ticks = 0;
+    const OwnedTimer timer(*ObjectPool::Instance().Rent<QueuedTimer>(manager, "zero"));
+    timer->OnTick += [&] { ++ticks; };
+    timer->Restart(10);
+    timer->SetInterval(0);
+    manager.Time = 10;
+    manager.Update();
+    manager.Update();
+    EXPECT_EQ(ticks, 1);
+    manager.Time = 11;
+    manager.Update();
+    EXPECT_EQ(ticks, 2);
+}
+
 struct PostingTimer : PriorityQueueTimer {
     void NotifyTick() override { PostTick(); }
 };
