@@ -1,3 +1,4 @@
+#include <deque>
 #include <future>
 #include <latch>
 #include <ranges>
@@ -110,6 +111,27 @@ TEST(ConcurrentInvoker, CountsAcceptedCallsWhicheverActionMakesThem) {
     completions[1](true, 4);
     completions[2](true, 5);
     EXPECT_EQ(reports, std::vector{4});
+}
+
+TEST(ConcurrentInvoker, CompletionsMayComeFromOtherThreadsOneAfterAnother) {
+    using Invoker = ConcurrentInvoker<>;
+    // Each thread joins the one before, so the completions never overlap.
+    std::deque<std::thread> reporters;
+    const Invoker::Action report = [&](auto completion) {
+        reporters.emplace_back([completion = std::move(completion),
+                                previous = reporters.empty() ? nullptr : &reporters.back()] {
+            if (previous) {
+                previous->join();
+            }
+            completion();
+        });
+    };
+    std::promise<std::thread::id> allCompleted;
+    Invoker::Invoke(nullptr, [&] { allCompleted.set_value(std::this_thread::get_id()); },
+                    {report, report, report});
+    const std::thread::id last = reporters.back().get_id();
+    EXPECT_EQ(allCompleted.get_future().get(), last);
+    reporters.back().join();
 }
 
 TEST(AsyncAutoResetEvent, EachSignalLetsTheOldestLiveWaitThrough) {

@@ -197,5 +197,50 @@ TEST_F(ThreadedTimerTest, APriorityQueueManagerTicksByEndTimeThenStartAndDestroy
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
 }
 
+TEST_F(ThreadedTimerTest, APriorityQueueTimerWhoseIntervalBecomesZeroTicksOncePerMillisecond) {
+    QueueManager manager;
+    int ticks = 0;
+    const OwnedTimer timer(*ObjectPool::Instance().Rent<QueuedTimer>(manager, "zero"));
+    timer->OnTick += [&] { ++ticks; };
+    timer->Restart(10);
+    timer->SetInterval(0);
+    manager.Time = 10;
+    manager.Update();
+    manager.Update();
+    EXPECT_EQ(ticks, 1);
+    manager.Time = 11;
+    manager.Update();
+    EXPECT_EQ(ticks, 2);
+}
+
+struct PostingTimer : PriorityQueueTimer {
+    void NotifyTick() override { PostTick(); }
+};
+
+TEST_F(ThreadedTimerTest, ATickPostedBeforeItsTimerWasDestroyedReachesNoLaterRenter) {
+    QueueManager manager;
+    std::vector<std::string> ticks;
+    const auto rent = [&](const char* name) {
+        OwnedTimer timer(*ObjectPool::Instance().Rent<PostingTimer>(manager, name));
+        timer->OnTick += [&](ITimer& self) { ticks.push_back(self.GetName()); };
+        timer->Restart(10);
+        return timer;
+    };
+    OwnedTimer timer = rent("first");
+    const ITimer* first = timer.Get();
+    manager.Time = 10;
+    manager.Update();
+    timer.Reset();
+    timer = rent("second");
+    ASSERT_EQ(timer.Get(), first);
+    MessageLooper::Instance().RunOnce();
+    EXPECT_THAT(ticks, IsEmpty());
+
+    manager.Time = 20;
+    manager.Update();
+    MessageLooper::Instance().RunOnce();
+    EXPECT_THAT(ticks, ElementsAre("second"));
+}
+
 } // namespace
 } // namespace Wallkeep
