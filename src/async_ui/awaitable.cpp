@@ -118,6 +118,8 @@ private:
     bool CanSkipQueue(const IAsyncLoaderContext&) const override {
         return _inParentTaskContinuation;
     }
+    /// Asked outside a resumption, it waits behind every earlier load, wherever it is awaited.
+    bool FollowsHead() const override { return false; }
     bool IsReady() const override { return true; }
     Engine::Object* TakeResult(IAsyncLoaderContext&) override { return nullptr; }
     void GiveUp() override {}

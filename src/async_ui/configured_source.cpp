@@ -23,13 +23,15 @@ void ConfiguredSource::Start() {
         Succeed(*context);
         return;
     }
-    _isInQueue =
-        context && context->GetSubTaskQueue().AddAction(
-                       shared_from_this(), ExecuteContext::Instance().InParentTaskContinuation());
+    _isInQueue = context && context->GetSubTaskQueue().AddAction(shared_from_this(), FollowsHead());
     _state = _isInQueue ? State::Queued : State::Abandoned;
     if (!_isInQueue) {
         GiveUp();
     }
+}
+
+bool ConfiguredSource::FollowsHead() const {
+    return ExecuteContext::Instance().InParentTaskContinuation();
 }
 
 void ConfiguredSource::OnCompleted(Continuation waiter) {

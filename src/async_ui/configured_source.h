@@ -31,6 +31,8 @@ protected:
     void Reset(IAsyncLoaderContext& context);
 
     virtual bool CanSkipQueue(const IAsyncLoaderContext& context) const = 0;
+    /// Joins right behind the head, not at the tail: by default when resumed code awaits it.
+    virtual bool FollowsHead() const;
     virtual bool IsReady() const = 0;
     /// Ends the load and hands its result, or null, over.
     virtual Engine::Object* TakeResult(IAsyncLoaderContext& context) = 0;

@@ -1,5 +1,7 @@
 #include "async_ui/load_extensions.h"
 
+#include <optional>
+
 #include "async_ui/execute_context.h"
 #include "base/task.h"
 #include "common/pools/object_pool.h"
@@ -92,6 +94,15 @@ TEST_F(LoadTest, AWaitingHeadBlocksTheQueueAndNestedLoadsGoFirstInReverse) {
     FinishLoads();
     EXPECT_THAT(TakeEvents(), ElementsAre("nested 2", "nested 1", "last"));
     EXPECT_FALSE(ExecuteContext::Instance().InParentTaskContinuation());
+}
+
+TEST_F(LoadTest, ATurnAskedForOutsideAResumptionWaitsBehindEveryEarlierLoad) {
+    std::optional<Awaitable<>> turn(SaveLoadSubAssetContextAsync(View));
+    LoadSlowly("first", [&] { Await(std::move(*turn), "turn").Forget(); });
+    LoadSlowly("second");
+    FinishLoads();
+    FinishLoads();
+    EXPECT_THAT(TakeEvents(), ElementsAre("first", "second", "turn"));
 }
 
 TEST_F(LoadTest, AFailedLoadIsLoggedAndGivesNothing) {

@@ -89,6 +89,10 @@ TEST_F(ViewManagerTest, ClosingMidLoadHidesTheMaskAndLeaksNothing) {
     EXPECT_TRUE(context.expired());
     EXPECT_EQ(CountInUse("UI/A"), 0);
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
+
+    Manager.Open("B");
+    Step();
+    EXPECT_THAT(TakeEvents(), ElementsAre("mask"));
 }
 
 TEST_F(ViewManagerTest, CloseAllBracketsTheGroupAndSparesTheNamedViews) {
