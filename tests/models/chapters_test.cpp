@@ -125,6 +125,9 @@ TEST_F(Chapters, ARepeatedOrMissingNameEndsTheLoadAtThatEntry) {
     EXPECT_THROW(Load<DeadmanChapterManager>("[{}]", "nameless"), ArgumentException);
     EXPECT_THROW(manager.Start("chapters", "missing"), NullReferenceException);
     EXPECT_THROW(manager.GetLevelByDamage(0), ArgumentOutOfRangeException);
+    EXPECT_THAT([&] { Load<DeadmanChapterManager>(R"([{"PassLevelDamage":-1}])", "negative"); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    testing::HasSubstr("negative: [0].PassLevelDamage")));
 }
 
 TEST_F(Chapters, ALoadKeepsWhatCameBeforeARepeatedName) {
