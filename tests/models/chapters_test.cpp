@@ -125,19 +125,36 @@ TEST_F(Chapters, ARepeatedOrMissingNameEndsTheLoadAtThatEntry) {
     EXPECT_THROW(Load<DeadmanChapterManager>("[{}]", "nameless"), ArgumentException);
     EXPECT_THROW(manager.Start("chapters", "missing"), NullReferenceException);
     EXPECT_THROW(manager.GetLevelByDamage(0), ArgumentOutOfRangeException);
+    EXPECT_THAT([&] { Load<DeadmanChapterManager>(R"([{"PassLevelDamage":-1}])", "negative"); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    testing::HasSubstr("negative: [0].PassLevelDamage")));
 }
 
-TEST_F(Chapters, WhatCameBeforeARepeatedNameIsFullyLinked) {
+TEST_F(Chapters, ALoadKeepsWhatCameBeforeARepeatedName) {
     EXPECT_THROW(Load<AbyssChallengeChapterManager>(R"([
         {"Name":"L", "ChapterName":"A"}, {"Name":"M", "ChapterName":"A"}, {"Name":"L"}])"),
                  ArgumentException);
     EXPECT_EQ(Links(AbyssChallengeChapterManager::Instance().GetLevelByName("M")),
               "A - 1 L - | 1 L -");
 
-    SetConfigFile("twice", R"([{"Name":"A"}, {"Name":"B"}, {"Name":"A"}])");
+    // The chapters after a repeated one stay unlinked, and the standard mode links its trunks only
+    // after every level has its name.
+    SetConfigFile("standard", R"([{"Name":"A"}, {"Name":"B"}, {"Name":"B"}, {"Name":"C"}])");
+    SetConfigFile("repeated", R"([{"Name":"T", "Type":1, "ChapterName":"A"},
+        {"Name":"B", "Type":2, "TrunkName":"T"}, {"Name":"T"}])");
     RoguelikeChapterManager& manager = RoguelikeChapterManager::Instance();
-    EXPECT_THROW(manager.Start("twice", "levels"), ArgumentException);
-    EXPECT_EQ(manager.GetChapterByName("B")->Index, 1);
+    EXPECT_THROW(manager.Start("standard", "repeated"), ArgumentException);
+    const std::span<const RoguelikeChapter> chapters = manager.GetChapters();
+    EXPECT_EQ(chapters[1].Index, 1);
+    EXPECT_EQ(chapters[1].Next, &chapters[2]);
+    EXPECT_EQ(chapters[3].Index, 0);
+    EXPECT_EQ(chapters[3].Prior, nullptr);
+
+    SetConfigFile("one chapter", R"([{"Name":"A"}])");
+    EXPECT_THROW(manager.Start("one chapter", "repeated"), ArgumentException);
+    EXPECT_THAT(manager.GetLevels(), ElementsAre(manager.GetLevelByName("T")));
+    EXPECT_EQ(Links(manager.GetLevelByName("T")), "- - 0 - - | 0 - -");
+    EXPECT_EQ(manager.GetLevelByName("B")->Trunk, manager.GetLevelByName("T"));
 }
 
 TEST_F(Chapters, DamageReachesTheFirstDeadmanLevelThatItDoesNotExceed) {

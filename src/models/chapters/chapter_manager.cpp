@@ -59,13 +59,12 @@ const Level* ChapterManager<Chapter, Level>::GetLevelByName(std::string_view nam
 }
 
 template <class Chapter, class Level>
-std::span<Chapter> ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
+void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
     Stop();
     _chapterFile = ConfigManager::Instance().Get<std::vector<Chapter>>(fileName, true);
     for (ChapterLinks<Chapter, Level>& links : Require(_chapterFile, fileName)) {
         links = {};
     }
-    return *_chapterFile;
 }
 
 template <class Chapter, class Level>
@@ -78,9 +77,15 @@ std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fil
 }
 
 template <class Chapter, class Level>
-void ChapterManager<Chapter, Level>::AddChapterNames() {
-    for (Chapter& chapter : *_chapterFile) {
-        AddByName(_chaptersByName, chapter, "chapter");
+void ChapterManager<Chapter, Level>::NameChapters(bool chain) {
+    std::vector<Chapter>& chapters = *_chapterFile;
+    for (int i = 0; i < std::ssize(chapters); ++i) {
+        if (chain) {
+            chapters[i].Index = i;
+            chapters[i].Prior = i > 0 ? &chapters[i - 1] : nullptr;
+            chapters[i].Next = i + 1 < std::ssize(chapters) ? &chapters[i + 1] : nullptr;
+        }
+        AddByName(_chaptersByName, chapters[i], "chapter");
     }
 }
 
@@ -92,15 +97,6 @@ void ChapterManager<Chapter, Level>::AddLevelName(Level& level) {
 template <class Chapter, class Level>
 Level* ChapterManager<Chapter, Level>::FindLevel(std::string_view name) const {
     return FindByName(_levelsByName, name);
-}
-
-template <class Chapter, class Level>
-void ChapterManager<Chapter, Level>::ChainChapters(std::span<Chapter> chapters) {
-    for (int i = 1; i < std::ssize(chapters); ++i) {
-        chapters[i].Index = i;
-        chapters[i].Prior = &chapters[i - 1];
-        chapters[i - 1].Next = &chapters[i];
-    }
 }
 
 template <class Chapter, class Level>

@@ -27,16 +27,17 @@ public:
 
 protected:
     /// Drops the earlier load. The chapters come back unlinked.
-    std::span<Chapter> ReadChapters(std::string_view fileName);
+    void ReadChapters(std::string_view fileName);
     /// The levels come back unlinked, also when the cache still had them from an earlier load.
     std::span<Level> ReadLevels(std::string_view fileName);
 
-    // A missing or repeated name throws `ArgumentException`.
-    void AddChapterNames();
+    // A missing or repeated name throws `ArgumentException` at that entry; what came before stays.
+    void AddChapterNames() { NameChapters(false); }
+    /// Also links each chapter to its neighbours, just before it is named.
+    void ChainChapters() { NameChapters(true); }
     void AddLevelName(Level& level);
     Level* FindLevel(std::string_view name) const;
 
-    static void ChainChapters(std::span<Chapter> chapters);
     /// Makes `level` the last of `siblings` and resolves its map.
     static void AppendSibling(std::vector<const Level*>& siblings, Level& level);
     static void AppendToAbsoluteChain(std::vector<const Level*>& chain, Level& level);
@@ -44,6 +45,8 @@ protected:
     void AppendToChapter(Level& level);
 
 private:
+    void NameChapters(bool chain);
+
     template <class T>
     using NameTable = std::unordered_map<std::string, T*, StringHash, std::equal_to<>>;
 

@@ -7,8 +7,8 @@ namespace Wallkeep::Models {
 void DeadmanChapterManager::Start(std::string_view chaptersFileName,
                                   std::string_view levelsFileName) {
     _levels.clear();
-    ChainChapters(ReadChapters(chaptersFileName));
-    AddChapterNames();
+    ReadChapters(chaptersFileName);
+    ChainChapters();
     for (DeadmanLevel& level : ReadLevels(levelsFileName)) {
         AddLevelName(level);
         AppendToAbsoluteChain(_levels, level);

@@ -5,17 +5,26 @@ namespace Wallkeep::Models {
 void RoguelikeChapterManager::Start(std::string_view chaptersFileName,
                                     std::string_view levelsFileName) {
     _levels.clear();
-    ChainChapters(ReadChapters(chaptersFileName));
-    AddChapterNames();
+    ReadChapters(chaptersFileName);
+    ChainChapters();
+    // Trunks are linked only once every level is named and every branch hung, so a load that stops
+    // at a repeated name leaves the trunks before it listed but unlinked.
+    std::vector<RoguelikeLevel*> trunks;
     for (RoguelikeLevel& level : ReadLevels(levelsFileName)) {
         AddLevelName(level);
+        level.Trunk = nullptr;
         level.Branchs.clear();
         if (level.Type == RoguelikeLevelType::Branch) {
             HangUnderTrunk(level);
         } else if (level.Type == RoguelikeLevelType::Trunk) {
-            AppendToAbsoluteChain(_levels, level);
-            AppendToChapter(level);
+            _levels.push_back(&level);
+            trunks.push_back(&level);
         }
+    }
+    _levels.clear();
+    for (RoguelikeLevel* trunk : trunks) {
+        AppendToAbsoluteChain(_levels, *trunk);
+        AppendToChapter(*trunk);
     }
 }
 

@@ -25,10 +25,10 @@ void Stone::DescribeFields(FieldTable<Stone>& fields) {
     MarkSynced(WALLKEEP_PROPERTY(fields, Id));
     MarkSynced(WALLKEEP_PROPERTY(fields, DefineName));
     fields.Property<&Stone::GetStoneDefine>("StoneDefine");
-    fields.Property<&Stone::IsUniversal>("IsUniversal");
     MarkSynced(WALLKEEP_PROPERTY(fields, QualityLevel));
     MarkSynced(WALLKEEP_PROPERTY(fields, HasPendingRecombine));
     MarkSynced(WALLKEEP_PROPERTY(fields, PendingDefineName));
+    fields.Property<&Stone::IsUniversal>("IsUniversal");
 }
 
 } // namespace Wallkeep::Models
