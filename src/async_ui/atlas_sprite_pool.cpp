@@ -1,6 +1,7 @@
 #include "async_ui/atlas_sprite_pool.h"
 
 #include "async_ui/pooled_asset_load.h"
+#include "base/format.h"
 #include "common/containers/logic_dictionary.h"
 #include "common/containers/logic_set.h"
 #include "common/core/logger.h"
@@ -25,6 +26,8 @@ struct Context : PooledAssetLoad<Engine::SpriteAtlas> {
         }
         return Sprites.Get(name).get();
     }
+
+    std::string ToString() const { return Format("{0} - RefCount : {1}", GetName(), RefCount); }
 
     /// Null for a name that the atlas does not have.
     LogicDictionary<std::string, std::unique_ptr<Sprite>> Sprites;

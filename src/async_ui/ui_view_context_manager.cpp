@@ -40,13 +40,20 @@ bool LogFailureOf(auto step) {
 } // namespace
 
 UIViewContextManager::UIViewContextManager()
-    : _update(Engine::FrameLoop::Instance().OnBeforeUpdate.Subscribe([this] { Update(); })) {}
+    : _update(Engine::FrameLoop::Instance().OnBeforeUpdate.Subscribe([this] { Update(); })),
+      _quitHook(Engine::FrameLoop::Instance().OnQuit.Subscribe([this] { LeaveFrameLoop(); })) {}
 
 UIViewContextManager::~UIViewContextManager() {
     // Views keep their contexts alive for longer, and waiting code should not outlast the manager.
     for (const ViewContext& context : std::exchange(_loadedViewContextList, {})) {
         context->GetSubTaskQueue().Abandon();
     }
+}
+
+void UIViewContextManager::LeaveFrameLoop() {
+    // The raise that is calling this hook keeps it alive until it returns.
+    _quitHook.Reset();
+    _update.Reset();
 }
 
 void UIViewContextManager::RemoveUIViewManager(const IUIViewManager& uiViewManager) {

@@ -85,6 +85,8 @@ private:
     void CloseLoadedView(const ViewContext& context);
     std::vector<ViewContext> FindLoadedContexts(const IUIView& view) const;
     void FinishClosing(const ViewContext& context);
+    /// At quit: the per-frame step ends, and the manager stays.
+    void LeaveFrameLoop();
     /// A newer context of the same name stays.
     void Unmap(const ViewContext& context);
 
@@ -98,7 +100,9 @@ private:
     /// The copy that one pass walks, so that resumed code may open and close views.
     std::vector<std::shared_ptr<AsyncLoaderContextBase>> _executingAsyncLoaderContextList;
     bool _isMaskShown = false;
+    /// The per-frame step, from the first use of the manager until the application quits.
     Subscription _update;
+    Subscription _quitHook;
 };
 
 } // namespace Wallkeep::AsyncUIManager
