@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "base/callback.h"
 #include "base/finally.h"
+#include "common/messaging/ordered_callbacks.h"
 
 namespace Wallkeep::inline Common2 {
 
@@ -16,13 +16,13 @@ public:
     ListenerBase& operator=(const ListenerBase&) = delete;
 
     /// Additions and removals that are still waiting do not count.
-    int GetCount() const { return _count; }
+    int GetCount() const { return _callbacks.GetCount(); }
 
     /// Takes effect at once, so it makes a running invocation throw. Waiting changes stay.
-    void Clear();
+    void Clear() { _callbacks.Clear(); }
 
 protected:
-    using Action = Wallkeep::Detail::ErasedCallback;
+    using Action = OrderedCallbacks::Action;
 
     void Add(Action action);
     void Remove(Action action);
@@ -31,37 +31,17 @@ protected:
     void InvokeAll(Args... args) {
         _isInvoking = true;
         const ScopeExit end([this] { _isInvoking = false; });
-        const std::uint64_t version = _version;
-        for (const Action action : _actions) {
-            if (action.Thunk) {
-                action.Call<void, Args...>(args...);
-                if (_version != version) {
-                    ThrowModified();
-                }
-            }
-        }
+        _callbacks.ForEach([&](Action action) { action.Call<void, Args...>(args...); },
+                           "The listener was modified while it was being invoked.");
         ApplyWaitingChanges();
     }
 
 private:
-    [[noreturn]] static void ThrowModified();
-
     void ApplyWaitingChanges();
-    void AddNow(Action action);
-    void RemoveNow(Action action);
-    std::int32_t& BucketOf(Action action);
-    void Link(std::size_t position);
-    void Compact();
 
-    /// In order of registration. A removal leaves a gap until the next compaction.
-    std::vector<Action> _actions;
-    /// A hash index of `_actions`, newest first in each chain.
-    std::vector<std::int32_t> _buckets;
-    std::vector<std::int32_t> _nextInBucket;
+    OrderedCallbacks _callbacks;
     std::vector<Action> _actionsToAdd;
     std::vector<Action> _actionsToRemove;
-    std::uint64_t _version = 0;
-    int _count = 0;
     bool _isInvoking = false;
 };
 

@@ -25,7 +25,7 @@ void Subscribe(Callback<void(const Message&)> handler) {
     Detail::Subscribe(typeid(Message), handler.Erase());
 }
 
-/// Removes the first subscription of the handler, if there is one.
+/// Removes the first subscription of the handler, if there is one, without a walk of the others.
 template <class Message>
 void Unsubscribe(Callback<void(const Message&)> handler) {
     Detail::Unsubscribe(typeid(Message), handler.Erase());

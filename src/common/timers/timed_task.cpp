@@ -32,6 +32,12 @@ TimedTask* TimedTaskList::TakeFirst() {
     return first;
 }
 
+void TimedTaskList::MoveAllTo(TimedTaskList& target) {
+    while (TimedTask* task = TakeFirst()) {
+        target.Append(*task);
+    }
+}
+
 TimedTask& TimedTaskPool::Rent(std::int64_t time, TaskCallback onCompleted, std::uint64_t state) {
     TimedTask* free = _frees.TakeFirst();
     TimedTask& task = free ? *free : _tasks.emplace_back(*this);

@@ -39,6 +39,8 @@ public:
     void Unlink(TimedTask& task);
     /// Null when the list is empty.
     TimedTask* TakeFirst();
+    /// Appends every task of this list to `target`, in order.
+    void MoveAllTo(TimedTaskList& target);
 
 private:
     TimedTask* _first = nullptr;

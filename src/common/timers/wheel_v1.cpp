@@ -60,11 +60,15 @@ void TimingWheel::Schedule(TimedTask& task) {
 void TimingWheel::Advance(Ring& ring) {
     ring.CurrentTime = (ring.CurrentTime + ring.Tick) % ring.Span;
     const std::int64_t now = ring.CurrentTime;
+    // Taken out at once, because callbacks run without the lock, and a thread that replaced a
+    // stuck one may meanwhile move the wheel on and fill this slot for a later turn. Nothing joins
+    // the slot in this tick: a cascade or an addition lands at least a tick ahead.
+    TimedTaskList due;
+    ring.Slots[now / ring.Tick].MoveAllTo(due);
     if (now == 0 && ring.Overflow) {
         Advance(*ring.Overflow);
     }
-    TimedTaskList& slot = ring.Slots[now / ring.Tick];
-    while (TimedTask* task = slot.TakeFirst()) {
+    while (TimedTask* task = due.TakeFirst()) {
         if (&ring != _base.get() && task->Time > now) {
             task->Time -= now;
             Schedule(*task);

@@ -35,7 +35,8 @@ private:
 };
 
 /// The same wheel for any number of threads. Callbacks run outside its lock, so they may take
-/// locks under which other threads add or destroy tasks.
+/// locks under which other threads add or destroy tasks. While one thread is stuck in a callback,
+/// another may advance the wheel; each completes only what was due in its own tick.
 class SafeTimingWheel final : public TimingWheel {
 public:
     SafeTimingWheel(std::int64_t tick, int wheelSize) : TimingWheel(tick, wheelSize, true) {}

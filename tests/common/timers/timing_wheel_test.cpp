@@ -1,5 +1,7 @@
 #include <functional>
+#include <latch>
 #include <list>
+#include <thread>
 
 #include "common/timers/wheel_v1.h"
 #include "common/timers/wheel_v2.h"
@@ -112,6 +114,35 @@ TEST_F(TimingWheelTest, CallbacksMayAddDestroyAndFail) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Exception: jammed\n");
     EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("jammed"), HasSubstr("jammed")));
+}
+
+TEST_F(TimingWheelTest, ASecondThreadMayAdvanceTheSafeWheelWhileACallbackIsStuck) {
+    struct Job {
+        void Run(ITimedTask&) const { Action(); }
+        std::function<void()> Action;
+    };
+    WheelV1::SafeTimingWheel wheel(10, 2);
+    std::latch entered(1);
+    std::latch released(1);
+    std::string completed;
+    const Job stuck{[&] {
+        entered.count_down();
+        released.wait();
+    }};
+    const Job due{[&] { completed += "due "; }};
+    const Job later{[&] { completed += "later "; }};
+    wheel.AddTask(10, Bind<&Job::Run>(&stuck));
+    wheel.AddTask(10, Bind<&Job::Run>(&due));
+
+    std::jthread first([&] { wheel.AdvanceTick(); });
+    entered.wait();
+    wheel.AdvanceTick();
+    wheel.AddTask(10, Bind<&Job::Run>(&later));
+    released.count_down();
+    first.join();
+    EXPECT_EQ(completed, "due ");
+    wheel.AdvanceTick();
+    EXPECT_EQ(completed, "due later ");
 }
 
 TEST_F(TimingWheelTest, RefusesAnImpossibleShape) {
