@@ -22,7 +22,8 @@
 #endif
 
 #ifdef WALLKEEP_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer's run-time, whose header not every compiler ships.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace Wallkeep::EasyAsset {
