@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "base/files.h"
@@ -6,8 +9,22 @@
 #include "platform/bundles/asset_bundle.h"
 #include "platform/bundles/disk.h"
 #include "platform/engine/assets.h"
+#include "tests/support/base/child_process.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/easy_asset/asset_test.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define WALLKEEP_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define WALLKEEP_SANITIZER
+#endif
+#endif
+
+#ifdef WALLKEEP_SANITIZER
+// From the sanitizer's run-time, whose header not every compiler ships.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace Wallkeep::EasyAsset {
 namespace {
@@ -17,6 +34,30 @@ using Sample::ContentFault;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// Serves a folder from a process of its own, so that its memory does not count.
+constexpr const char* PythonFileServer = R"(
+import functools, http.server, sys
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+handler = functools.partial(Quiet, directory=sys.argv[1])
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)";
+
+/// What the process holds on its heap, also under a sanitizer, which has an allocator of its own.
+std::size_t GetHeapInUse() {
+#ifdef WALLKEEP_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 struct DownloadTest : AssetTest {
     DownloadTest() {
@@ -241,6 +282,63 @@ TEST_F(AssetTest, APreloadStartsTwoAFrameFromTheEndUpToSixteenOfWhichEightDownlo
     EXPECT_EQ(started.size(), 16u);
     EXPECT_EQ(TakeRequests().size(), 8u);
     EXPECT_EQ(preload->GetCurrentLoadCount(), 0);
+}
+
+TEST_F(AssetTest, ADownloadHoldsLittleOfItsBundleInMemory) {
+    constexpr std::size_t BundleSize = 16 << 20;
+    AddBundle("huge", {{"Huge.bytes", MakeNoise(BundleSize)}});
+    Publish();
+    ChildProcess server({"python3", "-c", PythonFileServer, Folder.PathOf("server")});
+    RemoteRoot = "http://127.0.0.1:" + server.ReadLine();
+    Start();
+
+    const auto download = Download({"huge"});
+    const std::size_t heapAtRest = GetHeapInUse();
+    std::size_t peak = heapAtRest;
+    StepWhile([&] {
+        peak = std::max(peak, GetHeapInUse());
+        return !download->IsDone();
+    });
+    EXPECT_TRUE(download->IsSuccess()) << download->GetError();
+    EXPECT_LT(peak - heapAtRest, BundleSize / 16);
+}
+
+TEST_F(AssetTest, AHostileManifestOrBundleFailsAndWritesNothingOutsideTheCache) {
+    AddBundle("evil", {{"Evil.txt", "a"}});
+    Publish();
+    // Its index claims more than the bundle holds, under the CRC and size that the manifest states.
+    const Bundles::PackedFile files[] = {{"Assets/Resource/Evil.txt", {'a'}}};
+    Bytes content = Bundles::AssetBundle::BuildContent("evil", files);
+    content.at(content.size() - 2) = 0xFF;
+    const Bytes file = EncodeBundleFile(content, Bundles::Compression::Lz4);
+    WriteFileAtomically(Folder.PathOf("server/evil"), file);
+    Manifest.m_Values[0].m_Crc = Bundles::ComputeCrc(content);
+    Manifest.m_Addresses[0].m_FileSize = std::ssize(file);
+    Start();
+
+    const std::string cache = Folder.PathOf("persistent/EasyAsset/CacheFiles");
+    const auto listOutsideCache = [&] {
+        Names paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.GetPath())) {
+            if (!entry.path().string().starts_with(cache)) {
+                paths.push_back(entry.path().string());
+            }
+        }
+        std::ranges::sort(paths);
+        return paths;
+    };
+    const Names before = listOutsideCache();
+
+    CompatibilityAssetBundleManifestData hostile = Manifest;
+    hostile.m_Addresses[0].m_FileName = "../../outside";
+    EXPECT_THROW(EasyAssets().Initialize(false, true, &hostile, nullptr, *this),
+                 InvalidDataException);
+    const auto handle = Await(Assets->LoadAssetAsync<Engine::TextAsset>("Evil", 0));
+    EXPECT_THAT(handle->GetLastError(), HasSubstr("NotValidData"));
+    EXPECT_THAT(Errors, ElementsAre(HasSubstr("NotValidData")));
+    EXPECT_EQ(listOutsideCache(), before);
+    EXPECT_FALSE(GetFileSize(GetCachePath("evil", "__data")));
+    EXPECT_FALSE(GetFileSize(GetCachePath("evil", "__temp")));
 }
 
 } // namespace

@@ -98,7 +98,7 @@ std::string AssetTest::GetCachePath(const std::string& bundle, const std::string
 }
 
 std::string AssetTest::GetRemoteMainURL(std::string_view fileName) const {
-    return Format("{0}/{1}", Server.GetUrl(), fileName);
+    return Format("{0}/{1}", RemoteRoot, fileName);
 }
 
 } // namespace Wallkeep::EasyAsset

@@ -65,6 +65,8 @@ protected:
 
     TempFolder Folder;
     Sample::ContentServer Server{Folder.PathOf("server")};
+    /// Where the manifests of later starts find the bundles.
+    std::string RemoteRoot = Server.GetUrl();
     /// What a test does not take from it fails that test.
     EngineLogRecorder EngineLog;
     CompatibilityAssetBundleManifestData Manifest;
