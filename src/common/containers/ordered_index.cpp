@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::size_t MinBucketCount = 8;
 
+/// An order array no longer than this closes each gap at once: moving a few pointers costs less
+/// than the mispredicted branches that a gap costs every walk, and most containers are this small.
+constexpr std::size_t SmallOrderSize = 32;
+
 } // namespace
 
 void OrderedIndex::ThrowChanged() {
@@ -77,7 +81,8 @@ void OrderedIndex::GrowBuckets() {
 }
 
 void OrderedIndex::Tidy() {
-    if (_order.size() - _count <= _count) {
+    const std::size_t gaps = _order.size() - _count;
+    if (gaps == 0 || (gaps <= _count && _order.size() > SmallOrderSize)) {
         return;
     }
     std::erase(_order, nullptr);

@@ -8,7 +8,8 @@ namespace Wallkeep::inline Common2 {
 
 /// The bookkeeping of the insertion-ordered containers, apart from what they hold: hash chains for
 /// look-ups, and an array of the nodes, oldest first, for walks. A removal leaves a gap in the
-/// array, and the gaps are closed once they outnumber the nodes. It owns no node.
+/// array, closed at once in a small array and otherwise once the gaps outnumber the nodes. It owns
+/// no node.
 class OrderedIndex {
 public:
     struct Node {
