@@ -25,6 +25,10 @@ public:
         std::string Name;
         std::vector<CharacterEffect*> Effects;
     };
+    struct NamedValue {
+        std::string Name;
+        float Value;
+    };
 
     CharacterValueContext(Character& character, std::string_view section, float value);
 
@@ -41,6 +45,8 @@ public:
     void SetValueByName(std::string_view name, float value);
     /// The value of the name stored first, or else the plain value.
     float GetDefaultNamedValue() const;
+    /// In order of first store.
+    std::span<const NamedValue> GetValues() const { return _namedValues; }
 
     EffectSpan GetEffects() const { return _effects; }
     EffectSpan GetEffectsByName(std::string_view name) const;
@@ -56,11 +62,6 @@ public:
     void Clear();
 
 private:
-    struct NamedValue {
-        std::string Name;
-        float Value;
-    };
-
     std::vector<CharacterEffect*>& GetOrAddEffects(std::string_view name);
 
     float _value;

@@ -77,6 +77,69 @@ TEST_F(CharactersTest, NamesCountUnnamedEffectsAndSectionsOnlyTheirOwn) {
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 1);
 }
 
+TEST_F(CharactersTest, SectionsAndNamesAreMadeOnFirstStoreAndCopiedOnTheirOwn) {
+    Characters& set = Make({.AttackForce = 7, .DartSpeed = 3});
+    set.SetValueBySection("Card", AttackForce, 4);
+    set.SetValueBySection("Card", "Bolt", DartSpeed, 2);
+    set.SetValueByName("Ball", AttackForce, 0);
+    set.SetValueByName("Bolt", AttackForce, 5);
+    set.SetValueByName("Bolt", AttackForce, 5);
+    EXPECT_THAT(Changes, ElementsAre("DartSpeed/Card/Bolt 0>2", "AttackForce//Ball 0>0",
+                                     "AttackForce//Bolt 0>5"));
+    const Character& force = set.GetCharacterByType(AttackForce);
+    ASSERT_EQ(force.GetValueContext().GetValues().size(), 2u);
+    EXPECT_EQ(force.GetValueContext().GetValues()[1].Name, "Bolt");
+    EXPECT_EQ(set.GetDefaultNamedValue(AttackForce), 0);
+    EXPECT_EQ(set.GetValueBySection("Card", DartSpeed), 0);
+    EXPECT_EQ(set.GetValueBySection("Card", "Bolt", DartSpeed), 2);
+    EXPECT_EQ(set.GetValueBySection("Other", "Bolt", AttackForce), 0);
+    EXPECT_EQ(set.GetCharacterByType(DartSpeed).GetDefaultNamedValueBySection("Other"), 3);
+
+    CharactersData copy{.Blood = 9, .AttackForce = 1, .DartSpeed = 8};
+    set.CopyToBySection("Card", copy);
+    EXPECT_EQ(copy, (CharactersData{.Blood = 9, .AttackForce = 4}));
+    set.CopyTo(copy);
+    EXPECT_EQ(copy, (CharactersData{.AttackSpeed = 1, .AttackForce = 7, .DartSpeed = 3}));
+
+    set.Destroy();
+    Characters& next = Make({.AttackForce = 7});
+    EXPECT_EQ(next.GetValueBySection("Card", AttackForce), 0);
+    EXPECT_EQ(next.GetDefaultNamedValue(AttackForce), 7);
+}
+
+TEST_F(CharactersTest, EachEvaluatorFoldsOnlyTheEffectsOfItsTypeInItsOwnWay) {
+    struct Counting : ICharacterEvaluatorFilter {
+        void Filter(CharacterType, float&, Models::CharacterEffectStyle) override { ++Calls; }
+        int Calls = 0;
+    } counting;
+    Characters& set = Make({});
+    set.AddEffect(AttackForce, 5, Absolute);
+    set.AddEffect(AttackForce, 3, Absolute);
+    set.AddEffect(AttackForce, 0.1f, Factor);
+    set.AddEffect(AttackForce, 0.2f, Factor);
+    set.AddEffect(WalkRate, 100, Absolute);
+    set.AddEffect(WalkRate, 0.5f, Factor);
+    set.AddEvaluatorFilter(counting, 0);
+    const EffectSpan own = set.GetCharacterByType(AttackForce).GetValueContext().GetEffects();
+    const EffectSpan others = set.GetCharacterByType(WalkRate).GetValueContext().GetEffects();
+
+    const struct {
+        const Evaluator& Folding;
+        float Base, Amount;
+        int Filtered;
+    } cases[] = {
+        {LinearEvaluator::Instance, 10, 8.0f + (8.0f + 10.0f) * (0.1f + 0.2f), 4},
+        {MultiplyEvaluator::Instance, 1, (5.0f + 1.0f) * (3.0f + 1.0f), 4},
+        {NonLinearEvaluator::Instance, 0.2f,
+         (1.0f - (1.0f - 0.2f) * ((1.0f - 0.1f) * (1.0f - 0.2f))) - 0.2f, 2},
+    };
+    for (const auto& [folding, base, amount, filtered] : cases) {
+        counting.Calls = 0;
+        EXPECT_EQ(folding.Evaluate(set, AttackForce, base, own, others), amount);
+        EXPECT_EQ(counting.Calls, filtered);
+    }
+}
+
 TEST_F(CharactersTest, AttackSpeedAndTheDamageMultiplierHaveRulesOfTheirOwn) {
     Characters& set = Make({.AttackSpeed = 7, .MulDamageFactor = 1});
     EXPECT_EQ(set.GetBaseAttackSpeed(), 1);
@@ -105,6 +168,7 @@ TEST_F(CharactersTest, AFilterRewritesAmountsAndResetsTheCurrentBlood) {
     set.AddEvaluatorFilter(halving, 0);
     set.Evaluate();
     EXPECT_EQ(set.GetFireDefense(), -5);
+    EXPECT_EQ(set.EvaluateByName("Unlisted", FireDefense, 1), -4);
     EXPECT_EQ(set.GetCurrentBlood(), 80);
 }
 
