@@ -27,7 +27,7 @@ public:
     };
     struct NamedValue {
         std::string Name;
-        float Value;
+        float Value = 0.0f;
     };
 
     CharacterValueContext(Character& character, std::string_view section, float value);
