@@ -62,15 +62,18 @@ TEST_F(BodyBuffsTest, AKilledCarrierSplitsAndPassesOnItsMultipliers) {
 
     Give(dying, "SplitBuff", fields);
     Give(killed, "SplitBuff", fields);
+    Define("SplitAgain", "SplitBuff", fields);
+    killed.AddBuff("SplitAgain");
     dying.Died();
     Hit(killed, 5000);
-    ASSERT_EQ(added.size(), 1u);
-    Actor& split = *added[0];
-    EXPECT_TRUE(split.IsValidState());
-    EXPECT_EQ(split.GetUnion(), 2);
-    EXPECT_EQ(split.GetNode().GetPosition(), Vector3(64, 0, 21));
-    EXPECT_EQ(split.GetNode().GetDirection(), Vector3(1, 0, 0));
-    EXPECT_EQ(ForceOf(split), 107);
+    ASSERT_EQ(added.size(), 2u);
+    for (Actor* split : added) {
+        EXPECT_TRUE(split->IsValidState());
+        EXPECT_EQ(split->GetUnion(), 2);
+        EXPECT_EQ(split->GetNode().GetPosition(), Vector3(64, 0, 21));
+        EXPECT_EQ(split->GetNode().GetDirection(), Vector3(1, 0, 0));
+        EXPECT_EQ(ForceOf(*split), 107);
+    }
 }
 
 TEST_F(BodyBuffsTest, TheBodyFollowsTheLayersOfBloodDown) {
