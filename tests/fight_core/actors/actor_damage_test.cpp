@@ -282,6 +282,30 @@ TEST_F(ActorDamage, CalculationFiltersReshapeTheHitAttackerFirst) {
     EXPECT_EQ(Hit(0).Blood, 3);
 }
 
+TEST_F(ActorDamage, TheSourceThatACalculationFilterNamesReachesTheAbsorbersEventsAndKill) {
+    AddDefines<BuffDefine, Buff>(R"({"Poison": {}})");
+    struct Rename : ICalcDamageFilter {
+        void Filter(Actor&, DamageParams&, DamageSource& source) override { source.Buff = Named; }
+        Buff* Named = nullptr;
+    } rename;
+    struct Absorber : IDamageFilter {
+        void Filter(Actor&, Actor&, float&, DamageType, DamageSource& source) override {
+            Seen = source.ToString();
+        }
+        std::string Seen;
+    } absorber;
+    rename.Named = Attacker.AddBuff("Poison");
+    Target.AddCalcDamageByFilter(rename, 0);
+    Target.AddDamageByFilter(DamageFilterType::Normal, absorber, 0);
+    Watch(Attacker.OnBuffDamage, "poisoned");
+    Target.OnKilledBy +=
+        [this](Actor&, Actor&, const DamageSource& source) { Note(source.ToString()); };
+
+    Hit(500);
+    EXPECT_EQ(absorber.Seen, "Poison");
+    EXPECT_EQ(TakeJournal(), "dealt taken poisoned kill Poison");
+}
+
 TEST_F(ActorDamage, BloodIsStolenFromAnAbsorbedHitAndNotByAnAttackerThatItEnded) {
     Attacker.GetCharacters().SetBloodStealRate(0.5f);
     Attacker.GetCharacters().SetCurrentBlood(10);
