@@ -19,7 +19,7 @@ bool StaticActorManager::AddActor(Actor* actor) {
 
 bool StaticActorManager::RemoveActor(std::string_view defineName, Vector3 position) {
     CellActors* const actors = FindCellActors(position);
-    return actors && actors->Take(defineName).value_or(nullptr);
+    return actors && actors->Take(defineName).has_value();
 }
 
 Actor* StaticActorManager::TryGetActor(std::string_view defineName, Vector3 position) const {

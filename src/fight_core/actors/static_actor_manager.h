@@ -20,7 +20,7 @@ public:
 
     /// Replaces the cell's earlier actor of that define. False for null, and without a grid.
     bool AddActor(Actor* actor);
-    /// Whichever actor holds the place.
+    /// Whichever actor holds the place, also one that has ended. False when there was none.
     bool RemoveActor(std::string_view defineName, Vector3 position);
     /// Null when there is none, or when its destruction has been announced.
     Actor* TryGetActor(std::string_view defineName, Vector3 position) const;

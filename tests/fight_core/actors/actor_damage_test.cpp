@@ -1,8 +1,10 @@
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <limits>
 
 #include "base/format.h"
+#include "common/random/random_extensions.h"
 #include "fight_core/buffs/marker_buffs.h"
 #include "tests/fight_core/actors/actor_test.h"
 #include "tests/support/fight/count_draws.h"
@@ -93,6 +95,41 @@ TEST_F(ActorDamage, APhysicalHitUsesEveryTermOfTheFormula) {
     EXPECT_EQ(result.Blood, 112.5f);
     EXPECT_EQ(ogre.GetCharacters().GetCurrentBlood(), 1024 - 112.5f);
     EXPECT_EQ(stats.GetCurrentBlood(), 1 + 112.5f * 0.5f * 0.5f);
+}
+
+TEST_F(ActorDamage, TheMissTakesTheFirstDrawAndTheBreakOutTheSecondByName) {
+    constexpr int Seed = 11;
+    Random reference(Seed);
+    const float first = RandomExtensions::Next(reference, 0.0f, 1.0f);
+    const float second = RandomExtensions::Next(reference, 0.0f, 1.0f);
+    const auto above = [](float draw) { return std::nextafter(draw, 2.0f); };
+    Characters& stats = Attacker.GetCharacters();
+    stats.SetBreakOutRate(1);
+    stats.SetBreakOut(9);
+    stats.SetValueByName("Bite", CharacterType::BreakOut, 2);
+
+    struct Case {
+        float MissRate;
+        float BreakOutRate;
+        std::string Expected;
+    };
+    // A rate equal to its draw is not met, so drawing in the other order would change the first.
+    const Case cases[]{
+        {first, second, "10"}, {above(first), 1, "miss"}, {first, above(second), "20!"}};
+    for (const Case& each : cases) {
+        Target.GetCharacters().SetMissRate(each.MissRate);
+        stats.SetValueByName("Bite", CharacterType::BreakOutRate, each.BreakOutRate);
+        DamageParams hit{.Attacker = &Attacker,
+                         .BaseDamage = 10,
+                         .EnableBreakOut = true,
+                         .EnableMiss = true,
+                         .CharacterEffectName = "Bite"};
+        Reseed(Seed);
+        const DamageResult result = Target.CalcDamage(hit);
+        const std::string outcome =
+            result.HasMiss ? "miss" : Format(result.HasBreakOut ? "{0}!" : "{0}", result.Blood);
+        EXPECT_EQ(outcome, each.Expected) << each.MissRate << " " << each.BreakOutRate;
+    }
 }
 
 TEST_F(ActorDamage, EachTermKeepsItsBounds) {
@@ -243,6 +280,30 @@ TEST_F(ActorDamage, CalculationFiltersReshapeTheHitAttackerFirst) {
     EXPECT_EQ(Hit(0).Blood, 23);
     Attacker.RemoveCalcDamageFilter(dealt);
     EXPECT_EQ(Hit(0).Blood, 3);
+}
+
+TEST_F(ActorDamage, TheSourceThatACalculationFilterNamesReachesTheAbsorbersEventsAndKill) {
+    AddDefines<BuffDefine, Buff>(R"({"Poison": {}})");
+    struct Rename : ICalcDamageFilter {
+        void Filter(Actor&, DamageParams&, DamageSource& source) override { source.Buff = Named; }
+        Buff* Named = nullptr;
+    } rename;
+    struct Absorber : IDamageFilter {
+        void Filter(Actor&, Actor&, float&, DamageType, DamageSource& source) override {
+            Seen = source.ToString();
+        }
+        std::string Seen;
+    } absorber;
+    rename.Named = Attacker.AddBuff("Poison");
+    Target.AddCalcDamageByFilter(rename, 0);
+    Target.AddDamageByFilter(DamageFilterType::Normal, absorber, 0);
+    Watch(Attacker.OnBuffDamage, "poisoned");
+    Target.OnKilledBy +=
+        [this](Actor&, Actor&, const DamageSource& source) { Note(source.ToString()); };
+
+    Hit(500);
+    EXPECT_EQ(absorber.Seen, "Poison");
+    EXPECT_EQ(TakeJournal(), "dealt taken poisoned kill Poison");
 }
 
 TEST_F(ActorDamage, BloodIsStolenFromAnAbsorbedHitAndNotByAnAttackerThatItEnded) {

@@ -233,6 +233,8 @@ TEST_F(ActorLife, AStaticActorHoldsItsCellUntilItIsReplacedOrDestroyed) {
     drifter.Destroy();
     Spawn("Wolf");
     EXPECT_EQ(table.TryGetActor("Coin", {63, 0, 1}), nullptr);
+    EXPECT_TRUE(table.RemoveActor("Coin", {63, 0, 1}));
+    EXPECT_FALSE(table.RemoveActor("Coin", {63, 0, 1}));
     EXPECT_FALSE(StaticActorManager().AddActor(&late));
 }
 
