@@ -32,6 +32,8 @@ public:
     float DetectiveOffset;
     float DetectiveCount = 5.0f;
 
+    /// Between the start of a move and its end.
+    bool IsStarted() const { return _started; }
     /// The point that the object is heading for.
     Vector3 GetDestination() const { return _destination; }
     Vector3 GetDirection() const { return _direction; }

@@ -45,7 +45,12 @@ INavigation& NavigationMap::GetNavigation() {
 }
 
 void NavigationMap::Generate() {
-    INavigation& navigation = GetNavigation();
+    // A new map is generated as it is made.
+    if (!_navigation) {
+        GetNavigation();
+        return;
+    }
+    INavigation& navigation = *_navigation;
     SetupDetector(navigation.GetDetector());
     if (!navigation.GenWayPoint(_min, _max, _step, _wayPointNear, _nearestWayPointRange)) {
         Engine::Log::Info("生成路点失败");

@@ -20,6 +20,7 @@ public:
     /// Made and generated on first use.
     INavigation& GetNavigation();
 
+    /// Generates the map again, or makes it when there is none, which generates it once.
     void Generate();
     void SetupDetector(INavigationDetector& detector) const;
 

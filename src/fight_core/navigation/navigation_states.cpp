@@ -52,8 +52,10 @@ AStarNavigationState::MoveToResult AStarNavigationState::MoveToNext() {
     if (_nextIndex >= Path.size()) {
         return MoveToResult::Finish;
     }
-    return _controller.GetMovableController().MoveTo(Path[_nextIndex++]) ? MoveToResult::Ok
-                                                                         : MoveToResult::Block;
+    // A listener of the start may have stopped the move already.
+    MovableController& mover = _controller.GetMovableController();
+    mover.MoveTo(Path[_nextIndex++]);
+    return mover.IsStarted() ? MoveToResult::Ok : MoveToResult::Block;
 }
 
 } // namespace Wallkeep::AppCore

@@ -19,8 +19,8 @@ public:
     /// Never raised.
     Event<SightItemController&, bool> OnEnabledChanged;
 
-    /// A fixed item is marked once when it joins a union, and unmarked when it leaves, from where
-    /// it is and with the radius it has by then. Any other is marked anew in each pass.
+    /// A fixed item is marked once when it joins a union, and those marks are taken back when it
+    /// leaves, wherever it has gone meanwhile. Any other is marked anew in each pass.
     bool IsFixedSight = false;
 
     static SightItemController* Create(ISightManager& manager, ISightObject& sightObject);

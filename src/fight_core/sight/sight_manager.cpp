@@ -76,11 +76,16 @@ bool SightManager::IsVisible(int unionId, Point2 cell) const {
 
 void SightManager::AddItemController(int unionId, SightItemController& itemController) {
     const std::int64_t id = itemController.GetSightObject().GetId();
-    if (!HasUnion(unionId) || !_unions[unionId].Items.emplace(id, &itemController).second) {
+    if (!HasUnion(unionId)) {
+        return;
+    }
+    const auto [item, isNew] =
+        _unions[unionId].Items.try_emplace(id, SightItem{.ItemController = &itemController});
+    if (!isNew) {
         return;
     }
     if (itemController.IsFixedSight && PassesLock(unionId)) {
-        SetSight(unionId, _unions[unionId].FixedGrid, itemController, false);
+        SetSight(unionId, _unions[unionId].FixedGrid, itemController, &item->second.FixedCells);
     }
     OnAfterAddSightItemController(*this, unionId, itemController);
 }
@@ -92,13 +97,23 @@ void SightManager::RemoveItemController(int unionId, SightItemController& itemCo
     }
     OnBeforeRemoveSightItemController(*this, unionId, itemController);
     // A handler may have cleared the manager.
-    if (!HasUnion(unionId) || _unions[unionId].Items.erase(id) == 0) {
+    if (!HasUnion(unionId)) {
         return;
     }
-    if (itemController.IsFixedSight && PassesLock(unionId)) {
-        SetSight(unionId, _unions[unionId].FixedGrid, itemController, true);
+    UnionSight& sight = _unions[unionId];
+    const auto item = sight.Items.find(id);
+    if (item == sight.Items.end()) {
+        return;
     }
-    if (_unions[unionId].Items.empty()) {
+    // While everything is open, marks are neither made nor taken back.
+    if (!_allOpen) {
+        for (const Point2 cell : item->second.FixedCells) {
+            sight.FixedGrid.SetCellValue(cell.X, cell.Y,
+                                         sight.FixedGrid.GetCellValue(cell.X, cell.Y) - 1);
+        }
+    }
+    sight.Items.erase(item);
+    if (sight.Items.empty()) {
         OnAfterSightUpdated(*this);
     }
 }
@@ -124,7 +139,7 @@ SightItemController* SightManager::GetNextItem(int unionId,
         return nullptr;
     }
     lastId = next->first;
-    return next->second;
+    return next->second.ItemController;
 }
 
 LogicRoutine SightManager::UpdateSight(int maxItemCountPerFrame) {
@@ -170,7 +185,7 @@ LogicRoutine SightManager::RunPass(IntGrid& backGrid, int maxItemCountPerFrame) 
         while (const SightItemController* item =
                    goesOn(unionId) ? GetNextItem(unionId, lastId) : nullptr) {
             if (!item->IsFixedSight) {
-                SetSight(unionId, backGrid, *item, false);
+                SetSight(unionId, backGrid, *item);
                 updated = true;
             }
             if (itemCount++ >= maxItemCountPerFrame) {
@@ -189,7 +204,7 @@ LogicRoutine SightManager::RunPass(IntGrid& backGrid, int maxItemCountPerFrame) 
 }
 
 void SightManager::SetSight(int unionId, IntGrid& grid, const SightItemController& item,
-                            bool isRemoveSight) {
+                            std::vector<Point2>* markedCells) {
     if (_allOpen) {
         return;
     }
@@ -207,7 +222,10 @@ void SightManager::SetSight(int unionId, IntGrid& grid, const SightItemControlle
     // Written as the walk goes: a cell's test relies on the marks of the rings within it.
     const auto mark = [&](Point2 cell, int value) {
         if (cell == ownCell || isInSight(cell)) {
-            grid.SetCellValue(cell.X, cell.Y, isRemoveSight ? value - 1 : value + 1);
+            grid.SetCellValue(cell.X, cell.Y, value + 1);
+            if (markedCells) {
+                markedCells->push_back(cell);
+            }
         }
         return true;
     };

@@ -119,9 +119,16 @@ public:
     void LoadFromStream(MemoryStream& stream) override;
 
 private:
+    struct SightItem {
+        SightItemController* ItemController = nullptr;
+        /// Where a fixed item marked the fixed grid, which is what its removal takes back: by then
+        /// it may have moved, changed its radius, or lost the lock.
+        std::vector<Point2> FixedCells;
+    };
+
     /// Each cell of a grid counts the items that see it.
     struct UnionSight {
-        std::map<std::int64_t, SightItemController*> Items;
+        std::map<std::int64_t, SightItem> Items;
         IntGrid DynamicGrid;
         IntGrid FixedGrid;
     };
@@ -138,7 +145,9 @@ private:
     LogicRoutine RunUpdater(std::shared_ptr<ISightManager> keepAlive, int maxItemCountPerFrame);
     LogicRoutine RunPass(IntGrid& backGrid, int maxItemCountPerFrame);
 
-    void SetSight(int unionId, IntGrid& grid, const SightItemController& item, bool isRemoveSight);
+    /// Adds one to each cell that the item sees, and notes those cells in `markedCells` if given.
+    void SetSight(int unionId, IntGrid& grid, const SightItemController& item,
+                  std::vector<Point2>* markedCells = nullptr);
     bool IsInLineOfSight(const IntGrid& grid, const SightStaticBlockItem& checked,
                          const SightStaticBlockItem& center);
 

@@ -3,6 +3,7 @@
 #include "fight_core/actors/actor.h"
 #include "fight_core/navigation/block_manager.h"
 #include "fight_core/navigation/navigation.h"
+#include "fight_core/navigation/navigation_map.h"
 #include "fight_core/navigation/way_point_manager.h"
 #include "fight_core/quad_tree/quad_tree.h"
 #include "fight_core/sight/sight_item_controller.h"
@@ -91,6 +92,14 @@ TEST_F(MapComponentsTest, TheNavigationMapLivesAsLongAsItsScene) {
     Engine::Destroy(map);
     EXPECT_THAT(EngineLog.Take(), ElementsAre("Info: 导航结束"));
     EXPECT_EQ(navigation.GetPlotInfoManager().GetXCount(), 0);
+}
+
+TEST_F(MapComponentsTest, GeneratingANewNavigationMapMakesItOnce) {
+    auto& map = SceneObject::Create("Map").AddComponent<NavigationMap>();
+    map.Generate();
+    Engine::FrameLoop::Instance().Step(0.0f);
+    EXPECT_THAT(EngineLog.Take(), ElementsAre("Info: 生成路点成功", "Info: 构建导航图成功"));
+    EXPECT_EQ(GetFight().GetNavigation(), &map.GetNavigation());
 }
 
 TEST_F(MapComponentsTest, TheSightMapUpdatesFromTheFirstFrameUntilItsSceneEnds) {

@@ -151,6 +151,17 @@ TEST_F(MovementTest, TheCellRouteIsWalkedPointByPointAndThenPlannedAgain) {
     EXPECT_TRUE(navigator.IsArrive());
 }
 
+TEST_F(MovementTest, ACellStepThatIsStoppedAsItStartsEndsTheNavigation) {
+    NavigationController& navigator = AddNavigator();
+    Field.Route({{2, 3}, {4, 3}});
+    navigator.Renavigate({4.9f, 0, 1.5f});
+    navigator.GetStateMachine().ChangeState(AStarNavigationState::Id);
+    Mover.MoveTo(CellCenter(2, 1));
+    Mover.OnStartMove += [](MovableController& mover) { mover.Stop(); };
+    EXPECT_EQ(Run(1, 1.0f), "start stop ");
+    EXPECT_FALSE(navigator.IsStarted());
+}
+
 } // namespace
 
 } // namespace Wallkeep::AppCore

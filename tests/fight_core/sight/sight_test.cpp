@@ -100,6 +100,20 @@ TEST_F(SightTest, AFixedItemSeesWithinItsRadiusForAsLongAsItIsCounted) {
     EXPECT_EQ(Draw(), ".....o ...... ......");
 }
 
+TEST_F(SightTest, AFixedItemTakesBackExactlyTheCellsThatItMarked) {
+    Generate(6);
+    SightItemController& moved = AddItem({0.5f, 0.5f}, 9, true);
+    SightItemController& widened = AddItem({5.5f, 0.5f}, 0, true);
+    AddItem({4.5f, 0.5f}, 0, true);
+    Bodies[0].MoveTo({3.5f, 0, 0.5f});
+    moved.SetSightRadius(0, 1);
+    moved.Destroy();
+    EXPECT_EQ(Draw(), "....oo");
+    widened.SetSightRadius(0, 9);
+    widened.Destroy();
+    EXPECT_EQ(Draw(), "....o.");
+}
+
 TEST_F(SightTest, WallsAndHighGroundCutTheView) {
     AddColumn({1.5f, 0.5f}, 1, 0.5f, Wall);
     AddColumn({3.5f, 0.5f}, 1, 1, Terrain);
