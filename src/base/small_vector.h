@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -45,6 +46,12 @@ public:
 
     /// Keeps the capacity.
     void clear() { _size = 0; }
+    /// Closes the gap that `[first, last)` leaves, and keeps the capacity.
+    T* erase(T* first, T* last) {
+        std::copy(last, end(), first);
+        _size -= static_cast<std::size_t>(last - first);
+        return first;
+    }
 
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }

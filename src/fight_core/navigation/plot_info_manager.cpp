@@ -157,6 +157,7 @@ void PlotInfoManager::LoadFromStream(MemoryStream& stream) {
     const Vector2 step = MapStream::ReadVector2(stream);
     MapStream::CheckGrid(stream, {minX, minY}, {maxX, maxY}, step, PlotInfo::MinRecordSize);
     _spaceGrid.GenGrid({minX, minY}, {maxX, maxY}, step);
+    int id = 0;
     for (Cell& cell : _spaceGrid.GetCells()) {
         PlotInfo plot;
         plot.LoadFromStream(stream);
@@ -164,6 +165,12 @@ void PlotInfoManager::LoadFromStream(MemoryStream& stream) {
             throw InvalidDataException(
                 Format("The map holds cell ({0}, {1}) in place of ({2}, {3}).", plot.GetX(),
                        plot.GetY(), cell.X, cell.Y));
+        }
+        // Path searches tell cells apart by id, so each must have the one that generation gives.
+        if (plot.GetId() != ++id) {
+            throw InvalidDataException(
+                Format("The map gives cell ({0}, {1}) the id {2} in place of {3}.", cell.X, cell.Y,
+                       plot.GetId(), id));
         }
         cell.UserData = std::move(plot);
     }

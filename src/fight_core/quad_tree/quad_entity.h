@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "base/checks.h"
+#include "base/small_vector.h"
 #include "common/pools/poolable_object.h"
 #include "fight_core/quad_tree/quad_object.h"
 
@@ -27,7 +27,7 @@ public:
     const QuadRect& GetQuadRect() const { return *_quadRect; }
 
     /// The leaves that hold the entity, in filing order.
-    const std::vector<QuadNode*>& GetParents() const { return _parents; }
+    const SmallVector<QuadNode*, 4>& GetParents() const { return _parents; }
 
 private:
     friend QuadNode;
@@ -38,7 +38,8 @@ private:
     const QuadRect* _quadRect = nullptr;
     IQuadObject* _quadObject = nullptr;
     std::int64_t _objectId = 0;
-    std::vector<QuadNode*> _parents;
+    /// Within the entity, so that a removal need not fetch them from elsewhere.
+    SmallVector<QuadNode*, 4> _parents;
 };
 
 } // namespace Wallkeep::AppCore

@@ -59,7 +59,8 @@ void QuadNode::InsertEntity(QuadEntity& entity) {
 
 void QuadNode::RemoveEntity(QuadEntity& entity) {
     Drop(entity);
-    std::erase(entity._parents, this);
+    auto& parents = entity._parents;
+    parents.erase(std::remove(parents.begin(), parents.end(), this), parents.end());
 }
 
 void QuadNode::Drop(const QuadEntity& entity) {

@@ -116,13 +116,15 @@ void QuadTree::File(QuadEntity& entity) {
 }
 
 void QuadTree::Unfile(QuadEntity& entity) {
-    std::erase_if(entity._parents, [&](QuadNode* leaf) {
+    auto& parents = entity._parents;
+    const auto kept = std::remove_if(parents.begin(), parents.end(), [&](QuadNode* leaf) {
         if (!Owns(leaf)) {
             return false;
         }
         leaf->Drop(entity);
         return true;
     });
+    parents.erase(kept, parents.end());
 }
 
 bool QuadTree::Owns(const QuadNode* node) const {

@@ -198,6 +198,7 @@ TEST_F(PathSearchTest, DamagedAndHostileMapsAreRefused) {
                                                          {"endless cells", 21, "0000007f"},
                                                          {"negative step", 33, "000000c0"},
                                                          {"infinite height", 49, "0000807f"},
+                                                         {"another cell's id", 41, "02000000"},
                                                          {"misplaced cell", 62, "05000000"},
                                                          {"huge id list", 70, "ffffff7f"},
                                                          {"negative count", 76, "ffffffff"},
