@@ -292,6 +292,14 @@ TEST_F(LongFireTest, TheOwnersAttributesAddShotsVolleysAngleAndPause) {
     EXPECT_THAT(Shots, SizeIs(4));
 }
 
+TEST_F(LongFireTest, OfTargetsAtTheSameDistanceTheFirstInTheListIsTheNearest) {
+    SpawnWolf(3, 4);
+    SpawnWolf(5, 0);
+    SpawnWolf(0, -5);
+    Cast("NearestTargetDart", R"("DartCount": 1, "IsSortTargetX": true)");
+    EXPECT_EQ(Shots, Towards({{0, -5}}));
+}
+
 TEST_F(LongFireTest, OnlyTheForwardKindFollowsAChangeDuringAVolley) {
     const std::string paced = R"("DartCount": 2, "DartShotInterval": 0.066)";
     Actor& wolf = SpawnWolf(0, 5);
