@@ -28,7 +28,10 @@ struct PendingCall {
         }
         const Json* result = answer.Find("result");
         if (const Json* error = answer.Find("error")) {
-            Fail(error->At("code").As<int>(), error->At("message").As<std::string>());
+            // A server may leave the text out; the code alone still tells the caller what failed.
+            const Json* message = error->Find("message");
+            const bool hasMessage = message && !message->IsNull();
+            Fail(error->At("code").As<int>(), hasMessage ? message->As<std::string>() : "");
         } else if (!result) {
             Fail(JsonRpcCodes::ParseError);
         } else if (OnSuccess) {

@@ -166,6 +166,40 @@ TEST_F(FileDownloaderTest, AStoppedDownloadKeepsItsBytesAndLeavesTheNextAlone) {
     EXPECT_EQ(ReadAllText(Target), Text);
 }
 
+TEST_F(FileDownloaderTest, RoundsItsPercentToEvenAndDoesWithoutALength) {
+    RawSocket listener = RawSocket::ListenTcp();
+    const std::string url = Format("http://127.0.0.1:{0}/", listener.GetPort());
+    const auto answer = [&](std::string_view head) {
+        EXPECT_TRUE(Downloader.Start(url, Target));
+        RawSocket peer = listener.Accept();
+        peer.ReadUntil("\r\n\r\n");
+        peer.Write(AsBytes(head));
+        return peer;
+    };
+    const auto send = [&](RawSocket& peer, std::size_t count) {
+        const std::int64_t expected =
+            Downloader.GetDownloadedSize() + static_cast<std::int64_t>(count);
+        peer.Write(AsBytes(std::string(count, 'y')));
+        PumpUntil([&] { return Downloader.GetDownloadedSize() == expected; });
+        return Downloader.GetDownloadedPercent();
+    };
+
+    RawSocket declared =
+        answer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 200\r\n\r\n");
+    EXPECT_EQ(send(declared, 1), 0);
+    EXPECT_EQ(Downloader.GetTotalSize(), 200);
+    EXPECT_EQ(send(declared, 2), 2);
+    EXPECT_EQ(send(declared, 197), 100);
+    EXPECT_EQ(TakeOutcome(), "success");
+
+    RawSocket unknown = answer("HTTP/1.0 200 OK\r\n\r\n");
+    EXPECT_EQ(send(unknown, 300), 0);
+    unknown.EndWriting();
+    EXPECT_EQ(TakeOutcome(), "success");
+    EXPECT_EQ(Downloader.GetTotalSize(), 0);
+    EXPECT_EQ(ReadAllText(Target), std::string(300, 'y'));
+}
+
 TEST_F(HttpTest, AJsonRpcServerAnswersEveryRequest) {
     JsonRpcServer server("2.0");
     server.RegisterMethodHandler("echo",
@@ -204,6 +238,7 @@ TEST_F(HttpTest, AJsonRpcClientReportsEveryAnswerOnce) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"result":null})", "null"},
         {R"({"result":5,"error":{"code":7,"message":"Mine"}})", "7 Mine"},
+        {R"({"error":{"code":7}})", "7 "},
         {"{}", "-32700 Parse error"},
         {"<html>", "-32700 Parse error"},
     };

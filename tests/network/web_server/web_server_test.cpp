@@ -215,6 +215,10 @@ TEST_F(WebServerTest, HostileInputCostsOnlyItsConnection) {
         {"POST / HTTP/1.1\r\nContent-Length: 9999999999999\r\n\r\n", "413"},
         {"GET / HTTP/1.1\r\nA: " + std::string(100'000, 'a'), "431"},
         {"GET / HTTP/1.1\r\nContent-Type: a; charset=../x\r\n\r\n", "200"},
+        // A body that ends short is no body, and the handler still answers.
+        {"POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\na",
+         "200 OK\r\nConnection: close\r\n"
+         "Content-Length: 1\r\n\r\n0"},
         // The unread body must not pass for the next request.
         {"POST /none HTTP/1.1\r\nContent-Length: 18\r\n\r\nGET / HTTP/1.1\r\n\r\n", "404"},
     };
