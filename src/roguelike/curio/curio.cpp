@@ -1,5 +1,6 @@
 #include "roguelike/curio/curio.h"
 
+#include <memory>
 #include <utility>
 
 #include "common/core/logger.h"
@@ -12,8 +13,13 @@
 namespace Wallkeep::DuruderuzOdov {
 
 Curio* Curio::Create(std::string_view defineName, ISinglePlayerGameLogic& gameLogic) {
-    auto levelDefine = DefineManager::Instance().GetDefine<AppCore::CurioLevelDefine>(defineName);
-    auto define = levelDefine ? levelDefine->GetCurioDefine() : nullptr;
+    // Looked up among all defines, so that a missing one is logged by its name alone.
+    DefineManager& defines = DefineManager::Instance();
+    auto levelDefine =
+        std::dynamic_pointer_cast<const AppCore::CurioLevelDefine>(defines.GetDefine(defineName));
+    auto define = levelDefine ? std::dynamic_pointer_cast<const AppCore::CurioDefine>(
+                                    defines.GetDefine(levelDefine->Curio))
+                              : nullptr;
     if (!define) {
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "roguelike/curio/effect_executor/effect_executor_base.h"
 
+#include <memory>
+
 #include "base/numerics.h"
 #include "common/defines/define_manager.h"
 #include "roguelike/curio/curio.h"
@@ -10,8 +12,10 @@ using AppCore::CurioEffectExecutorDefine;
 
 EffectExecutorBase* EffectExecutorBase::Create(Curio& curio, ISinglePlayerGameLogic& gameLogic,
                                                std::string_view defineName, bool notifyActive) {
+    // Looked up among all defines, so that a missing one is logged by its name alone.
     DefineManager& defines = DefineManager::Instance();
-    const auto define = defines.GetDefine<CurioEffectExecutorDefine>(defineName);
+    const auto define =
+        std::dynamic_pointer_cast<const CurioEffectExecutorDefine>(defines.GetDefine(defineName));
     return defines.CreateEntity<EffectExecutorBase>(define.get(), curio, gameLogic, notifyActive);
 }
 
