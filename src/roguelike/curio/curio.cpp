@@ -1,25 +1,20 @@
 #include "roguelike/curio/curio.h"
 
-#include <memory>
 #include <utility>
 
 #include "common/core/logger.h"
-#include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "roguelike/curio/active_trigger/active_trigger_base.h"
+#include "roguelike/curio/curio_defines.h"
 #include "roguelike/models/pet_hero.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
 Curio* Curio::Create(std::string_view defineName, ISinglePlayerGameLogic& gameLogic) {
-    // Looked up among all defines, so that a missing one is logged by its name alone.
-    DefineManager& defines = DefineManager::Instance();
-    auto levelDefine =
-        std::dynamic_pointer_cast<const AppCore::CurioLevelDefine>(defines.GetDefine(defineName));
-    auto define = levelDefine ? std::dynamic_pointer_cast<const AppCore::CurioDefine>(
-                                    defines.GetDefine(levelDefine->Curio))
-                              : nullptr;
+    auto levelDefine = CurioDefines::Find<AppCore::CurioLevelDefine>(defineName);
+    auto define =
+        levelDefine ? CurioDefines::Find<AppCore::CurioDefine>(levelDefine->Curio) : nullptr;
     if (!define) {
         return nullptr;
     }

@@ -1,10 +1,9 @@
 #include "roguelike/curio/effect_executor/effect_executor_base.h"
 
-#include <memory>
-
 #include "base/numerics.h"
 #include "common/defines/define_manager.h"
 #include "roguelike/curio/curio.h"
+#include "roguelike/curio/curio_defines.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -12,11 +11,9 @@ using AppCore::CurioEffectExecutorDefine;
 
 EffectExecutorBase* EffectExecutorBase::Create(Curio& curio, ISinglePlayerGameLogic& gameLogic,
                                                std::string_view defineName, bool notifyActive) {
-    // Looked up among all defines, so that a missing one is logged by its name alone.
-    DefineManager& defines = DefineManager::Instance();
-    const auto define =
-        std::dynamic_pointer_cast<const CurioEffectExecutorDefine>(defines.GetDefine(defineName));
-    return defines.CreateEntity<EffectExecutorBase>(define.get(), curio, gameLogic, notifyActive);
+    const auto define = CurioDefines::Find<CurioEffectExecutorDefine>(defineName);
+    return DefineManager::Instance().CreateEntity<EffectExecutorBase>(define.get(), curio,
+                                                                      gameLogic, notifyActive);
 }
 
 void EffectExecutorBase::DoInit(const CurioEffectExecutorDefine& define, Curio& curio,
