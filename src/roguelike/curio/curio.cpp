@@ -3,17 +3,18 @@
 #include <utility>
 
 #include "common/core/logger.h"
-#include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "roguelike/curio/active_trigger/active_trigger_base.h"
+#include "roguelike/curio/curio_defines.h"
 #include "roguelike/models/pet_hero.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
 Curio* Curio::Create(std::string_view defineName, ISinglePlayerGameLogic& gameLogic) {
-    auto levelDefine = DefineManager::Instance().GetDefine<AppCore::CurioLevelDefine>(defineName);
-    auto define = levelDefine ? levelDefine->GetCurioDefine() : nullptr;
+    auto levelDefine = CurioDefines::Find<AppCore::CurioLevelDefine>(defineName);
+    auto define =
+        levelDefine ? CurioDefines::Find<AppCore::CurioDefine>(levelDefine->Curio) : nullptr;
     if (!define) {
         return nullptr;
     }

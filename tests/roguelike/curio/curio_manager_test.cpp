@@ -98,10 +98,19 @@ TEST_F(CurioManagerTest, LogsAndSkipsWhatContentLacks) {
 
     EXPECT_THAT(GetCurioNames(), ElementsAre("Relic_0"));
     EXPECT_EQ(TakeJournal(), "fire()");
-    EXPECT_THAT(GetErrors(),
-                testing::IsSupersetOf(
-                    {HasSubstr("Create Curio ActiveTrigger `NoTrigger` is null !"),
-                     HasSubstr("NoExecutor"), HasSubstr("TooHigh"), HasSubstr("NoCurio")}));
+    EXPECT_THAT(GetErrors(), testing::IsSupersetOf(
+                                 {HasSubstr("Create Curio ActiveTrigger `NoTrigger` is null !"),
+                                  HasSubstr("The define name is not found: NoExecutor"),
+                                  HasSubstr("TooHigh"), HasSubstr("NoCurio")}));
+}
+
+TEST_F(CurioManagerTest, ACurioWithoutItsDefinesIsNotCreated) {
+    AddDefines<AppCore::CurioLevelDefine>(R"({"Orphan_0": {"Curio": "Ghost"}})");
+    CreateRun();
+    EXPECT_EQ(Curio::Create("Nothing_0", GetLogic()), nullptr);
+    EXPECT_EQ(Curio::Create("Orphan_0", GetLogic()), nullptr);
+    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("The define name is not found: Nothing_0"),
+                                         HasSubstr("The define name is not found: Ghost")));
 }
 
 TEST_F(CurioManagerTest, NothingFiresOnceAnActivationHasEndedTheRun) {

@@ -5,6 +5,7 @@
 #include "fight_core/characters/characters.h"
 #include "fight_core/skills/skill.h"
 #include "tests/roguelike/skill_card_lottery/card_test.h"
+#include "tests/support/fight/count_draws.h"
 
 namespace Wallkeep::DuruderuzOdov {
 namespace {
@@ -325,6 +326,13 @@ TEST_F(EventCardTest, MonstersBornLaterCarryTheBuffs) {
 
     ASSERT_TRUE(monster);
     EXPECT_TRUE(monster->ExistsBuffDefine("Mark"));
+}
+
+TEST_F(EventCardTest, TheBloodBetRollsWhateverItsChance) {
+    for (const float probability : {0.0f, 1.0f}) {
+        StartWith("BetBloodForLevel", MakeLevel({{"Probability", probability}, {"Levels", 1}}));
+        EXPECT_EQ(CountDraws([&] { Choose("It"); }), 1) << probability;
+    }
 }
 
 TEST_F(EventCardTest, WithoutAPlotActorOnlyTheLevelsAreGranted) {

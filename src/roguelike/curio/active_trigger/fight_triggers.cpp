@@ -45,6 +45,7 @@ class DeathImmuneTrigger final : public ActiveTriggerBase, public AppCore::IDama
         if (_wall) {
             _wall->RemoveDamageByFilter(AppCore::DamageFilterType::WillDied, *this);
         }
+        _wall = nullptr;
     }
 
     Handle<Actor> _wall;

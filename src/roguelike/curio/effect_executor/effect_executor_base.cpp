@@ -3,6 +3,7 @@
 #include "base/numerics.h"
 #include "common/defines/define_manager.h"
 #include "roguelike/curio/curio.h"
+#include "roguelike/curio/curio_defines.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -10,9 +11,9 @@ using AppCore::CurioEffectExecutorDefine;
 
 EffectExecutorBase* EffectExecutorBase::Create(Curio& curio, ISinglePlayerGameLogic& gameLogic,
                                                std::string_view defineName, bool notifyActive) {
-    DefineManager& defines = DefineManager::Instance();
-    const auto define = defines.GetDefine<CurioEffectExecutorDefine>(defineName);
-    return defines.CreateEntity<EffectExecutorBase>(define.get(), curio, gameLogic, notifyActive);
+    const auto define = CurioDefines::Find<CurioEffectExecutorDefine>(defineName);
+    return DefineManager::Instance().CreateEntity<EffectExecutorBase>(define.get(), curio,
+                                                                      gameLogic, notifyActive);
 }
 
 void EffectExecutorBase::DoInit(const CurioEffectExecutorDefine& define, Curio& curio,
