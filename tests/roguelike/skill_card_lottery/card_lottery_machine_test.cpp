@@ -365,6 +365,21 @@ TEST_F(CardLotteryTest, AHandlerMayReplaceTheOfferThatIsBeingApplied) {
     EXPECT_THAT(Offer, Each(Pointee(Field(&Prize::used, false))));
 }
 
+TEST_F(CardLotteryTest, ADiscardHandlerMayLetGoOfTheDiscardedCard) {
+    StartRun();
+    // Once chosen, the card has no copy left in its pool: the offer is its last owner.
+    Choose("Base3");
+    GetLottery().OnDiscardSkillCard += [&](auto&, auto&, auto&, auto&) {
+        Offer.clear();
+        GetTree().Reset();
+    };
+
+    GetLottery().Discard(*Offer[0]->card, Offer, GetPlayer());
+
+    EXPECT_THAT(DrawEverything(), IsSupersetOf({"Base1", "Base2", "Base4"}));
+    EXPECT_THAT(DrawEverything(), Not(Contains("Base3")));
+}
+
 TEST_F(CardLotteryTest, AnOfferOutlivesItsRunAndThenReturnsItsCards) {
     AddEvent("Pact", "BloodExchangeLevel", R"({"Introduction": "{0}% for {1}", "FloatParams":
         [{"Name": "BloodPercent", "Value": 0.25}, {"Name": "Levels", "Value": 2}]})");

@@ -52,7 +52,11 @@ TEST_F(SkillCardLotteryTest, TheDeadmanSourceListsItsSchemesGroupsLessTheExclude
     AddSecondLevelOfPlus2(1);
     AddCard("Unowned", R"({"BaseSkillCard": "Base2"})");
     AddCard("Omen", R"({"BaseSkillCard": "Base2", "Type": "Event"})");
-    Patch("DropSchemes.json", R"({"Some": {"Base3": 1, "Nothing": 1, "Base2": 0, "Base1": 1},
+    // An event card heads no group, not even of cards that could be drawn.
+    AddCard("Rite", R"({"IsBase": true, "BaseSkillCard": "Rite", "Type": "Event"})");
+    AddCard("RiteStep", R"({"BaseSkillCard": "Rite"})");
+    Patch("DropSchemes.json", R"({"Some": {"Base3": 1, "Nothing": 1, "Base2": 0, "Rite": 1,
+                                           "Base1": 1},
                                   "Banned": {"Plus1": 1}})");
     StartRun(GameType::Deadman);
 
