@@ -49,6 +49,7 @@ void Skill::DoInit(const SkillDefine& define, Transform* parent, Actor& actor, S
     _actor = &actor;
     _usage = usage;
     _isFiring = false;
+    _castCount = 0;
     _firePosition = Vector3::Zero;
     _fireDirection = Vector3::Zero;
     _unifiedBreakOutResult = {};
@@ -232,6 +233,7 @@ int Skill::Fire(Vector3 pos, Actor* excludeTarget) {
     if (const int code = CheckFire(); code != FightCode::Success) {
         return code;
     }
+    ++_castCount;
     _firePosition = pos;
     ForgetTargets();
     if (excludeTarget) {
@@ -245,6 +247,7 @@ int Skill::FireAt(std::span<Actor* const> targets, Vector3 firePosition) {
     if (const int code = CheckFire(); code != FightCode::Success) {
         return code;
     }
+    ++_castCount;
     ForgetTargets();
     for (Actor* target : targets) {
         if (target) {

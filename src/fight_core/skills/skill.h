@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -165,6 +166,9 @@ protected:
     void DoDestroy() override;
 
     bool HasEnded() const { return IsDestroying() || IsDestroyed(); }
+    /// Counts the casts begun in this life, so that a fire can tell whether one of its hits has
+    /// begun another.
+    std::uint32_t GetCastCount() const { return _castCount; }
     const ExcludedTargets& GetExcludedTargets() const { return _excludedTargets; }
     /// Destroys the targets and clears the excluded ones.
     void ForgetTargets();
@@ -227,6 +231,7 @@ private:
     /// From the fire until `FireFinish`.
     bool _isFiring = false;
     bool _isCreatingChildSkills = false;
+    std::uint32_t _castCount = 0;
     Vector3 _firePosition;
     Vector3 _fireDirection;
     BreakOutResult _unifiedBreakOutResult;

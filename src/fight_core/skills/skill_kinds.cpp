@@ -12,6 +12,7 @@ namespace Wallkeep::AppCore {
 
 void ShortSkill::DoFire() {
     Skill::DoFire();
+    const std::uint32_t cast = GetCastCount();
 
     // A copy, since a hit can fire this skill again or destroy it.
     const auto victims = ListPool<Actor*>::Instance().Rent();
@@ -26,7 +27,10 @@ void ShortSkill::DoFire() {
     }
 
     FireFinish();
-    ForgetTargets();
+    // A cast that a hit began has taken the place of these targets, and keeps its own.
+    if (GetCastCount() == cast) {
+        ForgetTargets();
+    }
 }
 
 void LongSkill::RemoveFire(LongFire& fire) {

@@ -114,6 +114,11 @@ TEST_F(SkillTest, TheUsageDecidesWhatRefusesACast) {
     other.Cancel();
     EXPECT_EQ(check(SkillUsage::Normal), FightCode::Success);
 
+    Skill& normal = MakeSkill(Timed, SkillUsage::Normal);
+    ASSERT_EQ(normal.Fire(), FightCode::Success);
+    EXPECT_EQ(normal.Fire(), FightCode::SkillStateError) << "the owner's fronting comes first";
+    normal.Cancel();
+
     AddDefines<BuffDefine, DisableNormalSkillBuff>(R"({"Numb": {}})");
     AddDefines<BuffDefine, DisableNormalSkillWithDurationBuff>(R"({"Dizzy": {"Duration": 1}})");
     for (const char* name : {"Numb", "Dizzy"}) {
@@ -273,6 +278,26 @@ TEST_F(SkillTest, AHitMayFireTheSkillAgainOrDestroyALaterTarget) {
     skill.Fire(pack);
 
     EXPECT_THAT(victims, ElementsAre(pack[0], &straggler, pack[2]));
+}
+
+TEST_F(SkillTest, ACastThatAHitBeginsKeepsItsTargetsThroughItsFrontPhase) {
+    Actor& straggler = SpawnWolf(0, 8);
+    Skill& skill = MakeSkill(R"("FrontTime": 0.066)", SkillUsage::Child);
+    std::vector<Actor*> victims;
+    On(Hero->OnSkillAttack, [&](Actor&, Skill&, Actor& victim, Vector3) {
+        victims.push_back(&victim);
+        if (victims.size() == 1) {
+            EXPECT_EQ(skill.Fire(straggler), FightCode::Success);
+        }
+    });
+
+    skill.Fire(Wolf);
+    Step(2);
+    EXPECT_THAT(TargetsOf(skill), ElementsAre(&straggler));
+    Step(2);
+
+    EXPECT_THAT(victims, ElementsAre(&Wolf, &straggler));
+    EXPECT_THAT(skill.GetTargets(), IsEmpty());
 }
 
 TEST_F(SkillTest, StopsAtWhicheverEventDestroysIt) {
