@@ -26,7 +26,8 @@ public:
     static constexpr std::size_t KeySize = 32;
 
     /// Returns what `use` returns for the package's bytes, which last only for that call. A failure
-    /// to encode or encipher is logged, and gives the result's default without a call.
+    /// to encode or encipher is logged, and gives the result's default without a call. A `use` that
+    /// returns nothing makes it return whether `use` was called.
     template <class Use>
     static auto ToBytes(MessageRef message, int userId, bool encrypt, Use&& use) {
         return Lend(Seal(Encode(message, userId), encrypt), use);
@@ -90,7 +91,14 @@ private:
     template <class Use>
     static auto Lend(const std::optional<SegmentLease>& bytes, Use& use) {
         using Result = std::invoke_result_t<Use&, ByteSpan>;
-        return bytes ? use(ByteSpan(**bytes)) : Result();
+        if constexpr (std::is_void_v<Result>) {
+            if (bytes) {
+                use(ByteSpan(**bytes));
+            }
+            return bytes.has_value();
+        } else {
+            return bytes ? use(ByteSpan(**bytes)) : Result();
+        }
     }
 
     void SetBody(ByteSpan body);

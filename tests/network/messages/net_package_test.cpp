@@ -65,8 +65,11 @@ TEST_F(NetPackageTest, HoldsAtMostTwoMebibytes) {
     EXPECT_EQ(NetPackage::ToBytes(typeid(int), Bytes(2097142), 0, false, sizeOf), 2097152u);
     EXPECT_THAT(GetErrors(), testing::IsEmpty());
     EXPECT_EQ(NetPackage::ToBytes(typeid(int), Bytes(2097143), 0, false, sizeOf), 0u);
-    NetPackage::ToBytes(Bytes(2097152), 0, false, [](ByteSpan) { ADD_FAILURE(); });
+    EXPECT_FALSE(NetPackage::ToBytes(Bytes(2097152), 0, false, [](ByteSpan) { ADD_FAILURE(); }));
     EXPECT_EQ(GetErrors().size(), 2u);
+    int calls = 0;
+    EXPECT_TRUE(NetPackage::ToBytes(Bytes(1), 0, false, [&](ByteSpan) { ++calls; }));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(NetPackageTest, PassesOnWhatTheCallbackThrows) {
