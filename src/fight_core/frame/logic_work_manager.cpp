@@ -53,6 +53,10 @@ bool LogicWorkManager::RemoveWork(ILogicWork& work) {
         return false;
     }
     _works[work._placeInBatch].Work = nullptr;
+    // A batch whose items were all removed is empty, and runs without workers.
+    while (!_works.empty() && !_works.back().Work) {
+        _works.pop_back();
+    }
     return true;
 }
 

@@ -119,6 +119,12 @@ TEST_F(LogicWorkManagerTest, OnlyAnEmptyBatchRunsWithoutAStart) {
     App.OnFocusChanged(App, true);
     EXPECT_THAT(RunBatch(), ElementsAre());
 
+    ScriptedWork& first = Add();
+    ScriptedWork& second = Add();
+    Batch.RemoveWork(first);
+    Batch.RemoveWork(second);
+    EXPECT_THAT(RunBatch(), ElementsAre());
+
     Add();
     EXPECT_THROW(Batch.Update(), NullReferenceException);
 }
