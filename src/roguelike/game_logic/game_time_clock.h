@@ -45,10 +45,11 @@ public:
     /// Adds running time without raising anything.
     void AdvanceTime(int dt);
     void Clear();
+    /// Counts the running stretch up to now, and returns its length.
+    std::int64_t UpdateElapsedMsecs();
 
 private:
     void OnTimerTick();
-    std::int64_t UpdateElapsedMsecs();
     void AddRunningTime(std::int64_t msecs);
 
     std::int64_t _now = 0;

@@ -3,6 +3,7 @@
 
 #include "base/task.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/buffs/buff.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/definitions/actor_drop_define.h"
 #include "fight_core/definitions/skill_card_level_define.h"
@@ -318,6 +319,25 @@ TEST_F(GameLogicTest, TheStartGrantsTheInitialLevelsAndTheDeadmanDraws) {
             };
         GetRun().Start();
         EXPECT_EQ(levels, test.Levels);
+    }
+}
+
+TEST_F(GameLogicTest, TheDeadmanWallIsBornWithItsLevelsBuffsCastByItself) {
+    AddDefines<AppCore::BuffDefine, Buff>(R"({"Brace": {}, "Shore": {}})");
+    PatchLevels(R"({"CityWallBuffs": ["Brace", "Shore"]})");
+    for (const GameType mode : Modes) {
+        SCOPED_TRACE(Format("{0}", mode));
+        StartRun(mode);
+        std::vector<std::string> buffs;
+        for (const Buff* buff : GetWall().GetBuffs()) {
+            EXPECT_EQ(buff->GetAttacker(), &GetWall());
+            buffs.push_back(buff->GetDefine().Name);
+        }
+        if (mode == GameType::Deadman) {
+            EXPECT_THAT(buffs, ElementsAre("Brace", "Shore"));
+        } else {
+            EXPECT_THAT(buffs, IsEmpty());
+        }
     }
 }
 
