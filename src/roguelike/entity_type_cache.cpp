@@ -1,5 +1,6 @@
 #include "roguelike/entity_type_cache.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -7,10 +8,110 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/process_state.h"
+#include "common/reflection/module_names.h"
 #include "roguelike/register_types.h"
 
 namespace Wallkeep::DuruderuzOdov {
 namespace {
+
+/// The names under which definitions may ask for the run's classes. Bases that only share code
+/// with their kinds, such as the drops' and the executors' own, are left out on purpose.
+constexpr std::array<std::string_view, EntityTypeCache::EntityCount> EntityNames{
+    // Event cards.
+    "AdBuffToCityWallEventCard",
+    "AdBuffToHeroesEventCard",
+    "AddBuffsToMainCHeroEventCard",
+    "AddCharacterEffectsToHeroesEventCard",
+    "AddDerivativeCardEventCard",
+    "AlwaysDrawSpecifySkillEventCard",
+    "BetBloodForLevelEventCard",
+    "BloodExchangeLevelEventCard",
+    "BomEventCard",
+    "DoubleAwardsAfterWinEventCard",
+    "EventCardBase",
+    "ExchangeSkillEventCard",
+    "FastThinkEventCard",
+    "FastUpgradeAndAddBuffsToCityWallEventCard",
+    "FastUpgradeAndAddBuffsToMonstersEventCard",
+    "FastUpgradeAndAddBuffsToPlotEventCard",
+    "FastUpgradeAndAddGameEffectsEventCard",
+    "IncreaseNextDrawRefreshCountEventCard",
+    "LimitDrawSkillMaxLevelEventCard",
+    "ResetAllSkillEventCard",
+    "RestoreBloodEventCard",
+    "StoneEventCard",
+    "StopAttackToEarnLevelEventCard",
+    "TreasureEventCard",
+    "TripleIntensifyCardEventCard",
+    "UpgradeInAdvanceEventCard",
+    "WantAllEventCard",
+    // Curio triggers.
+    "ActiveTriggerBase",
+    "AfterChosenSomeOfSpecifySkillCardsTrigger",
+    "AfterChosenSpecifyCardCountTrigger",
+    "AfterChosenSpecifyCardEveryTimeTrigger",
+    "AfterChosenSpecifyQualityCardCountTrigger",
+    "AfterChosenSpecifyQualityCardTrigger",
+    "AfterNotChosenSpecifyCardEveryTimeTrigger",
+    "AfterNotChosenSpecifyCardQualityEveryTimeTrigger",
+    "AfterRefreshCardsTrigger",
+    "AllSkillsLevelIsSameTrigger",
+    "AnySkillLevelUpSpecifyTrigger",
+    "AtFightRunTrigger",
+    "BeforeFightRunTrigger",
+    "ChosenSpecifyQualityUpgradeSkillTrigger",
+    "ContinuousChosenSameSkillCardTrigger",
+    "DeathImmuneTrigger",
+    "DiscardCardChosenTrigger",
+    "DiscardCardNotChosenTrigger",
+    "FirstTimeDoubleCardTrigger",
+    "LearnSameSpellSkillCountTrigger",
+    "RefreshCardsCountEqualSpecifyTrigger",
+    "SameCardGroupTrigger",
+    "SkillContinuousLevelTrigger",
+    "SomeOfSkillsLevelIsSameTrigger",
+    "SpellSkillsGroupTotalLevelTrigger",
+    "TripleDoubleCardTrigger",
+    // Curio effect executors.
+    "AddCityWallCharacterEffectsAndBuffsExecutor",
+    "AddCityWallSkillsExecutor",
+    "AddDrawCardRefreshCountExecutor",
+    "AddGameEffectsExecutor",
+    "AddMonsterSpawnerExecutor",
+    "AddOtherSkillSpellTypeDamageEffectsExecutor",
+    "AddPetHeroCharacterEffectsAndBuffsExecutor",
+    "AddSkillCharacterEfffectsExecutor",
+    "AddSkillGroupCharacterEfffectsExecutor",
+    "AddSkillGroupLevelCharacterEffectsExecutor",
+    "AddSkillSpellTypeDamageEffectsExecutor",
+    "CrashIntensifyCardExecutor",
+    "DiscardCardExecutor",
+    "DoubleCardExecutor",
+    "FastUpgradeExecutor",
+    "FirstTimeDrawCrashIntensifyCardExecutor",
+    "PetHeroCharacterEeffetsValueScaleExecutor",
+    "UnstableDamageExecutor",
+    // Settlement handlers.
+    "BloodSettlementHandler",
+    "PassLevelSettlementHandler",
+    "SettlementHandlerBase",
+    "SurvivalTimeSettlementHandler",
+    // Draw-parameter modifier.
+    "ExtraEventLotteryProbabilityModifier",
+    // Drops.
+    "DuruderuzOdov.ActorDrop.AwardDropGroupNameDrop",
+    "DuruderuzOdov.ActorDrop.BuffDrop",
+    "DuruderuzOdov.ActorDrop.CoinDrop",
+    "DuruderuzOdov.ActorDrop.EquipDrop",
+    "DuruderuzOdov.ActorDrop.ExpDrop",
+    "DuruderuzOdov.ActorDrop.PaperDrop",
+    "DuruderuzOdov.ActorDrop.TreasureBoxDrop",
+    // Brains.
+    "DuruderuzOdov.AI.CityWallAI",
+    "DuruderuzOdov.AI.DeathRushMonsterAI",
+    "DuruderuzOdov.AI.HeroAI",
+    "DuruderuzOdov.AI.MonsterAI",
+};
 
 struct FileNames {
     std::map<std::type_index, DefineFileNameInfo> ByType;
@@ -18,10 +119,22 @@ struct FileNames {
 
 } // namespace
 
-EntityTypeCache::EntityTypeCache() : _entities(ModuleNames({std::string(ModuleName)})) {}
+EntityTypeCache::EntityTypeCache() {
+    const DefaultEntityTypeDefineQuery registered(ModuleNames({std::string(ModuleName)}));
+    for (const std::string_view name : EntityNames) {
+        const TypeInfo* type = registered.GetEntityType(name);
+        _entityTypes.push_back(type);
+        _entityIndexes.Add(std::string(name), static_cast<int>(_entityTypes.size()) - 1);
+    }
+}
 
 const TypeInfo* EntityTypeCache::GetEntityType(std::string_view name) const {
-    return _entities.GetEntityType(name);
+    const int* index = _entityIndexes.TryGetValue(name);
+    return index ? GetType(*index) : nullptr;
+}
+
+const TypeInfo* EntityTypeCache::GetType(int key) const {
+    return key >= 0 && key < std::ssize(_entityTypes) ? _entityTypes[key] : nullptr;
 }
 
 const DefineDicTypeInfo& EntityTypeCache::GetDefineType(const TypeInfo& defineType) {

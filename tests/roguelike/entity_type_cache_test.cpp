@@ -20,9 +20,17 @@ TEST_F(EntityTypeCacheTest, KnowsTheRunsClassesByTheirExactNamesAndNoFiles) {
           "DoubleCardExecutor", "BloodSettlementHandler", "ExtraEventLotteryProbabilityModifier"}) {
         EXPECT_NE(cache.GetEntityType(known), nullptr) << known;
     }
-    for (const char* unknown : {"MonsterAI", "bomeventcard", "AppCore.AI.NothingAI"}) {
+    // The last two are registered, but no definition may name them.
+    for (const char* unknown : {"MonsterAI", "bomeventcard", "AppCore.AI.NothingAI",
+                                "DuruderuzOdov.ActorDrop.ActorDrop", "EffectExecutorBase"}) {
         EXPECT_EQ(cache.GetEntityType(unknown), nullptr) << unknown;
     }
+
+    for (int key = 0; key < EntityTypeCache::EntityCount; ++key) {
+        EXPECT_NE(cache.GetType(key), nullptr) << key;
+    }
+    EXPECT_EQ(cache.GetType(-1), nullptr);
+    EXPECT_EQ(cache.GetType(EntityTypeCache::EntityCount), nullptr);
 
     using FileName = EntityTypeCache::FileNameCache<AppCore::ActorDefine>;
     EXPECT_EQ(cache.GetFileName(typeid(AppCore::ActorDefine)), "");

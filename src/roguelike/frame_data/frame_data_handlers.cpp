@@ -1,5 +1,6 @@
 #include "roguelike/frame_data/frame_data_handlers.h"
 
+#include "common/core/logger.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/definitions/skill_card_level_define.h"
@@ -50,6 +51,12 @@ private:
                 data.FightingPets.push_back(
                     {pet->GetDefineName().value_or(""), pet->GetQualityLevel(), slot->GetLevel()});
             }
+        }
+        // A late start is only logged; the record is made all the same.
+        if (const auto frameId = LogicFrameManager::Instance().GetFrameId(); frameId != 0) {
+            Logger::Instance().LogError(
+                "The fight record begins at frame {0}: the frame loop should not have run yet.",
+                frameId);
         }
         AddFrame(player.UserId, data);
         return {};

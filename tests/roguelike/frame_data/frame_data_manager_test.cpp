@@ -62,6 +62,21 @@ TEST_F(FightRecordTest, BeginsWithWhatThePlayerBroughtAndIsEmptiedByClear) {
     EXPECT_TRUE(record.FightFrames->empty());
 }
 
+TEST_F(FightRecordTest, ALateStartIsStampedWithItsFrameAndLogged) {
+    StartRun();
+    Step(10);
+    FrameDataManager& manager = GetLogic().GetFrameDataManager();
+    manager.UnInit();
+    ClearLog();
+    manager.Init(GetLogic());
+
+    const auto records = TakeRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_THAT(records[0], testing::StartsWith("10 InitFight 1 "));
+    EXPECT_EQ(records[1], "10 CityWallBlood 1 [1000.0,1000.0]");
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::HasSubstr("begins at frame 10")));
+}
+
 TEST_F(FightRecordTest, FollowsTheWallsBloodAndItsRebirth) {
     StartRun();
     TakeRecords();

@@ -112,7 +112,9 @@ TEST_F(GameLogicTest, RunNeedsAPlayerAndTheReadyState) {
     logic.Run(nullptr);
 
     EXPECT_EQ(logic.GetCurrentPlot(), ground.Plot);
+    // The frames before the run also make the fight record complain.
     EXPECT_THAT(GetErrors(), ElementsAre("No Yet Add Player Before GameLogic Running",
+                                         HasSubstr("begins at frame 2"),
                                          "GameLogic In Running. Run Again Not Allowed"));
 }
 

@@ -140,6 +140,19 @@ TEST_F(FightingPlayerTest, TheWallFightsWithTheTeamsForceUntilThePlayerIsCleared
     EXPECT_EQ(GetWall().GetCharacters().GetAttackForce(), 5);
 }
 
+TEST_F(FightingPlayerTest, AWallThatThinksBeforeTheHeroesExistKeepsItsOwnForce) {
+    AddActors(R"({"Wall": {"BaseCharacters": {"AttackForce": 5}}})");
+    CreateRun();
+    const auto define = DefineManager::Instance().GetDefine<PetDefine>("WallPet");
+    const auto wall = CityWall::Create(GetFight(), Player, Require(define, "WallPet"), {});
+    wall->Init();
+
+    Actor& actor = wall->GetActor();
+    Require(actor.GetAI(), "The wall's brain").Think();
+    actor.GetCharacters().Evaluate();
+    EXPECT_EQ(actor.GetCharacters().GetAttackForce(), 5);
+}
+
 TEST_F(FightingPlayerTest, AFallenWallIsRebornOnlyWithinTheLimits) {
     StartRun();
     FightingPlayer& player = GetPlayer();
