@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/type_registry.h"
@@ -89,6 +90,18 @@ TEST_F(SettlementTest, MetGoalsEarnTheirStarsAndMissions) {
         EXPECT_EQ(report.LevelPassed, report.HasStar1);
         EXPECT_EQ(report.IsEscape, test.IsEscape);
         EXPECT_EQ(report.GameDurationMs, test.Duration);
+    }
+}
+
+TEST_F(SettlementTest, ASurvivalGoalRoundsItsSecondsHalfToEven) {
+    AddDefines<SettlementHandlerDefine>(R"({"Later": {"EntityType": "SurvivalTimeSettlementHandler",
+        "BoxMission1": "Later", "FloatParams": [{"Name": "Time", "Value": 91.5}]}})");
+    PatchLevels(R"({"SettlementHandlers": ["Later"]})");
+    for (const auto& [duration, missionCount] : {std::pair(91999, 0u), std::pair(92000, 1u)}) {
+        StartRun();
+        Wait(duration);
+        GetSettlement().Settle(false);
+        EXPECT_EQ(GetReport().Missions.size(), missionCount) << duration;
     }
 }
 
