@@ -339,14 +339,24 @@ TEST_F(LiveStartupTest, ASlowDownloadIsReportedOnceInFiveSeconds) {
     EXPECT_THAT(AwaitReports(4), ElementsAre(1, 10, 11, 12));
 }
 
-TEST_F(LiveStartupTest, WithoutAListOfNecessaryBundlesItHandsOverAtOnce) {
+TEST_F(LiveStartupTest, WithoutAListOfNecessaryBundlesItHandsOverAtOnceButAnEmptyListIsRun) {
     const std::string path = _servers->Root.PathOf("Android/manifest.json");
-    Json manifest = Json::Parse(ReadAllText(path));
-    manifest.Set("m_NecessaryPackages", nullptr);
-    WriteFileAtomically(path, AsBytes(manifest.ToString()));
-    Launch();
-    AwaitHandOver();
-    EXPECT_THAT(GetSteps(), ElementsAre("1 ok", "2 ok", "3 ok", "8 ok"));
+    const struct {
+        Json List;
+        std::vector<std::string> Steps;
+    } cases[] = {
+        {nullptr, {"1 ok", "2 ok", "3 ok", "8 ok"}},
+        {Json::Array(), {"1 ok", "2 ok", "3 ok", "4 ok", "5 ok", "6 ok", "7 ok", "8 ok"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.List.ToString());
+        Json manifest = Json::Parse(ReadAllText(path));
+        manifest.Set("m_NecessaryPackages", expected.List);
+        WriteFileAtomically(path, AsBytes(manifest.ToString()));
+        Launch();
+        AwaitHandOver();
+        EXPECT_EQ(GetSteps(), expected.Steps);
+    }
 }
 
 TEST_F(LiveStartupTest, AModuleWithOneFlippedByteIsRefusedBeforeItRuns) {
