@@ -101,6 +101,15 @@ TEST_F(ResourceLoaderTest, ACheckThatIsOvertakenWhileInitialisingStaysSilent) {
     EXPECT_EQ(CheckVersion(_servers->Content.GetUrl()), "ok");
 }
 
+TEST_F(ResourceLoaderTest, ACheckThatOvertakesADownloadLeavesBothToInitialiseTheNewestSystem) {
+    Loader().CheckVersion(_servers->Content.GetUrl());
+    Loader().CheckVersion(_servers->Content.GetUrl());
+    Await([&] { return _ends.size() == 2; });
+    EXPECT_THAT(_ends, ElementsAre("ok", "ok"));
+    EXPECT_THAT(TakeDownloads(), ElementsAre("/Android/manifest.json", "/Android/manifest.json"));
+    EXPECT_NE(LoadTemplate()->GetAssetObject(), nullptr);
+}
+
 TEST_F(ResourceLoaderTest, WhatNothingHoldsIsUnloadedAtTheInterval) {
     TimerFactory::SetInstance(std::make_unique<Sample::StandardTimerFactory>());
     ASSERT_EQ(CheckVersion(_servers->Content.GetUrl()), "ok");

@@ -79,6 +79,7 @@ TEST_F(LiveStartupTest, TheFirstStartDownloadsTheGameAndTheSecondNothing) {
     EXPECT_THAT(GetLog(), Contains("Info: module took over at 1.0.7"));
     EXPECT_THAT(GetLog(), Contains("Info: ------ h crl is runing ------"));
     EXPECT_THAT(GetLog(), testing::Each(StartsWith("Info: ")));
+    EXPECT_FALSE(HasLogged("ChannelId"));
     EXPECT_EQ(TextOf("Loading/Percent"), "100.0%");
     EXPECT_FALSE(IsShown("Loading"));
     Engine::FrameLoop::Instance().Quit();
@@ -104,7 +105,11 @@ TEST_F(LiveStartupTest, TheControllerStartsInTheSecondFrameAndAsksInTheThird) {
     EXPECT_EQ(TextOf("ProgressHint"), "Starting, please wait...");
     EXPECT_EQ(LiveController::Instance().GetConfig(), nullptr);
     Pass(0.0f);
-    EXPECT_EQ(screen.GetOrientation(), Engine::ScreenOrientation::LandscapeLeft);
+    using enum Engine::ScreenOrientation;
+    const Engine::CanvasScaler& scaler = *Find("").GetComponent<Engine::CanvasScaler>();
+    EXPECT_EQ(screen.GetOrientation(), LandscapeLeft);
+    EXPECT_EQ(screen.AutoRotations, LandscapeLeft | LandscapeRight);
+    EXPECT_EQ(scaler.MatchWidthOrHeight, 1.0f);
     EXPECT_THAT(TextOf("Help"), HasSubstr("1000"));
     EXPECT_THAT(GetSteps(), ElementsAre("1 ok"));
     Pass(0.0f);
@@ -115,8 +120,10 @@ TEST_F(LiveStartupTest, TheControllerStartsInTheSecondFrameAndAsksInTheThird) {
         _servers->Version->TakeQueries(),
         ElementsAre(
             "platform=3&channel=hw&os=Android&version=1.0.0&package=1.0.0&device=me%26you"));
-    EXPECT_EQ(screen.GetOrientation(), Engine::ScreenOrientation::Portrait);
-    EXPECT_EQ(Find("").GetComponent<Engine::CanvasScaler>()->ReferenceResolution.X, 1080.0f);
+    EXPECT_EQ(screen.GetOrientation(), Portrait);
+    EXPECT_EQ(screen.AutoRotations, Portrait);
+    EXPECT_EQ(scaler.ReferenceResolution.X, 1080.0f);
+    EXPECT_EQ(scaler.MatchWidthOrHeight, 0.0f);
     EXPECT_THAT(TextOf("Help"), HasSubstr("42"));
     EXPECT_EQ(TextOf("Version"), "P3-hw: v1.0.0");
 }
@@ -332,14 +339,24 @@ TEST_F(LiveStartupTest, ASlowDownloadIsReportedOnceInFiveSeconds) {
     EXPECT_THAT(AwaitReports(4), ElementsAre(1, 10, 11, 12));
 }
 
-TEST_F(LiveStartupTest, WithoutAListOfNecessaryBundlesItHandsOverAtOnce) {
+TEST_F(LiveStartupTest, WithoutAListOfNecessaryBundlesItHandsOverAtOnceButAnEmptyListIsRun) {
     const std::string path = _servers->Root.PathOf("Android/manifest.json");
-    Json manifest = Json::Parse(ReadAllText(path));
-    manifest.Set("m_NecessaryPackages", nullptr);
-    WriteFileAtomically(path, AsBytes(manifest.ToString()));
-    Launch();
-    AwaitHandOver();
-    EXPECT_THAT(GetSteps(), ElementsAre("1 ok", "2 ok", "3 ok", "8 ok"));
+    const struct {
+        Json List;
+        std::vector<std::string> Steps;
+    } cases[] = {
+        {nullptr, {"1 ok", "2 ok", "3 ok", "8 ok"}},
+        {Json::Array(), {"1 ok", "2 ok", "3 ok", "4 ok", "5 ok", "6 ok", "7 ok", "8 ok"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.List.ToString());
+        Json manifest = Json::Parse(ReadAllText(path));
+        manifest.Set("m_NecessaryPackages", expected.List);
+        WriteFileAtomically(path, AsBytes(manifest.ToString()));
+        Launch();
+        AwaitHandOver();
+        EXPECT_EQ(GetSteps(), expected.Steps);
+    }
 }
 
 TEST_F(LiveStartupTest, AModuleWithOneFlippedByteIsRefusedBeforeItRuns) {
