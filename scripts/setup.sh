@@ -24,8 +24,10 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET...]
 build() {
+    local targets=("${@:2}")
+    ((${#targets[@]})) || targets=(all)
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >&2
-    cmake --build "build/$1" --target "${2:-all}" >&2
+    cmake --build "build/$1" --target "${targets[@]}" >&2
 }
