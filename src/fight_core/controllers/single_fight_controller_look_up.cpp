@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <memory_resource>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 
@@ -44,17 +45,25 @@ private:
 };
 
 /// Tells the first offer of an entity from its repeats. It lives on the searching thread's stack,
-/// and reaches for the heap only in a search of hundreds.
+/// sets up its set only for an entity filed in several leaves, and reaches for the heap only in a
+/// search of hundreds.
 class RepeatFilter {
 public:
     bool IsFirstOffer(const QuadEntity& entity) {
-        return entity.GetParents().size() <= 1 || _offered.insert(&entity).second;
+        if (entity.GetParents().size() <= 1) {
+            return true;
+        }
+        if (!_offered) {
+            _memory.emplace(_storage.data(), _storage.size());
+            _offered.emplace(&*_memory);
+        }
+        return _offered->insert(&entity).second;
     }
 
 private:
     std::array<std::byte, 8192> _storage;
-    std::pmr::monotonic_buffer_resource _memory{_storage.data(), _storage.size()};
-    std::pmr::unordered_set<const QuadEntity*> _offered{&_memory};
+    std::optional<std::pmr::monotonic_buffer_resource> _memory;
+    std::optional<std::pmr::unordered_set<const QuadEntity*>> _offered;
 };
 
 Actor* AsActor(IQuadObject& object) {

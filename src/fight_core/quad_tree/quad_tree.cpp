@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <utility>
 
 #include "base/format.h"
+#include "base/numerics.h"
 #include "base/process_state.h"
 
 namespace Wallkeep::AppCore {
@@ -21,6 +24,42 @@ struct NodeIds {
 
 std::size_t CountNodes(int depth) {
     return depth > 0 ? 1 + QuadrantCount * CountNodes(depth - 1) : 1;
+}
+
+/// The spans [edges[i], edges[i + 1]] that overlap the open range (min, max), as the indexes
+/// [first, end). The edges rise almost evenly, `spansPerUnit` apart, so a quotient guesses each
+/// index to within a step, and the walks settle what rounding left.
+std::pair<int, int> FindOverlappedSpans(std::span<const float> edges, float spansPerUnit, float min,
+                                        float max) {
+    const int count = static_cast<int>(edges.size()) - 1;
+    const auto guess = [&](float x) {
+        return Clamp(TruncateToInt((x - edges.front()) * spansPerUnit), 0, count);
+    };
+    int first = guess(min);
+    while (first > 0 && min < edges[first]) {
+        --first;
+    }
+    while (first < count && !(min < edges[first + 1])) {
+        ++first;
+    }
+    // The span that holds `max` is the last one overlapped.
+    int end = std::min(guess(max) + 1, count);
+    while (end > 0 && !(edges[end - 1] < max)) {
+        --end;
+    }
+    while (end < count && edges[end] < max) {
+        ++end;
+    }
+    return {first, end};
+}
+
+bool Rises(std::span<const float> edges) {
+    return std::ranges::adjacent_find(edges, [](float a, float b) { return !(a <= b); }) ==
+           edges.end();
+}
+
+float GetSpansPerUnit(std::span<const float> edges) {
+    return static_cast<float>(edges.size() - 1) / (edges.back() - edges.front());
 }
 
 } // namespace
@@ -42,6 +81,19 @@ void QuadTree::InitQuadTree(const QuadRect& worldRect, int depth) {
             node._filings.reserve(capacity);
         }
     }
+
+    _leafSide = 1 << std::max(depth, 0);
+    const auto side = static_cast<std::size_t>(_leafSide);
+    _leafGrid.assign(side * side, {});
+    _columnEdges.assign(side + 1, 0.0f);
+    _rowEdges.assign(side + 1, 0.0f);
+    int order = 0;
+    LayOutLeaves(root, 0, 0, order);
+    if (!IsLeafGridEven()) {
+        _leafSide = 0;
+    }
+    _columnsPerUnit = GetSpansPerUnit(_columnEdges);
+    _rowsPerUnit = GetSpansPerUnit(_rowEdges);
 }
 
 void QuadTree::Build(QuadNode& node, std::span<QuadNode>& unused) {
@@ -61,6 +113,65 @@ void QuadTree::Build(QuadNode& node, std::span<QuadNode>& unused) {
     }
 }
 
+void QuadTree::LayOutLeaves(QuadNode& node, int column, int row, int& order) {
+    if (node.IsQuadLeaf()) {
+        _leafGrid[static_cast<std::size_t>(row * _leafSide + column)] = {&node, order++};
+        _columnEdges[column] = node._rect.MinX;
+        _columnEdges[column + 1] = node._rect.MaxX;
+        _rowEdges[row] = node._rect.MinY;
+        _rowEdges[row + 1] = node._rect.MaxY;
+        return;
+    }
+    for (QuadNode& child : node._children) {
+        const Quadrant quadrant = child._quadrant;
+        const int right = quadrant == Quadrant::UpRight || quadrant == Quadrant::BottomRight;
+        const int bottom = quadrant == Quadrant::BottomLeft || quadrant == Quadrant::BottomRight;
+        LayOutLeaves(child, column * 2 + right, row * 2 + bottom, order);
+    }
+}
+
+bool QuadTree::IsLeafGridEven() const {
+    for (int row = 0; row < _leafSide; ++row) {
+        for (int column = 0; column < _leafSide; ++column) {
+            const QuadRect& rect =
+                _leafGrid[static_cast<std::size_t>(row * _leafSide + column)].Leaf->GetRect();
+            if (rect != QuadRect(_columnEdges[column], _rowEdges[row], _columnEdges[column + 1],
+                                 _rowEdges[row + 1])) {
+                return false;
+            }
+        }
+    }
+    // Rising borders nest each leaf in its ancestors, so a leaf that overlaps a rectangle lies
+    // under nodes that all overlap it too, and the grid finds just what a descent would.
+    return Rises(_columnEdges) && Rises(_rowEdges);
+}
+
+int QuadTree::FindFewLeaves(const QuadRect& rect, FewLeafList& leaves) const {
+    if (_leafSide == 0) {
+        return -1;
+    }
+    const auto [firstColumn, endColumn] =
+        FindOverlappedSpans(_columnEdges, _columnsPerUnit, rect.MinX, rect.MaxX);
+    const auto [firstRow, endRow] =
+        FindOverlappedSpans(_rowEdges, _rowsPerUnit, rect.MinY, rect.MaxY);
+    if (std::max(endColumn - firstColumn, 0) * std::max(endRow - firstRow, 0) > FewLeaves) {
+        return -1;
+    }
+    // Each leaf goes in by its order, which no two leaves share.
+    int count = 0;
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const GridLeaf leaf = _leafGrid[static_cast<std::size_t>(row * _leafSide + column)];
+            int i = count++;
+            for (; i > 0 && leaves[i - 1].Order > leaf.Order; --i) {
+                leaves[i] = leaves[i - 1];
+            }
+            leaves[i] = leaf;
+        }
+    }
+    return count;
+}
+
 void QuadTree::AddEntity(QuadEntity& entity) {
     File(entity);
     OnAfterAddEntity(*this, entity);
@@ -77,7 +188,13 @@ void QuadTree::RefreshEntity(QuadEntity& entity) {
 }
 
 bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit) const {
-    return _nodes.empty() || _nodes.front().Search(rect, visit);
+    FewLeafList leaves;
+    const int count = FindFewLeaves(rect, leaves);
+    if (count < 0) {
+        return _nodes.empty() || _nodes.front().Search(rect, visit);
+    }
+    return std::all_of(leaves.begin(), leaves.begin() + count,
+                       [&](const GridLeaf& leaf) { return leaf.Leaf->SearchLeaf(rect, visit); });
 }
 
 QuadRect QuadTree::GetWorldRect() const {
@@ -88,8 +205,16 @@ QuadRect QuadTree::GetWorldRect() const {
 }
 
 void QuadTree::QueryLeftNode(const QuadRect& rect, QuadNodeSet& nodes) {
-    if (!_nodes.empty()) {
-        _nodes.front().QueryLeftNode(rect, nodes);
+    FewLeafList leaves;
+    const int count = FindFewLeaves(rect, leaves);
+    if (count < 0) {
+        if (!_nodes.empty()) {
+            _nodes.front().QueryLeftNode(rect, nodes);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        nodes.Add(leaves[i].Leaf);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -62,7 +63,21 @@ public:
     std::vector<const QuadNode*> GetEnumerable() const override;
 
 private:
+    /// A leaf in the grid of leaves, with its place in the order of a search.
+    struct GridLeaf {
+        QuadNode* Leaf = nullptr;
+        int Order = 0;
+    };
+    /// A search that overlaps at most this many leaves goes to them straight.
+    static constexpr int FewLeaves = 4;
+    using FewLeafList = std::array<GridLeaf, FewLeaves>;
+
     static void Build(QuadNode& node, std::span<QuadNode>& unused);
+    void LayOutLeaves(QuadNode& node, int column, int row, int& order);
+    bool IsLeafGridEven() const;
+    /// Puts the leaves that `rect` overlaps in `leaves`, in the order of a search, and gives their
+    /// number; or gives -1, and puts nothing, when they are more than a few.
+    int FindFewLeaves(const QuadRect& rect, FewLeafList& leaves) const;
 
     void File(QuadEntity& entity);
     void Unfile(QuadEntity& entity);
@@ -70,6 +85,17 @@ private:
 
     /// The root comes first, and siblings lie side by side.
     std::vector<QuadNode> _nodes;
+    /// The leaves row by row. A leaf's x span depends only on which halves lead to it, so the
+    /// leaves form a grid, and a small search finds its leaves without a descent.
+    std::vector<GridLeaf> _leafGrid;
+    /// The borders of the columns and of the rows, `_leafSide + 1` of each, in rising order.
+    std::vector<float> _columnEdges;
+    std::vector<float> _rowEdges;
+    float _columnsPerUnit = 0.0f;
+    float _rowsPerUnit = 0.0f;
+    /// Leaves along a side; 0 where the borders do not rise (a world of NaN, say), and every
+    /// search descends.
+    int _leafSide = 0;
 };
 
 namespace QuadTreeFactory {

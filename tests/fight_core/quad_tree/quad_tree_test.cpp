@@ -263,6 +263,46 @@ TEST_F(QuadTreeTest, FindsWhatABruteForceScanFindsInTheSameOrder) {
     }
 }
 
+TEST_F(QuadTreeTest, AWorldOfUnevenBordersIsSearchedLikeAnyOther) {
+    // Bounds that halve with rounding; searches of a leaf or a few and of many.
+    const QuadRect world(-48.3f, -7.1f, 51.7f, 93.3f);
+    constexpr int Depth = 4;
+    Tree->InitQuadTree(world, Depth);
+    BruteForce model(world, Depth);
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const QuadNode* node : Tree->GetEnumerable()) {
+        xs.push_back(node->GetRect().MinX);
+        ys.push_back(node->GetRect().MaxY);
+    }
+
+    std::mt19937 random(11);
+    const auto pick = [&](const std::vector<float>& edges, float low, float high) {
+        // Often exactly on a border, so that touching decides.
+        const float value = random() % 2 ? edges[random() % edges.size()]
+                                         : low + (high - low) * (random() % 1000) / 1000.0f;
+        return random() % 4 ? value : std::nextafter(value, random() % 2 ? high : low);
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 position(pick(xs, -60, 60), 0, pick(ys, -20, 100));
+        Bodies.emplace_back(std::ssize(Bodies), position, (random() % 8) / 2.0f);
+        Tree->AddEntity(*QuadEntity::Create(Bodies.back()));
+        model.File(Bodies.back(), model.Overlapping(Bodies.back().GetQuadRect()));
+    }
+    for (int round = 0; round < 2000; ++round) {
+        const float x = pick(xs, -60, 60);
+        const float y = pick(ys, -20, 100);
+        const QuadRect rect(x, y, x + (random() % 3 ? 0.5f : 30.0f) * (random() % 5),
+                            y + (random() % 3 ? 0.5f : 30.0f) * (random() % 5));
+        Ids found;
+        EXPECT_TRUE(Tree->Search(rect, [&](const QuadEntity& entity) {
+            found.push_back(entity.GetObjectId());
+            return true;
+        }));
+        ASSERT_EQ(found, model.Find(rect)) << rect.ToDebugString();
+    }
+}
+
 } // namespace
 
 } // namespace Wallkeep::AppCore
