@@ -21,6 +21,7 @@ void LogicWorkManager::Stop() {
     _focusChanges.Reset();
     _runner.reset();
     _works.clear();
+    _count = 0;
 }
 
 void LogicWorkManager::OnFocusChanged(AppClient::IApp& /*app*/, bool focus) {
@@ -32,7 +33,7 @@ void LogicWorkManager::OnFocusChanged(AppClient::IApp& /*app*/, bool focus) {
 }
 
 bool LogicWorkManager::Contains(const ILogicWork& work) const {
-    if (work._placeInBatch >= _works.size()) {
+    if (work._placeInBatch >= _count) {
         return false;
     }
     const Entry& entry = _works[work._placeInBatch];
@@ -43,8 +44,17 @@ bool LogicWorkManager::AddWork(ILogicWork& work, const IPoolableObject* owner) {
     if (_updating || Contains(work)) {
         return false;
     }
-    work._placeInBatch = _works.size();
-    _works.push_back({&work, owner, owner != nullptr});
+    work._placeInBatch = _count;
+    // Owners add their items in much the same order every frame, so most places keep their entry.
+    // Such an entry is left alone: the workers have read it, and writing it would take its memory
+    // back from each of their caches, one after the other.
+    const Entry entry{&work, owner, owner != nullptr};
+    if (_count == _works.size()) {
+        _works.push_back(entry);
+    } else if (_works[_count] != entry) {
+        _works[_count] = entry;
+    }
+    ++_count;
     return true;
 }
 
@@ -54,19 +64,19 @@ bool LogicWorkManager::RemoveWork(ILogicWork& work) {
     }
     _works[work._placeInBatch].Work = nullptr;
     // A batch whose items were all removed is empty, and runs without workers.
-    while (!_works.empty() && !_works.back().Work) {
-        _works.pop_back();
+    while (_count > 0 && !_works[_count - 1].Work) {
+        --_count;
     }
     return true;
 }
 
 void LogicWorkManager::Update() {
-    if (_works.empty()) {
+    if (_count == 0) {
         return;
     }
     _updating = true;
     const ScopeExit end([this] {
-        _works.clear();
+        _count = 0;
         _updating = false;
     });
     ExecuteAll();
@@ -75,7 +85,7 @@ void LogicWorkManager::Update() {
 
 void LogicWorkManager::ExecuteAll() {
     BatchRunner& runner = Require(_runner, "The runner of the logic work batch");
-    runner.ForEach(_works.size(), [this](std::size_t index) {
+    runner.ForEach(_count, [this](std::size_t index) {
         try {
             if (const Entry& entry = _works[index]; entry.IsDue()) {
                 entry.Work->OnExecute();
@@ -88,7 +98,7 @@ void LogicWorkManager::ExecuteAll() {
 
 void LogicWorkManager::CompleteAll() {
     // By index, since a completion may call `Stop`.
-    for (std::size_t i = 0; i < _works.size(); ++i) {
+    for (std::size_t i = 0; i < _count; ++i) {
         if (_works[i].IsDue()) {
             _works[i].Work->OnComplete();
         }

@@ -41,6 +41,7 @@ public:
 private:
     struct Entry {
         bool IsDue() const { return Work && (!HasOwner || Owner); }
+        bool operator==(const Entry&) const = default;
 
         /// Null once it has been removed.
         ILogicWork* Work = nullptr;
@@ -53,7 +54,9 @@ private:
     void CompleteAll();
     void OnFocusChanged(AppClient::IApp& app, bool focus);
 
+    /// The batch is the first `_count` entries. Those after it are left from a longer batch.
     std::vector<Entry> _works;
+    std::size_t _count = 0;
     bool _updating = false;
     int _workerCount = 0;
     std::unique_ptr<BatchRunner> _runner;

@@ -88,6 +88,20 @@ TEST_F(LogicWorkManagerTest, AnItemIsInTheBatchOnceAndNotChangedWhileItRuns) {
     EXPECT_THAT(RunBatch(), ElementsAre());
 }
 
+TEST_F(LogicWorkManagerTest, ABatchHoldsOnlyWhatWasAddedSinceTheLastRan) {
+    ScriptedWork& first = Add();
+    Add();
+    ScriptedWork& last = Add();
+    EXPECT_THAT(RunBatch(), ElementsAre(0, 1, 2));
+
+    EXPECT_TRUE(Batch.AddWork(first));
+    EXPECT_FALSE(Batch.RemoveWork(last));
+    EXPECT_TRUE(Batch.AddWork(last));
+
+    EXPECT_THAT(RunBatch(), ElementsAre(0, 2));
+    EXPECT_THAT(RunBatch(), ElementsAre());
+}
+
 TEST_F(LogicWorkManagerTest, AWorkWhoseOwnerAnEarlierCompletionDestroyedDoesNothing) {
     TargetTracker* owner = FixedTargetTracker::Create({});
     Add().Complete = [&] {
