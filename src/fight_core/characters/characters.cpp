@@ -89,7 +89,7 @@ void Characters::DoInit(std::shared_ptr<const CharactersData> baseData) {
     _dirtyTypes = 0;
     _minWalkRate = 0.0f;
 
-    _baseData = baseData ? std::move(baseData) : GetZeroRecord();
+    _baseData = baseData ? std::move(baseData) : std::shared_ptr(GetZeroRecord());
     _level = _baseData->Level;
     _exp = _baseData->Exp;
     for (Character& slot : _slots) {

@@ -81,7 +81,8 @@ void WebServer::RegisterHttpHandler(int localPort, std::string_view localPath,
     }
     {
         const std::lock_guard lock(_lock);
-        if (!_handlers.emplace(MakePathKey(localPath), Registration{localPort, handler}).second) {
+        if (!_handlers.emplace(MakePathKey(localPath), Registration{localPort, std::move(handler)})
+                 .second) {
             throw ArgumentException(Format("The path {0} already has a handler.", localPath));
         }
     }
