@@ -1,6 +1,5 @@
 #include "network/tcp/tcp_net_protocol.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "network/sockets/io_thread.h"
@@ -9,8 +8,7 @@ namespace Wallkeep::Network {
 
 namespace {
 
-constexpr std::size_t LengthSize = sizeof(std::int32_t);
-constexpr std::size_t InitialReceiveSize = 16 * 1024;
+constexpr std::size_t LengthSize = TcpFrameReader::LengthSize;
 /// What a backlog may leave allocated once it has been written.
 constexpr std::size_t MaxRetainedSendSize = 4 * 1024 * 1024;
 
@@ -18,7 +16,6 @@ constexpr std::size_t MaxRetainedSendSize = 4 * 1024 * 1024;
 
 void TcpNetProtocol::Start(Receiver receiver) {
     _receiver = std::move(receiver);
-    _received.resize(InitialReceiveSize);
     ReceiveBuffer();
 }
 
@@ -45,46 +42,13 @@ void TcpNetProtocol::Close() {
 }
 
 void TcpNetProtocol::ReceiveBuffer() {
-    const MutableByteSpan room = MutableByteSpan(_received).subspan(_receivedCount);
-    _socket->ReadSomeAsync(room, [self = shared_from_this()](std::size_t count) {
-        self->_receivedCount += count;
-        if (count > 0 && self->DeliverFrames()) {
+    _socket->ReadSomeAsync(_reader.GetRoom(), [self = shared_from_this()](std::size_t count) {
+        if (count > 0 && self->_reader.Receive(count, self->_receiver.OnFrame)) {
             self->ReceiveBuffer();
         } else {
             self->End();
         }
     });
-}
-
-bool TcpNetProtocol::DeliverFrames() {
-    ByteSpan rest = ByteSpan(_received).first(_receivedCount);
-    std::size_t frameSize = 0;
-    while (rest.size() >= LengthSize) {
-        const auto length = LoadLittleEndian<std::int32_t>(rest);
-        if (length <= 0 || length > MaxBodySize) {
-            return false;
-        }
-        frameSize = LengthSize + static_cast<std::size_t>(length);
-        if (rest.size() < frameSize) {
-            break;
-        }
-        try {
-            _receiver.OnFrame(rest.first(frameSize).subspan(LengthSize));
-        } catch (...) {
-            return false;
-        }
-        rest = rest.subspan(frameSize);
-    }
-
-    if (rest.data() != _received.data()) {
-        std::ranges::copy(rest, _received.begin());
-    }
-    _receivedCount = rest.size();
-    // The buffer grows with the bytes that arrive, not with the length that the peer claims.
-    if (_receivedCount == _received.size()) {
-        _received.resize(std::min(frameSize, 2 * _received.size()));
-    }
-    return true;
 }
 
 void TcpNetProtocol::WriteQueued() {

@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "network/sockets/tcp_socket.h"
+#include "network/tcp/tcp_frame_reader.h"
 
 namespace Wallkeep::Network {
 
@@ -16,8 +17,6 @@ namespace Wallkeep::Network {
 /// frame costs neither an allocation nor, under load, a system call.
 class TcpNetProtocol : public std::enable_shared_from_this<TcpNetProtocol> {
 public:
-    static constexpr int MaxBodySize = 2 * 1024 * 1024;
-
     /// Both are called on the socket's thread, and may still be after `Close`.
     struct Receiver {
         /// The body lasts only for the call.
@@ -40,8 +39,6 @@ public:
 
 private:
     void ReceiveBuffer();
-    /// Hands on the complete frames and keeps the rest. False when the stream is unusable.
-    bool DeliverFrames();
     void WriteQueued();
     void End();
 
@@ -49,8 +46,7 @@ private:
     std::atomic<bool> _isClosed = false;
     Receiver _receiver;
 
-    Bytes _received;
-    std::size_t _receivedCount = 0;
+    TcpFrameReader _reader;
     Bytes _beingWritten;
 
     std::mutex _sendLock;
