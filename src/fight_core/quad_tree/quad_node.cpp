@@ -48,6 +48,7 @@ void QuadNode::InsertEntity(QuadEntity& entity) {
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
         _filings.push_back({&entity.GetQuadRect(), &entity, id});
         ++_version;
+        CountFilings(1);
         entity._parents.push_back(this);
     }
     for (QuadNode& child : _children) {
@@ -68,6 +69,13 @@ void QuadNode::Drop(const QuadEntity& entity) {
     if (filing != _filings.end()) {
         _filings.erase(filing);
         ++_version;
+        CountFilings(-1);
+    }
+}
+
+void QuadNode::CountFilings(int change) {
+    for (QuadNode* node = this; node; node = node->_parent) {
+        node->_filingCount += static_cast<std::uint32_t>(change);
     }
 }
 
@@ -86,7 +94,8 @@ bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) 
     for (int next = 1; depth > 0 && level.size() <= FewNodes; --depth, next ^= 1) {
         std::size_t count = 0;
         for (const QuadNode* node : level) {
-            const unsigned quadrants = GetOverlappedQuadrants(node->_rect, rect);
+            const unsigned quadrants =
+                (node->_filingCount != 0) * GetOverlappedQuadrants(node->_rect, rect);
 #pragma GCC unroll 4
             for (int i = 0; i < QuadrantCount; ++i) {
                 buffers[next][count] = &node->_children[i];

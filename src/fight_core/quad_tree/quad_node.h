@@ -62,13 +62,19 @@ private:
     bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const;
     /// Leaves the entity's parents to the caller.
     void Drop(const QuadEntity& entity);
+    /// Adds `change` to the filing count of this leaf and of each node above it.
+    void CountFilings(int change);
 
+    // What a search reads comes first.
     QuadRect _rect;
-    std::span<QuadNode> _children;
-    std::vector<Filing> _filings;
+    /// The filings of the leaves below, so that a search passes over an empty region without
+    /// fetching its nodes: the trees of other unions are often empty.
+    std::uint32_t _filingCount = 0;
     /// Counts the changes to `_filings`.
     std::uint32_t _version = 0;
-    const QuadNode* _parent = nullptr;
+    std::span<QuadNode> _children;
+    std::vector<Filing> _filings;
+    QuadNode* _parent = nullptr;
     int _id = 0;
     int _depth = 0;
     Quadrant _quadrant = Quadrant::UpRight;
