@@ -94,7 +94,7 @@ void LongFire::RemoveFirstTarget() {
     _targets.erase(_targets.begin());
 }
 
-void LongFire::RenewTargets() {
+void LongFire::AgainLookFor() {
     ClearTargets();
     GetSkill().AddRangeTargets(_targets, _excludedTargets, _firePosition,
                                GetDefine().AgainLookForExtraTargetCount);

@@ -62,7 +62,7 @@ protected:
     void ClearTargets() { DestroyTargets(_targets); }
     void RemoveFirstTarget();
     /// Replaces the targets by a new search around the fire position.
-    void RenewTargets();
+    void AgainLookFor();
     void ClearExcludedTargets() { _excludedTargets.Clear(); }
 
     bool HasLiveDarts() const { return !_darts.IsEmpty(); }

@@ -94,7 +94,7 @@ bool VolleyLongFire::Repeat() {
 void VolleyLongFire::PrepareRepeat() {
     ++_progress.RepeatedCount;
     if (GetDefine().AgainLookForOnDartRepeat) {
-        RenewTargets();
+        AgainLookFor();
         InitShot();
     }
 }
