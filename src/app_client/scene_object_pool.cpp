@@ -111,15 +111,19 @@ std::shared_ptr<Context> FindOrStartContext(std::string_view resName, std::uint3
     return context;
 }
 
+void InitSceneObject(SceneObject& object, const std::string& resName, bool active) {
+    object.SetActive(active);
+    object.GetTransform().ResetLocal();
+    if (auto* autoFree = object.GetComponent<AutoFreeResource>()) {
+        autoFree->Init(resName);
+    }
+}
+
 SceneObject& Lend(const std::shared_ptr<Context>& context, Context::Kind kind,
                   Engine::Transform* parent, bool active) {
     SceneObject& object = context->Take(kind, parent);
     GetPool().UsedObjects.Add(&object, {.Owner = context});
-    object.SetActive(active);
-    object.GetTransform().ResetLocal();
-    if (auto* autoFree = object.GetComponent<AutoFreeResource>()) {
-        autoFree->Init(context->GetResName());
-    }
+    InitSceneObject(object, context->GetResName(), active);
     return object;
 }
 
@@ -160,7 +164,7 @@ Allocation* AnnounceFree(const SceneObjectRef& object, const Allocation& allocat
     return pool.UsedObjects.TryGetValue(object);
 }
 
-void TakeBack(const SceneObjectRef& ref) {
+void UninitSceneObject(const SceneObjectRef& ref) {
     SceneObject* object = ref.Get();
     if (!object) {
         return;
@@ -306,7 +310,7 @@ void Free(SceneObjectRef object) {
         // Or the entry would take the object from its next user.
         pool.DelayFreeObjects.Remove(object);
     }
-    TakeBack(object);
+    UninitSceneObject(object);
     MakeFree(object, *ended->Owner);
 }
 
@@ -329,7 +333,7 @@ void DelayFree(SceneObjectRef object, std::int64_t delayTime) {
     if (allocation && !std::exchange(allocation->IsDelayFreeing, true)) {
         pool.DelayFreeObjects.Enqueue(object,
                                       WrappingAdd(UnixTimestamp::NowInMilliseconds(), delayTime));
-        TakeBack(object);
+        UninitSceneObject(object);
     }
 }
 

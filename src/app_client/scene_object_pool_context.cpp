@@ -9,6 +9,7 @@
 #include "app_client/trail_renderer_clean.h"
 #include "base/finally.h"
 #include "base/format.h"
+#include "base/type_name.h"
 #include "platform/engine/scene_template.h"
 
 namespace Wallkeep::AppClient::SceneObjectPool {
@@ -40,7 +41,7 @@ void Context::UseTemplate(SceneObject* assetObject) {
 void Context::UseEmptyTemplate() {
     _assetObject = &SceneObject::Create(_resName);
     _assetObject->KeepAcrossScenes();
-    _ownsAssetObject = true;
+    _needDestoryAssetObject = true;
 }
 
 void Context::UseTemplateOf(std::shared_ptr<IAssetHandle> handle) {
@@ -140,7 +141,7 @@ void Context::Destroy(const ObjectEvent* beforeDestroy) {
         }
     }
     _loadCompleted.Reset();
-    if (_ownsAssetObject && _assetObject) {
+    if (_needDestoryAssetObject && _assetObject) {
         Engine::Destroy(*_assetObject);
     }
     _assetObject = nullptr;
@@ -149,7 +150,8 @@ void Context::Destroy(const ObjectEvent* beforeDestroy) {
 }
 
 std::string Context::ToString() const {
-    return Format("Context - FreeCount : {0}, UsingCount : {1}", _freeObjects.size(), _usingCount);
+    return Format("{0} - FreeCount : {1}, UsingCount : {2}", SimpleNameOf<Context>(),
+                  _freeObjects.size(), _usingCount);
 }
 
 } // namespace Wallkeep::AppClient::SceneObjectPool

@@ -56,7 +56,8 @@ private:
     std::string _resName;
     int _usingCount = 0;
     Engine::Ref<Engine::SceneObject> _assetObject;
-    bool _ownsAssetObject = false;
+    /// The pool made the template, an empty object, and destroys it with the context.
+    bool _needDestoryAssetObject = false;
     bool _isLoading = false;
     std::shared_ptr<IAssetHandle> _assetHandle;
     Subscription _loadCompleted;
