@@ -48,7 +48,7 @@ void QuadNode::InsertEntity(QuadEntity& entity) {
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
         _filings.push_back({&entity.GetQuadRect(), &entity, id});
         ++_version;
-        CountFilings(1);
+        MarkHolding();
         entity._parents.push_back(this);
     }
     for (QuadNode& child : _children) {
@@ -69,13 +69,24 @@ void QuadNode::Drop(const QuadEntity& entity) {
     if (filing != _filings.end()) {
         _filings.erase(filing);
         ++_version;
-        CountFilings(-1);
+        if (_filings.empty()) {
+            UnmarkEmptied();
+        }
     }
 }
 
-void QuadNode::CountFilings(int change) {
-    for (QuadNode* node = this; node; node = node->_parent) {
-        node->_filingCount += static_cast<std::uint32_t>(change);
+void QuadNode::MarkHolding() {
+    for (QuadNode* node = this; node && !node->_holdsFilings; node = node->_parent) {
+        node->_holdsFilings = true;
+    }
+}
+
+void QuadNode::UnmarkEmptied() {
+    _holdsFilings = false;
+    for (QuadNode* node = _parent;
+         node && std::ranges::none_of(node->_children, &QuadNode::_holdsFilings);
+         node = node->_parent) {
+        node->_holdsFilings = false;
     }
 }
 
@@ -95,7 +106,7 @@ bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) 
         std::size_t count = 0;
         for (const QuadNode* node : level) {
             const unsigned quadrants =
-                (node->_filingCount != 0) * GetOverlappedQuadrants(node->_rect, rect);
+                node->_holdsFilings * GetOverlappedQuadrants(node->_rect, rect);
 #pragma GCC unroll 4
             for (int i = 0; i < QuadrantCount; ++i) {
                 buffers[next][count] = &node->_children[i];

@@ -62,14 +62,18 @@ private:
     bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const;
     /// Leaves the entity's parents to the caller.
     void Drop(const QuadEntity& entity);
-    /// Adds `change` to the filing count of this leaf and of each node above it.
-    void CountFilings(int change);
+    /// Marks this leaf, and each node above it that was not yet marked, as holding filings.
+    void MarkHolding();
+    /// Clears the mark of this emptied leaf, and of each node above it whose children all lost
+    /// theirs.
+    void UnmarkEmptied();
 
     // What a search reads comes first.
     QuadRect _rect;
-    /// The filings of the leaves below, so that a search passes over an empty region without
-    /// fetching its nodes: the trees of other unions are often empty.
-    std::uint32_t _filingCount = 0;
+    /// Whether a leaf below holds a filing, so that a search passes over an empty region without
+    /// fetching its nodes: the trees of other unions are often empty. A node is marked exactly when
+    /// one of its children is, so a filing or removal seldom goes further than its leaf.
+    bool _holdsFilings = false;
     /// Counts the changes to `_filings`.
     std::uint32_t _version = 0;
     std::span<QuadNode> _children;
