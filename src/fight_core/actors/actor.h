@@ -414,9 +414,11 @@ public:
     bool DetachDart() { return DetachDart(_life.AttachedDart); }
 
 private:
+    friend DisplacementController;
     friend FallbackController;
 
-    /// Starts afresh with each life, and stays readable after its end.
+    /// Starts afresh with each life, and stays readable after its end. What the frame step reads
+    /// fills the first cache line.
     struct Life {
         int Union = 0;
         ActorState State = ActorState::NotBorn;
@@ -426,6 +428,9 @@ private:
         Point2 PlotCellIndex;
         bool IsFiled = false;
         bool IsFollowPlot = false;
+        /// Whether a displacement controller is started. They keep it, so that the frame step of
+        /// an actor that nothing moves reads none of them.
+        bool IsDisplaced = false;
         bool DestroyOnDied = true;
         bool IsDying = false;
         /// From the start of the tear-down on.
@@ -510,6 +515,8 @@ private:
     void StartNavigation(ISimpleNavigationController& walker);
     void StopNavigation(ISimpleNavigationController& walker);
     bool CanBeDisplaced(float amount) const;
+    /// Each controller calls it when it starts or stops.
+    void DisplacementChanged();
 
     void TakeHit(const DamageParams& damageParams, DamageSource& damageSource,
                  DamageResult& result);
@@ -525,11 +532,12 @@ private:
     void ClearRings();
     void AttachedDartDestroy(Dart& dart);
 
-    // What the frame step reads comes first.
-    Life _life;
+    // What the frame step reads comes first, from a line of its own: with thousands of actors,
+    // each line that a step touches is a miss.
+    alignas(CacheLineSize) Life _life;
     Parts _parts;
-    PlotFollowing _plotFollowing;
     Node _node;
+    PlotFollowing _plotFollowing;
     JackupController _jackupController{*this};
     FallbackController _fallbackController{*this};
     PullController _pullController{*this};

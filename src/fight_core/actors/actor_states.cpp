@@ -249,7 +249,7 @@ void Actor::LogicFrameUpdate(LogicFrameManager&) {
     if (_parts.Walker) {
         _parts.Walker->Update();
     }
-    if (_life.State != ActorState::NotBorn) {
+    if (_life.State != ActorState::NotBorn && _life.IsDisplaced) {
         _jackupController.Update();
         _fallbackController.Update();
         _pullController.Update();
