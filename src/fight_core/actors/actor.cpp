@@ -106,6 +106,8 @@ void Actor::DoInit(const ActorDefine& define, Transform* parent, int unionId, st
         LogicFrameManager::Instance().OnUpdate.Add(Bind<&Actor::LogicFrameUpdate>(this));
     }
     _parts.Attributes->OnCharacterChanged += Bind<&Actor::CharacterChanged>(this);
+    _parts.Attributes->OnDirtied += Bind<&Actor::AttributesDirtied>(this);
+    _life.HasDirtyAttributes = true;
 
     if (const std::string_view brain = ai.empty() ? define.AI : ai; !brain.empty()) {
         _parts.Brain = AI::Create(brain, GetTransform(), *this);
@@ -137,6 +139,7 @@ void Actor::DoDestroy() {
         LogicFrameManager::Instance().OnUpdate.Remove(Bind<&Actor::LogicFrameUpdate>(this));
     }
     _parts.Attributes->OnCharacterChanged -= Bind<&Actor::CharacterChanged>(this);
+    _parts.Attributes->OnDirtied -= Bind<&Actor::AttributesDirtied>(this);
     DestroyAndDrop(_parts.WalkTarget);
     DestroyViewComponents();
     _bornTimer.Reset();
@@ -243,6 +246,10 @@ void Actor::NodePositionChanged(Node&, Vector3, Vector3, float) {
         GetPlotCache(fight, _life.Union).CellChange(_life.PlotCellIndex, cell, *_parts.Filing);
         _life.PlotCellIndex = cell;
     }
+}
+
+void Actor::AttributesDirtied(Characters&) {
+    _life.HasDirtyAttributes = true;
 }
 
 void Actor::CharacterChanged(Characters&, Models::CharacterType type, std::string_view,

@@ -431,6 +431,9 @@ private:
         /// Whether a displacement controller is started. They keep it, so that the frame step of
         /// an actor that nothing moves reads none of them.
         bool IsDisplaced = false;
+        /// Whether the attribute set may have something to recompute. It tells the actor when it
+        /// has, and the frame step asks it again after each sweep.
+        bool HasDirtyAttributes = false;
         bool DestroyOnDied = true;
         bool IsDying = false;
         /// From the start of the tear-down on.
@@ -488,6 +491,7 @@ private:
     void LeaveSpatialTables();
     Vector3 BodyToWorld(Vector3 offset) const;
     void NodePositionChanged(Node& node, Vector3 oldPosition, Vector3 newPosition, float speed);
+    void AttributesDirtied(Characters& characters);
     void CharacterChanged(Characters& characters, Models::CharacterType type,
                           std::string_view section, std::string_view name, float oldValue,
                           float newValue);

@@ -243,8 +243,10 @@ void Actor::LogicFrameUpdate(LogicFrameManager&) {
             FollowPlot(*plotActor);
         }
     }
-    if (_parts.Attributes) {
+    if (_life.HasDirtyAttributes && _parts.Attributes) {
         _parts.Attributes->Evaluate();
+        // A handler of the sweep may have dirtied what it had passed, or ended the set.
+        _life.HasDirtyAttributes = _parts.Attributes && _parts.Attributes->IsDirty();
     }
     if (_parts.Walker) {
         _parts.Walker->Update();
