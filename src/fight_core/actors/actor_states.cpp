@@ -235,7 +235,9 @@ void Actor::ForgetChildPart(Actor& part) {
 
 // Each stage can destroy the actor, which drops its parts and stops its displacements.
 void Actor::LogicFrameUpdate(LogicFrameManager&) {
-    if (IsDestroyed()) {
+    // The same as `IsDestroyed()` here, since no frame step runs inside a tear-down, but on the
+    // line that the step reads anyway.
+    if (_life.HasEnded) {
         return;
     }
     if (_plotFollowing.WalkRateEffect) {
