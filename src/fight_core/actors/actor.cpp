@@ -59,13 +59,13 @@ Actor* Actor::Create(std::string_view defineName, Transform* parent, int unionId
 
 Actor::Actor()
     : _buffs(std::make_unique<BuffRegistry>()), _filters(std::make_unique<ActorFilters>()) {
-    _node.OnPositionChanged += Bind<&Actor::NodePositionChanged>(this);
+    _node.SetOwnerPositionHandler(Bind<&Actor::NodePositionChanged>(this));
 }
 
 Actor::~Actor() = default;
 
 void Actor::Dispose() {
-    _node.OnPositionChanged -= Bind<&Actor::NodePositionChanged>(this);
+    _node.SetOwnerPositionHandler(nullptr);
     GameEntity::Dispose();
 }
 

@@ -539,9 +539,9 @@ private:
     // What the frame step reads comes first, from a line of its own: with thousands of actors,
     // each line that a step touches is a miss.
     alignas(CacheLineSize) Life _life;
-    Parts _parts;
     Node _node;
     PlotFollowing _plotFollowing;
+    Parts _parts;
     JackupController _jackupController{*this};
     FallbackController _fallbackController{*this};
     PullController _pullController{*this};
