@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "models/fwd.h"
 #include "platform/engine/fwd.h"
 
@@ -15,6 +17,10 @@ namespace Wallkeep::AppCore {
 using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Transform;
+
+/// A frame steps thousands of actors, so what one step reads is laid out to fill as few lines of
+/// this size as it can.
+inline constexpr std::size_t CacheLineSize = 64;
 
 class DelayFireSkillHaloWarning;
 class FightRootObject;

@@ -59,13 +59,13 @@ Actor* Actor::Create(std::string_view defineName, Transform* parent, int unionId
 
 Actor::Actor()
     : _buffs(std::make_unique<BuffRegistry>()), _filters(std::make_unique<ActorFilters>()) {
-    _node.OnPositionChanged += Bind<&Actor::NodePositionChanged>(this);
+    _node.SetOwnerPositionHandler(Bind<&Actor::NodePositionChanged>(this));
 }
 
 Actor::~Actor() = default;
 
 void Actor::Dispose() {
-    _node.OnPositionChanged -= Bind<&Actor::NodePositionChanged>(this);
+    _node.SetOwnerPositionHandler(nullptr);
     GameEntity::Dispose();
 }
 
@@ -106,6 +106,8 @@ void Actor::DoInit(const ActorDefine& define, Transform* parent, int unionId, st
         LogicFrameManager::Instance().OnUpdate.Add(Bind<&Actor::LogicFrameUpdate>(this));
     }
     _parts.Attributes->OnCharacterChanged += Bind<&Actor::CharacterChanged>(this);
+    _parts.Attributes->OnDirtied += Bind<&Actor::AttributesDirtied>(this);
+    _life.HasDirtyAttributes = true;
 
     if (const std::string_view brain = ai.empty() ? define.AI : ai; !brain.empty()) {
         _parts.Brain = AI::Create(brain, GetTransform(), *this);
@@ -137,6 +139,7 @@ void Actor::DoDestroy() {
         LogicFrameManager::Instance().OnUpdate.Remove(Bind<&Actor::LogicFrameUpdate>(this));
     }
     _parts.Attributes->OnCharacterChanged -= Bind<&Actor::CharacterChanged>(this);
+    _parts.Attributes->OnDirtied -= Bind<&Actor::AttributesDirtied>(this);
     DestroyAndDrop(_parts.WalkTarget);
     DestroyViewComponents();
     _bornTimer.Reset();
@@ -243,6 +246,10 @@ void Actor::NodePositionChanged(Node&, Vector3, Vector3, float) {
         GetPlotCache(fight, _life.Union).CellChange(_life.PlotCellIndex, cell, *_parts.Filing);
         _life.PlotCellIndex = cell;
     }
+}
+
+void Actor::AttributesDirtied(Characters&) {
+    _life.HasDirtyAttributes = true;
 }
 
 void Actor::CharacterChanged(Characters&, Models::CharacterType type, std::string_view,

@@ -414,9 +414,11 @@ public:
     bool DetachDart() { return DetachDart(_life.AttachedDart); }
 
 private:
+    friend DisplacementController;
     friend FallbackController;
 
-    /// Starts afresh with each life, and stays readable after its end.
+    /// Starts afresh with each life, and stays readable after its end. What the frame step reads
+    /// fills the first cache line.
     struct Life {
         int Union = 0;
         ActorState State = ActorState::NotBorn;
@@ -426,6 +428,12 @@ private:
         Point2 PlotCellIndex;
         bool IsFiled = false;
         bool IsFollowPlot = false;
+        /// Whether a displacement controller is started. They keep it, so that the frame step of
+        /// an actor that nothing moves reads none of them.
+        bool IsDisplaced = false;
+        /// Whether the attribute set may have something to recompute. It tells the actor when it
+        /// has, and the frame step asks it again after each sweep.
+        bool HasDirtyAttributes = false;
         bool DestroyOnDied = true;
         bool IsDying = false;
         /// From the start of the tear-down on.
@@ -483,6 +491,7 @@ private:
     void LeaveSpatialTables();
     Vector3 BodyToWorld(Vector3 offset) const;
     void NodePositionChanged(Node& node, Vector3 oldPosition, Vector3 newPosition, float speed);
+    void AttributesDirtied(Characters& characters);
     void CharacterChanged(Characters& characters, Models::CharacterType type,
                           std::string_view section, std::string_view name, float oldValue,
                           float newValue);
@@ -510,6 +519,8 @@ private:
     void StartNavigation(ISimpleNavigationController& walker);
     void StopNavigation(ISimpleNavigationController& walker);
     bool CanBeDisplaced(float amount) const;
+    /// Each controller calls it when it starts or stops.
+    void DisplacementChanged();
 
     void TakeHit(const DamageParams& damageParams, DamageSource& damageSource,
                  DamageResult& result);
@@ -525,11 +536,12 @@ private:
     void ClearRings();
     void AttachedDartDestroy(Dart& dart);
 
-    // What the frame step reads comes first.
-    Life _life;
-    Parts _parts;
-    PlotFollowing _plotFollowing;
+    // What the frame step reads comes first, from a line of its own: with thousands of actors,
+    // each line that a step touches is a miss.
+    alignas(CacheLineSize) Life _life;
     Node _node;
+    PlotFollowing _plotFollowing;
+    Parts _parts;
     JackupController _jackupController{*this};
     FallbackController _fallbackController{*this};
     PullController _pullController{*this};

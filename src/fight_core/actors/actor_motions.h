@@ -7,8 +7,8 @@
 namespace Wallkeep::AppCore {
 
 /// The path that a walking actor takes. While it is not started, an actor that follows the plot
-/// drifts back with the ground.
-class ActorMotion : public IPoolableObject {
+/// drifts back with the ground. What a step reads shares one cache line.
+class alignas(CacheLineSize) ActorMotion : public IPoolableObject {
 public:
     /// The walker sets it, and the motion clears it on arrival.
     bool Started = false;
@@ -44,9 +44,9 @@ class LineActorMotion final : public ActorMotion {
     void Aim(Vector3 start, Vector3 destination) override;
     void Walk(float rate) override;
 
-    Vector3 _destination;
     /// Still to walk.
     float _distance = 0.0f;
+    Vector3 _destination;
 };
 
 /// Weaves about the x it started from, whatever the destination's is. Its last step is a full one.

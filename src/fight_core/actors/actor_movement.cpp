@@ -114,6 +114,10 @@ bool Actor::CanBeDisplaced(float amount) const {
     return !_life.HasEnded && amount > 0.0f && !HasAttachedDart();
 }
 
+void Actor::DisplacementChanged() {
+    _life.IsDisplaced = IsJackupStarted() || IsFallbackStarted() || IsPullStarted();
+}
+
 void Actor::Jackup(float height, float time) {
     if (!CanBeDisplaced(height)) {
         return;

@@ -235,7 +235,9 @@ void Actor::ForgetChildPart(Actor& part) {
 
 // Each stage can destroy the actor, which drops its parts and stops its displacements.
 void Actor::LogicFrameUpdate(LogicFrameManager&) {
-    if (IsDestroyed()) {
+    // The same as `IsDestroyed()` here, since no frame step runs inside a tear-down, but on the
+    // line that the step reads anyway.
+    if (_life.HasEnded) {
         return;
     }
     if (_plotFollowing.WalkRateEffect) {
@@ -243,13 +245,15 @@ void Actor::LogicFrameUpdate(LogicFrameManager&) {
             FollowPlot(*plotActor);
         }
     }
-    if (_parts.Attributes) {
+    if (_life.HasDirtyAttributes && _parts.Attributes) {
         _parts.Attributes->Evaluate();
+        // A handler of the sweep may have dirtied what it had passed, or ended the set.
+        _life.HasDirtyAttributes = _parts.Attributes && _parts.Attributes->IsDirty();
     }
     if (_parts.Walker) {
         _parts.Walker->Update();
     }
-    if (_life.State != ActorState::NotBorn) {
+    if (_life.State != ActorState::NotBorn && _life.IsDisplaced) {
         _jackupController.Update();
         _fallbackController.Update();
         _pullController.Update();

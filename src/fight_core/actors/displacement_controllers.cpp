@@ -13,6 +13,7 @@ void DisplacementController::SetStarted(bool started) {
         return;
     }
     _started = started;
+    _actor.DisplacementChanged();
     if (!started) {
         DoStop();
         return;

@@ -27,9 +27,11 @@ public:
 };
 
 /// Drives the actor's `ActorMotion`; with an unknown `MotionMode` it does nothing. It announces a
-/// stop in every frame in which it does not walk, so its actor never stays `Easy`.
-class StandardSimpleNavigationController final : public IPoolableObject,
-                                                 public ISimpleNavigationController {
+/// stop in every frame in which it does not walk, so its actor never stays `Easy`. It fills one
+/// cache line.
+class alignas(CacheLineSize) StandardSimpleNavigationController final
+    : public IPoolableObject,
+      public ISimpleNavigationController {
 public:
     static StandardSimpleNavigationController* Create(Actor& actor);
     void DoInit(Actor& actor);

@@ -85,6 +85,7 @@ void Characters::DoInit(std::shared_ptr<const CharactersData> baseData) {
     OnCharacterChanged.Clear();
     OnLevelChanged.Clear();
     OnExpChanged.Clear();
+    OnDirtied.Clear();
     _evaluatorFilters.Clear();
     _dirtyTypes = 0;
     _minWalkRate = 0.0f;

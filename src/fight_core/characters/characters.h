@@ -37,6 +37,9 @@ public:
     /// The set, the old and the new value.
     Event<Characters&, int, int> OnLevelChanged;
     Event<Characters&, int, int> OnExpChanged;
+    /// When a set with nothing to recompute gets something, so that its owner can tell whether
+    /// `Evaluate` has work without reading the set.
+    Event<Characters&> OnDirtied;
 
     /// The record is shared, not copied: evaluation reads what it holds then. Null is all zeros.
     static Characters* Create(std::shared_ptr<const CharactersData> baseData);
@@ -89,10 +92,12 @@ public:
     /// Recomputes the dirty characteristics in id order. One that a handler dirties on the way is
     /// reached in the same sweep only when its id is higher.
     void Evaluate() {
-        if (_dirtyTypes != 0) {
+        if (IsDirty()) {
             EvaluateDirtyTypes();
         }
     }
+    /// Whether a characteristic waits for `Evaluate`.
+    bool IsDirty() const { return _dirtyTypes != 0; }
 
     /// The caller's own base value under the unnamed effects and those of `name`. It is not
     /// bounded, stored or announced.
@@ -207,6 +212,7 @@ private:
                                          CharacterType type, float value,
                                          CharacterEffectStyle style, CharacterEffectList* effects);
     void MarkDirty(CharacterType type);
+    void MarkDirty(std::uint64_t types);
     void NotifyChanged(CharacterType type, std::string_view section, std::string_view name,
                        float oldValue, float newValue);
 

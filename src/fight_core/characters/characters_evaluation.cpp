@@ -32,12 +32,12 @@ float Characters::EvaluateByName(std::string_view name, CharacterType type, floa
 
 void Characters::AddEvaluatorFilter(ICharacterEvaluatorFilter& filter, int priority) {
     _evaluatorFilters.Enqueue(&filter, priority);
-    _dirtyTypes = AllTypes;
+    MarkDirty(AllTypes);
 }
 
 void Characters::RemoveEvaluatorFilter(ICharacterEvaluatorFilter& filter) {
     if (_evaluatorFilters.Remove(&filter)) {
-        _dirtyTypes = AllTypes;
+        MarkDirty(AllTypes);
     }
 }
 
@@ -50,7 +50,15 @@ float Characters::GetFilteredAmount(const CharacterEffect& effect) const {
 }
 
 void Characters::MarkDirty(CharacterType type) {
-    _dirtyTypes |= BitOf(type);
+    MarkDirty(BitOf(type));
+}
+
+void Characters::MarkDirty(std::uint64_t types) {
+    const bool wasClean = !IsDirty();
+    _dirtyTypes |= types;
+    if (wasClean && IsDirty()) {
+        OnDirtied(*this);
+    }
 }
 
 // Any store below can reach a handler that adds to the lists being walked or destroys the set, so

@@ -14,6 +14,9 @@ void Node::SetPosition(Vector3 position, float speed) {
         return;
     }
     const Vector3 old = std::exchange(_position, position);
+    if (_ownerPositionHandler) {
+        _ownerPositionHandler(*this, old, position, speed);
+    }
     OnPositionChanged(*this, old, position, speed);
 }
 

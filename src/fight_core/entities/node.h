@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/callback.h"
 #include "base/event.h"
 #include "platform/engine/vector3.h"
 
@@ -12,6 +13,8 @@ inline constexpr float JumpSpeed = -1.0f;
 /// follow its events. A change within the vectors' tolerance is ignored.
 class Node {
 public:
+    using PositionHandler = Callback<void(Node&, Vector3, Vector3, float)>;
+
     /// The old value, the new one, and the speed in units per second.
     Event<Node&, Vector3, Vector3, float> OnPositionChanged;
     /// The old value, the new one, and the turning rate.
@@ -22,6 +25,9 @@ public:
 
     Vector3 GetPosition() const { return _position; }
     void SetPosition(Vector3 position, float speed = JumpSpeed);
+    /// The owner's own handler of a change of position, called before those of the event. It is
+    /// no handler of the event so that a move that nobody else watches reads no handler list.
+    void SetOwnerPositionHandler(PositionHandler handler) { _ownerPositionHandler = handler; }
 
     Vector3 GetDirection() const { return _direction; }
     /// Stores the direction as given, so pass a unit vector. Zero is ignored.
@@ -37,6 +43,7 @@ public:
 private:
     Vector3 _position;
     Vector3 _direction = Vector3::Forward;
+    PositionHandler _ownerPositionHandler;
 };
 
 } // namespace Wallkeep::AppCore

@@ -251,5 +251,28 @@ TEST_F(ActorLife, HandsItsSpawnLineMultipliersOn) {
     EXPECT_EQ(grandchild.GetCharacters().GetCurrentBlood(), 150);
 }
 
+TEST_F(ActorLife, ItsNextFrameRecomputesWhatASweepDirtiedBehindItself) {
+    using enum Models::CharacterType;
+    using enum Models::CharacterEffectStyle;
+    Actor& wolf = Spawn("Wolf");
+    Characters& set = wolf.GetCharacters();
+    const float walkRate = set.GetWalkRate();
+    // The sweep has passed the walk rate when the attack force changes, and has the dart speed
+    // still to do.
+    set.OnCharacterChanged += [&](Characters&, Models::CharacterType type, std::string_view,
+                                  std::string_view, float, float) {
+        if (type == AttackForce) {
+            set.AddEffect(WalkRate, 1, Absolute);
+        }
+    };
+    set.AddEffect(AttackForce, 5, Absolute);
+    set.AddEffect(DartSpeed, 1, Absolute);
+
+    Step();
+    EXPECT_EQ(set.GetWalkRate(), walkRate);
+    Step();
+    EXPECT_EQ(set.GetWalkRate(), walkRate + 1);
+}
+
 } // namespace
 } // namespace Wallkeep::AppCore

@@ -10,7 +10,13 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(NodeTest, AnnouncesOnlyRealChanges) {
+struct MovesOwner {
+    void Moved(Node&, Vector3, Vector3 to, float) { Changes.push_back(Format("owner {0}", to)); }
+
+    std::vector<std::string>& Changes;
+};
+
+TEST(NodeTest, AnnouncesOnlyRealChangesAndTellsTheOwnerFirst) {
     Node node;
     std::vector<std::string> changes;
     const auto note = [&](Node&, Vector3 from, Vector3 to, float speed) {
@@ -18,6 +24,8 @@ TEST(NodeTest, AnnouncesOnlyRealChanges) {
     };
     node.OnPositionChanged += note;
     node.OnDirectionChanged += note;
+    MovesOwner owner{changes};
+    node.SetOwnerPositionHandler(Bind<&MovesOwner::Moved>(&owner));
 
     node.SetPosition({0, 0, 0.9e-5f});
     EXPECT_EQ(node.GetPosition().Z, 0.0f);
@@ -28,8 +36,9 @@ TEST(NodeTest, AnnouncesOnlyRealChanges) {
     node.SetPosition({2, 0, 0});
     node.Init();
 
-    EXPECT_THAT(changes, ElementsAre("(0.00, 0.00, 1.00) (1.00, 0.00, 0.00) 3",
-                                     "(0.00, 0.00, 0.00) (2.00, 0.00, 0.00) -1"));
+    EXPECT_THAT(changes,
+                ElementsAre("(0.00, 0.00, 1.00) (1.00, 0.00, 0.00) 3", "owner (2.00, 0.00, 0.00)",
+                            "(0.00, 0.00, 0.00) (2.00, 0.00, 0.00) -1"));
     EXPECT_EQ(node.GetDirection(), Vector3::Forward);
 }
 
