@@ -1,7 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <new>
+
+#include "base/block_memory.h"
 
 namespace Wallkeep::inline Common2 {
 
@@ -22,6 +26,19 @@ public:
     IPoolableObject& operator=(const IPoolableObject&) = delete;
     /// Other pooled objects may be gone by now: a destructor must not touch them.
     virtual ~IPoolableObject();
+
+    // Pooled objects live long and are stepped side by side, so they come from `BlockMemory`.
+    static void* operator new(std::size_t size) { return BlockMemory::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return BlockMemory::Allocate(size, static_cast<std::size_t>(alignment));
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        BlockMemory::Free(memory, size);
+    }
+    static void operator delete(void* memory, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+        BlockMemory::Free(memory, size, static_cast<std::size_t>(alignment));
+    }
 
 protected:
     /// Follows `DoInit`. Both run outside the pool's lock.

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/block_memory.h"
 #include "base/function_ref.h"
 #include "common/containers/logic_set.h"
 #include "fight_core/quad_tree/quad_entity.h"
@@ -77,7 +78,7 @@ private:
     /// Counts the changes to `_filings`.
     std::uint32_t _version = 0;
     std::span<QuadNode> _children;
-    std::vector<Filing> _filings;
+    std::vector<Filing, BlockAllocator<Filing>> _filings;
     QuadNode* _parent = nullptr;
     int _id = 0;
     int _depth = 0;

@@ -68,7 +68,7 @@ void QuadTree::InitQuadTree(const QuadRect& worldRect, int depth) {
     if (depth > MaxDepth) {
         throw ArgumentOutOfRangeException(Format("A quadtree cannot be {0} levels deep.", depth));
     }
-    _nodes = std::vector<QuadNode>(CountNodes(depth));
+    _nodes = decltype(_nodes)(CountNodes(depth));
     QuadNode& root = _nodes.front();
     root._rect = worldRect;
     root._depth = depth;

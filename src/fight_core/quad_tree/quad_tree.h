@@ -84,7 +84,7 @@ private:
     bool Owns(const QuadNode* node) const;
 
     /// The root comes first, and siblings lie side by side.
-    std::vector<QuadNode> _nodes;
+    std::vector<QuadNode, BlockAllocator<QuadNode>> _nodes;
     /// The leaves row by row. A leaf's x span depends only on which halves lead to it, so the
     /// leaves form a grid, and a small search finds its leaves without a descent.
     std::vector<GridLeaf> _leafGrid;

@@ -1,0 +1,180 @@
+#include "base/block_memory.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <atomic>
+#include <bit>
+#include <mutex>
+
+namespace Wallkeep::BlockMemory {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UsesOrdinaryHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UsesOrdinaryHeap = true;
+#else
+constexpr bool UsesOrdinaryHeap = false;
+#endif
+#else
+constexpr bool UsesOrdinaryHeap = false;
+#endif
+
+/// The size of a huge page, and so of a block and of its alignment.
+constexpr std::size_t BlockSize = std::size_t{2} << 20;
+/// Pieces below a cache line go in steps of this size.
+constexpr std::size_t SmallStep = 16;
+/// Pieces of up to this size go in steps of a cache line, and larger ones in powers of two.
+constexpr std::size_t LineStepLimit = 4096;
+/// Larger requests get pages of their own, which go back to the system when freed.
+constexpr std::size_t LargestPiece = std::size_t{256} << 10;
+constexpr std::size_t ClassCount =
+    LineStepLimit / SmallStep + std::bit_width(LargestPiece / LineStepLimit);
+
+/// The size of the pieces that serve a request, and the index of their free list.
+struct SizeClass {
+    std::size_t Size;
+    std::size_t Index;
+};
+
+constexpr std::size_t RoundUp(std::size_t size, std::size_t step) {
+    return (size + step - 1) / step * step;
+}
+
+/// Pieces of a cache line or more start on a line, so they serve any alignment.
+SizeClass Classify(std::size_t size, std::size_t alignment) {
+    if (size < MaxAlignment && alignment <= SmallStep) {
+        const std::size_t rounded = RoundUp(size == 0 ? 1 : size, SmallStep);
+        return {rounded, rounded / SmallStep - 1};
+    }
+    if (size <= LineStepLimit) {
+        const std::size_t rounded = RoundUp(size, MaxAlignment);
+        return {rounded, rounded / SmallStep - 1};
+    }
+    const std::size_t rounded = std::bit_ceil(size);
+    return {rounded, LineStepLimit / SmallStep - 1 +
+                         static_cast<std::size_t>(std::countr_zero(rounded / LineStepLimit))};
+}
+
+/// Whole huge pages: a part of one would get small pages, and the tail of the last goes unused.
+std::size_t GetMappedLength(std::size_t size) {
+    return RoundUp(size, BlockSize);
+}
+
+/// Pages of their own for `size` bytes, starting on a block's border, where a huge page can begin.
+void* MapPages(std::size_t size) {
+    const std::size_t length = GetMappedLength(size);
+    void* const mapped = mmap(nullptr, length + BlockSize, PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    auto* const start = static_cast<std::byte*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    std::byte* const aligned = start + (RoundUp(address, BlockSize) - address);
+    std::byte* const end = aligned + length;
+    std::byte* const mappedEnd = start + length + BlockSize;
+    if (aligned != start) {
+        munmap(start, static_cast<std::size_t>(aligned - start));
+    }
+    if (end != mappedEnd) {
+        munmap(end, static_cast<std::size_t>(mappedEnd - end));
+    }
+#ifdef MADV_HUGEPAGE
+    // Only a hint: where huge pages are off, the pages stay small.
+    madvise(aligned, length, MADV_HUGEPAGE);
+#endif
+    return aligned;
+}
+
+void UnmapPages(void* memory, std::size_t size) {
+    munmap(memory, GetMappedLength(size));
+}
+
+struct FreePiece {
+    FreePiece* Next;
+};
+
+class Heap {
+public:
+    void* Allocate(SizeClass sizeClass) {
+        const std::lock_guard lock(_lock);
+        if (FreePiece* const piece = _freePieces[sizeClass.Index]) {
+            _freePieces[sizeClass.Index] = piece->Next;
+            return piece;
+        }
+        const std::size_t alignment = sizeClass.Size < MaxAlignment ? SmallStep : MaxAlignment;
+        std::byte* start = Align(_next, alignment);
+        if (!_next || static_cast<std::size_t>(_end - start) < sizeClass.Size) {
+            // The rest of the old block stays unused; it is smaller than the largest piece.
+            start = static_cast<std::byte*>(MapPages(BlockSize));
+            _end = start + BlockSize;
+        }
+        _next = start + sizeClass.Size;
+        return start;
+    }
+
+    void Free(void* memory, SizeClass sizeClass) {
+        const std::lock_guard lock(_lock);
+        _freePieces[sizeClass.Index] = new (memory) FreePiece{_freePieces[sizeClass.Index]};
+    }
+
+private:
+    static std::byte* Align(std::byte* pointer, std::size_t alignment) {
+        const auto address = reinterpret_cast<std::uintptr_t>(pointer);
+        return pointer + (RoundUp(address, alignment) - address);
+    }
+
+    std::mutex _lock;
+    std::array<FreePiece*, ClassCount> _freePieces{};
+    std::byte* _next = nullptr;
+    std::byte* _end = nullptr;
+};
+
+/// Never destroyed: pooled objects are freed while the process ends.
+Heap& GetHeap() {
+    static Heap* const heap = new Heap();
+    return *heap;
+}
+
+std::atomic<std::uint64_t> allocationCount;
+
+} // namespace
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    if constexpr (UsesOrdinaryHeap) {
+        return ::operator new (size, std::align_val_t{alignment});
+    }
+    if (alignment > MaxAlignment || !std::has_single_bit(alignment)) {
+        throw std::bad_alloc();
+    }
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (size > LargestPiece) {
+        return MapPages(size);
+    }
+    return GetHeap().Allocate(Classify(size, alignment));
+}
+
+void Free(void* memory, std::size_t size, std::size_t alignment) noexcept {
+    if (!memory) {
+        return;
+    }
+    if constexpr (UsesOrdinaryHeap) {
+        ::operator delete (memory, size, std::align_val_t{alignment});
+        return;
+    }
+    if (size > LargestPiece) {
+        UnmapPages(memory, size);
+        return;
+    }
+    GetHeap().Free(memory, Classify(size, alignment));
+}
+
+std::uint64_t GetAllocationCount() {
+    return allocationCount.load(std::memory_order_relaxed);
+}
+
+} // namespace Wallkeep::BlockMemory
