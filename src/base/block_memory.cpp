@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -31,6 +32,8 @@ constexpr std::size_t SmallStep = 16;
 constexpr std::size_t LineStepLimit = 4096;
 /// Larger requests get pages of their own, which go back to the system when freed.
 constexpr std::size_t LargestPiece = std::size_t{256} << 10;
+/// Smaller pieces are carved from runs of this size.
+constexpr std::size_t RunSize = std::size_t{64} << 10;
 constexpr std::size_t ClassCount =
     LineStepLimit / SmallStep + std::bit_width(LargestPiece / LineStepLimit);
 
@@ -98,40 +101,57 @@ struct FreePiece {
     FreePiece* Next;
 };
 
+/// Each size has runs of its own, so that objects of a kind lie together and apart from their
+/// owners: the bounds of a thousand actors fill a few pages.
 class Heap {
 public:
     void* Allocate(SizeClass sizeClass) {
         const std::lock_guard lock(_lock);
-        if (FreePiece* const piece = _freePieces[sizeClass.Index]) {
-            _freePieces[sizeClass.Index] = piece->Next;
+        Pieces& pieces = _pieces[sizeClass.Index];
+        if (FreePiece* const piece = pieces.Free) {
+            pieces.Free = piece->Next;
             return piece;
         }
-        const std::size_t alignment = sizeClass.Size < MaxAlignment ? SmallStep : MaxAlignment;
-        std::byte* start = Align(_next, alignment);
-        if (!_next || static_cast<std::size_t>(_end - start) < sizeClass.Size) {
-            // The rest of the old block stays unused; it is smaller than the largest piece.
-            start = static_cast<std::byte*>(MapPages(BlockSize));
-            _end = start + BlockSize;
+        if (static_cast<std::size_t>(pieces.End - pieces.Next) < sizeClass.Size) {
+            const std::size_t runSize = std::max(RunSize, sizeClass.Size);
+            pieces.Next = TakeRun(runSize);
+            pieces.End = pieces.Next + runSize;
         }
-        _next = start + sizeClass.Size;
-        return start;
+        void* const piece = pieces.Next;
+        pieces.Next += sizeClass.Size;
+        return piece;
     }
 
     void Free(void* memory, SizeClass sizeClass) {
         const std::lock_guard lock(_lock);
-        _freePieces[sizeClass.Index] = new (memory) FreePiece{_freePieces[sizeClass.Index]};
+        Pieces& pieces = _pieces[sizeClass.Index];
+        pieces.Free = new (memory) FreePiece{pieces.Free};
     }
 
 private:
-    static std::byte* Align(std::byte* pointer, std::size_t alignment) {
-        const auto address = reinterpret_cast<std::uintptr_t>(pointer);
-        return pointer + (RoundUp(address, alignment) - address);
+    struct Pieces {
+        FreePiece* Free = nullptr;
+        /// What is left of the newest run.
+        std::byte* Next = nullptr;
+        std::byte* End = nullptr;
+    };
+
+    /// Runs are whole cache lines, so each starts on one.
+    std::byte* TakeRun(std::size_t size) {
+        if (static_cast<std::size_t>(_blockEnd - _blockNext) < size) {
+            // The rest of the old block stays unused; it is smaller than the largest piece.
+            _blockNext = static_cast<std::byte*>(MapPages(BlockSize));
+            _blockEnd = _blockNext + BlockSize;
+        }
+        std::byte* const run = _blockNext;
+        _blockNext += size;
+        return run;
     }
 
     std::mutex _lock;
-    std::array<FreePiece*, ClassCount> _freePieces{};
-    std::byte* _next = nullptr;
-    std::byte* _end = nullptr;
+    std::array<Pieces, ClassCount> _pieces{};
+    std::byte* _blockNext = nullptr;
+    std::byte* _blockEnd = nullptr;
 };
 
 /// Never destroyed: pooled objects are freed while the process ends.

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace Wallkeep {
 
@@ -26,6 +28,30 @@ void Free(void* memory, std::size_t size,
           std::size_t alignment = alignof(std::max_align_t)) noexcept;
 /// The pieces handed out so far, for a count of allocations.
 std::uint64_t GetAllocationCount();
+
+template <class T>
+struct Deleter {
+    void operator()(T* object) const noexcept {
+        object->~T();
+        Free(object, sizeof(T), alignof(T));
+    }
+};
+
+template <class T>
+using UniquePtr = std::unique_ptr<T, Deleter<T>>;
+
+/// An object that lies among others of its size, rather than beside its owner.
+template <class T, class... Args>
+UniquePtr<T> MakeUnique(Args&&... args) {
+    static_assert(alignof(T) <= MaxAlignment);
+    void* const memory = Allocate(sizeof(T), alignof(T));
+    try {
+        return UniquePtr<T>(new (memory) T(std::forward<Args>(args)...));
+    } catch (...) {
+        Free(memory, sizeof(T), alignof(T));
+        throw;
+    }
+}
 
 } // namespace BlockMemory
 

@@ -93,7 +93,7 @@ void Actor::DoInit(const ActorDefine& define, Transform* parent, int unionId, st
     _parts.Attributes =
         Characters::Create(baseCharacters ? std::move(baseCharacters) : define.BaseCharacters);
     SetRadius(define.Radius * (_parts.Attributes->GetActorRadius() + 1.0f), true);
-    _life.Bounds = {_node.GetPosition(), _life.Radius};
+    *_bounds = {_node.GetPosition(), _life.Radius};
     _parts.Filing = QuadEntity::Create(*this);
     _parts.Surroundings = Zone::Create(*this);
 
@@ -236,7 +236,7 @@ void Actor::LeaveSpatialTables() {
 }
 
 void Actor::NodePositionChanged(Node&, Vector3, Vector3, float) {
-    _life.Bounds = {_node.GetPosition(), _life.Radius};
+    *_bounds = {_node.GetPosition(), _life.Radius};
     if (!_life.IsFiled) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/block_memory.h"
 #include "base/event.h"
 #include "base/function_ref.h"
 #include "common/containers/logic_set.h"
@@ -166,7 +167,7 @@ public:
     float GetRadius() const { return _life.Radius; }
     /// The quadtree's rectangle follows only with the next move.
     void SetRadius(float radius, bool force = false);
-    const QuadRect& GetQuadRect() const override { return _life.Bounds; }
+    const QuadRect& GetQuadRect() const override { return *_bounds; }
 
     Vector3 GetFirePoint() const;
     Vector3 GetFireFrontPoint() const;
@@ -423,7 +424,6 @@ private:
         int Union = 0;
         ActorState State = ActorState::NotBorn;
         float Radius = 0.0f;
-        QuadRect Bounds;
         /// The navigation cell under which the quadtree's cache has filed the actor.
         Point2 PlotCellIndex;
         bool IsFiled = false;
@@ -539,6 +539,9 @@ private:
     // What the frame step reads comes first, from a line of its own: with thousands of actors,
     // each line that a step touches is a miss.
     alignas(CacheLineSize) Life _life;
+    /// What the quadtree reads of the actor. The bounds of all actors lie together, so that a
+    /// search that passes over many actors fetches few cache lines.
+    const BlockMemory::UniquePtr<QuadRect> _bounds = BlockMemory::MakeUnique<QuadRect>();
     Node _node;
     PlotFollowing _plotFollowing;
     Parts _parts;
