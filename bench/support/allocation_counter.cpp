@@ -5,9 +5,18 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/block_memory.h"
+
 namespace {
+
 std::atomic<std::uint64_t> allocationCount;
+
+/// Pooled objects and long-lived lists come from block memory, which counts its own.
+std::uint64_t CountAllocations() {
+    return allocationCount + Wallkeep::BlockMemory::GetAllocationCount();
 }
+
+} // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
@@ -47,10 +56,10 @@ std::atomic<std::uint64_t> allocationCount;
 namespace Wallkeep {
 
 AllocationCounter::AllocationCounter(benchmark::State& state)
-    : _state(state), _countAtStart(allocationCount) {}
+    : _state(state), _countAtStart(CountAllocations()) {}
 
 AllocationCounter::~AllocationCounter() {
-    const auto made = static_cast<double>(allocationCount - _countAtStart);
+    const auto made = static_cast<double>(CountAllocations() - _countAtStart);
     _state.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
 

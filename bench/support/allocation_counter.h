@@ -6,7 +6,8 @@
 
 namespace Wallkeep {
 
-/// Reports the heap allocations made during its life as the counter "allocations", per iteration.
+/// Reports the heap and block-memory allocations made during its life as the counter "allocations",
+/// per iteration.
 class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state);
