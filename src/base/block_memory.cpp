@@ -13,15 +13,15 @@ namespace Wallkeep::BlockMemory {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool UsesOrdinaryHeap = true;
+constexpr bool IsSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool UsesOrdinaryHeap = true;
+constexpr bool IsSanitized = true;
 #else
-constexpr bool UsesOrdinaryHeap = false;
+constexpr bool IsSanitized = false;
 #endif
 #else
-constexpr bool UsesOrdinaryHeap = false;
+constexpr bool IsSanitized = false;
 #endif
 
 /// The size of a huge page, and so of a block and of its alignment.
@@ -165,7 +165,7 @@ std::atomic<std::uint64_t> allocationCount;
 } // namespace
 
 void* Allocate(std::size_t size, std::size_t alignment) {
-    if constexpr (UsesOrdinaryHeap) {
+    if constexpr (IsSanitized) {
         return ::operator new (size, std::align_val_t{alignment});
     }
     if (alignment > MaxAlignment || !std::has_single_bit(alignment)) {
@@ -182,7 +182,7 @@ void Free(void* memory, std::size_t size, std::size_t alignment) noexcept {
     if (!memory) {
         return;
     }
-    if constexpr (UsesOrdinaryHeap) {
+    if constexpr (IsSanitized) {
         ::operator delete (memory, size, std::align_val_t{alignment});
         return;
     }
@@ -195,6 +195,10 @@ void Free(void* memory, std::size_t size, std::size_t alignment) noexcept {
 
 std::uint64_t GetAllocationCount() {
     return allocationCount.load(std::memory_order_relaxed);
+}
+
+bool UsesOrdinaryHeap() {
+    return IsSanitized;
 }
 
 } // namespace Wallkeep::BlockMemory

@@ -28,6 +28,8 @@ void Free(void* memory, std::size_t size,
           std::size_t alignment = alignof(std::max_align_t)) noexcept;
 /// The pieces handed out so far, for a count of allocations.
 std::uint64_t GetAllocationCount();
+/// True where everything comes from the ordinary heap.
+bool UsesOrdinaryHeap();
 
 template <class T>
 struct Deleter {
