@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <mutex>
 
 namespace Wallkeep::BlockMemory {
@@ -49,8 +50,9 @@ constexpr std::size_t RoundUp(std::size_t size, std::size_t step) {
 
 /// Pieces of a cache line or more start on a line, so they serve any alignment.
 SizeClass Classify(std::size_t size, std::size_t alignment) {
+    size = std::max<std::size_t>(size, 1);
     if (size < MaxAlignment && alignment <= SmallStep) {
-        const std::size_t rounded = RoundUp(size == 0 ? 1 : size, SmallStep);
+        const std::size_t rounded = RoundUp(size, SmallStep);
         return {rounded, rounded / SmallStep - 1};
     }
     if (size <= LineStepLimit) {
@@ -69,6 +71,9 @@ std::size_t GetMappedLength(std::size_t size) {
 
 /// Pages of their own for `size` bytes, starting on a block's border, where a huge page can begin.
 void* MapPages(std::size_t size) {
+    if (size > std::numeric_limits<std::size_t>::max() - 2 * BlockSize) {
+        throw std::bad_alloc();
+    }
     const std::size_t length = GetMappedLength(size);
     void* const mapped = mmap(nullptr, length + BlockSize, PROT_READ | PROT_WRITE,
                               MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -165,17 +170,16 @@ std::atomic<std::uint64_t> allocationCount;
 } // namespace
 
 void* Allocate(std::size_t size, std::size_t alignment) {
-    if constexpr (IsSanitized) {
-        return ::operator new (size, std::align_val_t{alignment});
-    }
     if (alignment > MaxAlignment || !std::has_single_bit(alignment)) {
         throw std::bad_alloc();
     }
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (size > LargestPiece) {
-        return MapPages(size);
+    if constexpr (IsSanitized) {
+        return ::operator new (size, std::align_val_t{alignment});
     }
-    return GetHeap().Allocate(Classify(size, alignment));
+    void* const memory =
+        size > LargestPiece ? MapPages(size) : GetHeap().Allocate(Classify(size, alignment));
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return memory;
 }
 
 void Free(void* memory, std::size_t size, std::size_t alignment) noexcept {

@@ -48,7 +48,7 @@ UniquePtr<T> MakeUnique(Args&&... args) {
     static_assert(alignof(T) <= MaxAlignment);
     void* const memory = Allocate(sizeof(T), alignof(T));
     try {
-        return UniquePtr<T>(new (memory) T(std::forward<Args>(args)...));
+        return UniquePtr<T>(::new (memory) T(std::forward<Args>(args)...));
     } catch (...) {
         Free(memory, sizeof(T), alignof(T));
         throw;

@@ -19,7 +19,8 @@ void CreateProcessObject(ProcessObject object, FunctionRef<bool()> create);
 } // namespace Detail
 
 /// The one instance of `T` in the process, made on first use by any thread. All mutable
-/// process-wide state lives in such objects, so that `ResetProcessState` reaches all of it.
+/// process-wide state lives in such objects, so that `ResetProcessState` reaches all of it; only
+/// `BlockMemory`, which holds no state that a program can see, stays for the process.
 ///
 /// A `T` that owns threads has a public `StopThreads()` that joins them. A `T` whose destructor
 /// needs another process-wide object gets that object in its constructor.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -44,9 +45,9 @@ std::vector<Piece> AllocateMany(int rounds) {
         std::size_t Size;
         std::size_t Alignment;
     } requests[] = {
-        {0, 16},     {1, 1},        {16, 16},      {17, 8},       {48, 32},        {63, 64},
-        {64, 64},    {100, 16},     {112, 64},     {4096, 16},    {4097, 16},      {10'000, 64},
-        {65'536, 8}, {200'000, 16}, {262'144, 64}, {262'145, 16}, {3'000'000, 64},
+        {0, 16},      {0, 64},     {1, 1},        {16, 16},      {17, 8},       {48, 32},
+        {63, 64},     {64, 64},    {100, 16},     {112, 64},     {4096, 16},    {4097, 16},
+        {10'000, 64}, {65'536, 8}, {200'000, 16}, {262'144, 64}, {262'145, 16}, {3'000'000, 64},
     };
     std::vector<Piece> pieces;
     for (int round = 0; round < rounds; ++round) {
@@ -94,12 +95,14 @@ TEST(BlockMemory, ReusesAFreedPieceForARequestOfItsSize) {
     BlockMemory::Free(again, 128, 16);
 }
 
-TEST(BlockMemory, RefusesAnAlignmentBeyondACacheLine) {
-    if (BlockMemory::UsesOrdinaryHeap()) {
-        GTEST_SKIP() << "The ordinary heap takes any alignment.";
-    }
+TEST(BlockMemory, RefusesWhatItCannotGive) {
     EXPECT_THROW(BlockMemory::Allocate(64, 128), std::bad_alloc);
     EXPECT_THROW(BlockMemory::Allocate(64, 24), std::bad_alloc);
+    if (BlockMemory::UsesOrdinaryHeap()) {
+        return; // Where the sanitizer ends the program for a request that large.
+    }
+    EXPECT_THROW(BlockMemory::Allocate(std::numeric_limits<std::size_t>::max() - 100),
+                 std::bad_alloc);
 }
 
 TEST(BlockMemory, KeepsPiecesApartAcrossThreads) {
