@@ -29,14 +29,23 @@ constexpr bool IsSanitized = false;
 constexpr std::size_t BlockSize = std::size_t{2} << 20;
 /// Pieces below a cache line go in steps of this size.
 constexpr std::size_t SmallStep = 16;
-/// Pieces of up to this size go in steps of a cache line, and larger ones in powers of two.
-constexpr std::size_t LineStepLimit = 4096;
+constexpr std::size_t LineSize = MaxAlignment;
+/// Pieces of up to this size go in steps of a cache line.
+constexpr std::size_t LineStepLimit = 4096 + LineSize;
+/// Pieces of this size or more are an odd number of lines. The pieces of a class lie side by side,
+/// and at an even number of lines apart the same field of each would fall in a few of a cache's
+/// sets: a thousand objects 16 KiB apart share 4 sets of a 512 KiB cache of 8 ways, and so miss
+/// there in every frame. An odd number of lines is prime to the number of sets, which is a power of
+/// two, so the fields spread over all of them.
+constexpr std::size_t OddLinesFrom = 1024;
+/// Larger pieces go in steps of this size, and one line more, which also makes them odd.
+constexpr std::size_t LargeStep = 1024;
 /// Larger requests get pages of their own, which go back to the system when freed.
 constexpr std::size_t LargestPiece = std::size_t{256} << 10;
-/// Smaller pieces are carved from runs of this size.
+/// Smaller pieces are carved from runs of at least this size, which hold a whole number of them.
+/// A run thus ends where the next piece of its class would have begun, and the pieces of a class
+/// stay an odd number of lines apart from run to run.
 constexpr std::size_t RunSize = std::size_t{64} << 10;
-constexpr std::size_t ClassCount =
-    LineStepLimit / SmallStep + std::bit_width(LargestPiece / LineStepLimit);
 
 /// The size of the pieces that serve a request, and the index of their free list.
 struct SizeClass {
@@ -49,20 +58,29 @@ constexpr std::size_t RoundUp(std::size_t size, std::size_t step) {
 }
 
 /// Pieces of a cache line or more start on a line, so they serve any alignment.
-SizeClass Classify(std::size_t size, std::size_t alignment) {
+constexpr SizeClass Classify(std::size_t size, std::size_t alignment) {
     size = std::max<std::size_t>(size, 1);
-    if (size < MaxAlignment && alignment <= SmallStep) {
+    if (size < LineSize && alignment <= SmallStep) {
         const std::size_t rounded = RoundUp(size, SmallStep);
         return {rounded, rounded / SmallStep - 1};
     }
     if (size <= LineStepLimit) {
-        const std::size_t rounded = RoundUp(size, MaxAlignment);
+        std::size_t rounded = RoundUp(size, LineSize);
+        if (rounded >= OddLinesFrom && (rounded / LineSize) % 2 == 0) {
+            rounded += LineSize;
+        }
         return {rounded, rounded / SmallStep - 1};
     }
-    const std::size_t rounded = std::bit_ceil(size);
-    return {rounded, LineStepLimit / SmallStep - 1 +
-                         static_cast<std::size_t>(std::countr_zero(rounded / LineStepLimit))};
+    const std::size_t steps = (size - LineSize + LargeStep - 1) / LargeStep;
+    return {steps * LargeStep + LineSize,
+            LineStepLimit / SmallStep + steps - (LineStepLimit + LargeStep - 1) / LargeStep};
 }
+
+constexpr std::size_t ClassCount = Classify(LargestPiece, 1).Index + 1;
+
+static_assert(Classify(LineStepLimit, 1).Index + 1 == Classify(LineStepLimit + 1, 1).Index);
+static_assert(Classify(LineStepLimit + 1, 1).Size >= LineStepLimit + 1);
+static_assert(Classify(LargestPiece, 1).Size >= LargestPiece);
 
 /// Whole huge pages: a part of one would get small pages, and the tail of the last goes unused.
 std::size_t GetMappedLength(std::size_t size) {
@@ -118,7 +136,7 @@ public:
             return piece;
         }
         if (static_cast<std::size_t>(pieces.End - pieces.Next) < sizeClass.Size) {
-            const std::size_t runSize = std::max(RunSize, sizeClass.Size);
+            const std::size_t runSize = RoundUp(RunSize, sizeClass.Size);
             pieces.Next = TakeRun(runSize);
             pieces.End = pieces.Next + runSize;
         }
@@ -143,6 +161,7 @@ private:
 
     /// Runs are whole cache lines, so each starts on one.
     std::byte* TakeRun(std::size_t size) {
+        size = RoundUp(size, LineSize);
         if (static_cast<std::size_t>(_blockEnd - _blockNext) < size) {
             // The rest of the old block stays unused; it is smaller than the largest piece.
             _blockNext = static_cast<std::byte*>(MapPages(BlockSize));

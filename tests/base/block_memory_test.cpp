@@ -46,7 +46,8 @@ std::vector<Piece> AllocateMany(int rounds) {
         std::size_t Alignment;
     } requests[] = {
         {0, 16},      {0, 64},     {1, 1},        {16, 16},      {17, 8},       {48, 32},
-        {63, 64},     {64, 64},    {100, 16},     {112, 64},     {4096, 16},    {4097, 16},
+        {63, 64},     {64, 64},    {100, 16},     {112, 64},     {1024, 64},    {1025, 16},
+        {4096, 16},   {4097, 16},  {4160, 64},    {4161, 8},     {5184, 16},    {5185, 64},
         {10'000, 64}, {65'536, 8}, {200'000, 16}, {262'144, 64}, {262'145, 16}, {3'000'000, 64},
     };
     std::vector<Piece> pieces;
@@ -93,6 +94,36 @@ TEST(BlockMemory, ReusesAFreedPieceForARequestOfItsSize) {
     EXPECT_EQ(again, first) << "the same size, after rounding";
     BlockMemory::Free(other, 200, 64);
     BlockMemory::Free(again, 128, 16);
+
+    // From 1 KiB on, pieces are an odd number of lines.
+    void* const even = BlockMemory::Allocate(2048);
+    BlockMemory::Free(even, 2048);
+    void* const odd = BlockMemory::Allocate(2048 + 64);
+    EXPECT_EQ(odd, even);
+    BlockMemory::Free(odd, 2048 + 64);
+}
+
+TEST(BlockMemory, SpreadsTheSameFieldOfManyObjectsOverTheSetsOfACache) {
+    if (BlockMemory::UsesOrdinaryHeap()) {
+        GTEST_SKIP() << "The ordinary heap decides for itself.";
+    }
+    // A cache of 512 KiB with 8 ways of 64-byte lines has 1,024 sets, which the bits above a
+    // line's offset choose. Objects of any size, whose fields at one offset all compete for a set
+    // beyond its ways, would miss there on every pass.
+    constexpr std::size_t Sets = 1024;
+    constexpr std::size_t Ways = 8;
+    for (const std::size_t size : {std::size_t{1024}, std::size_t{2048}, std::size_t{10'392}}) {
+        std::vector<void*> pieces(1000);
+        std::vector<int> perSet(Sets);
+        for (void*& piece : pieces) {
+            piece = BlockMemory::Allocate(size, 64);
+            ++perSet[reinterpret_cast<std::uintptr_t>(piece) / 64 % Sets];
+        }
+        EXPECT_LE(std::ranges::max(perSet), static_cast<int>(Ways)) << size << " bytes";
+        for (void* piece : pieces) {
+            BlockMemory::Free(piece, size, 64);
+        }
+    }
 }
 
 TEST(BlockMemory, RefusesWhatItCannotGive) {
