@@ -28,11 +28,18 @@ public:
         return isNamed || (unionId == _ownUnion ? _wantsSame : _wantsOther);
     }
 
-    bool Admits(const Actor& target) const {
+    bool Admits(const Actor& target) const { return AdmitsType(target) && AdmitsSide(target); }
+
+    /// Reads the definition, whose address lies on the actor's first cache line.
+    bool AdmitsType(const Actor& target) const {
+        return HasAny(_actorType, target.GetDefine().Type);
+    }
+
+    bool AdmitsSide(const Actor& target) const {
         const int unionId = target.GetUnion();
         const bool isWrongSide = unionId == _ownUnion ? _wantsOther : _wantsSame;
         const bool isWrongUnion = _namedUnion >= 0 && unionId != _namedUnion;
-        return !isWrongSide && !isWrongUnion && HasAny(_actorType, target.GetDefine().Type);
+        return !isWrongSide && !isWrongUnion;
     }
 
 private:
@@ -104,7 +111,10 @@ bool SingleFightController::LookFor(Actor& self, Vector3 pos, float range, Union
     const auto offer = [&](const QuadEntity& entity) {
         Actor* target = AsActor(entity.GetQuadObject());
         float distance = 0.0f;
-        const bool isFound = target && target->IsValidState() && filter.Admits(*target) &&
+        // The type first: it lies beside what `AsActor` has read, and turns many candidates away
+        // before their life record is fetched.
+        const bool isFound = target && filter.AdmitsType(*target) && target->IsValidState() &&
+                             filter.AdmitsSide(*target) &&
                              target->InRange(pos, range, distance, inRangeType) &&
                              repeats.IsFirstOffer(entity);
         return !isFound || visit(*target, distance);
