@@ -38,8 +38,10 @@ constexpr std::size_t LineStepLimit = 4096 + LineSize;
 /// there in every frame. An odd number of lines is prime to the number of sets, which is a power of
 /// two, so the fields spread over all of them.
 constexpr std::size_t OddLinesFrom = 1024;
-/// Larger pieces go in steps of this size, and one line more, which also makes them odd.
+/// Larger pieces are a number of steps of this size, and one line more, which also makes them odd.
 constexpr std::size_t LargeStep = 1024;
+/// The steps in the smallest of them.
+constexpr std::size_t FirstLargeSteps = (LineStepLimit - LineSize) / LargeStep + 1;
 /// Larger requests get pages of their own, which go back to the system when freed.
 constexpr std::size_t LargestPiece = std::size_t{256} << 10;
 /// Smaller pieces are carved from runs of at least this size, which hold a whole number of them.
@@ -72,8 +74,7 @@ constexpr SizeClass Classify(std::size_t size, std::size_t alignment) {
         return {rounded, rounded / SmallStep - 1};
     }
     const std::size_t steps = (size - LineSize + LargeStep - 1) / LargeStep;
-    return {steps * LargeStep + LineSize,
-            LineStepLimit / SmallStep + steps - (LineStepLimit + LargeStep - 1) / LargeStep};
+    return {steps * LargeStep + LineSize, LineStepLimit / SmallStep + (steps - FirstLargeSteps)};
 }
 
 constexpr std::size_t ClassCount = Classify(LargestPiece, 1).Index + 1;
