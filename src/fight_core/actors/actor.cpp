@@ -108,6 +108,7 @@ void Actor::DoInit(const ActorDefine& define, Transform* parent, int unionId, st
     _parts.Attributes->OnCharacterChanged += Bind<&Actor::CharacterChanged>(this);
     _parts.Attributes->OnDirtied += Bind<&Actor::AttributesDirtied>(this);
     _life.HasDirtyAttributes = true;
+    CopyWalkRates(*_parts.Attributes);
 
     if (const std::string_view brain = ai.empty() ? define.AI : ai; !brain.empty()) {
         _parts.Brain = AI::Create(brain, GetTransform(), *this);
@@ -252,11 +253,22 @@ void Actor::AttributesDirtied(Characters&) {
     _life.HasDirtyAttributes = true;
 }
 
-void Actor::CharacterChanged(Characters&, Models::CharacterType type, std::string_view,
+void Actor::CharacterChanged(Characters& characters, Models::CharacterType type, std::string_view,
                              std::string_view, float, float newValue) {
     if (type == Models::CharacterType::ActorRadius) {
         SetRadius((newValue + 1.0f) * GetDefine().Radius);
+    } else if (type == Models::CharacterType::WalkRate ||
+               type == Models::CharacterType::WalkAccRate) {
+        // The plain values, whichever section or name changed. The set stores them silently only
+        // while it is made and torn down, and the actor has copied them after the one and does
+        // not walk after the other.
+        CopyWalkRates(characters);
     }
+}
+
+void Actor::CopyWalkRates(const Characters& characters) {
+    _life.WalkRate = characters.GetWalkRate();
+    _life.WalkAccRate = characters.GetWalkAccRate();
 }
 
 void Actor::SetRadius(float radius, bool force) {

@@ -27,6 +27,7 @@
 
 namespace Wallkeep::AppCore {
 
+class ActorMotion;
 class Actor3DLookAt;
 class ActorAnimation;
 class ActorMoving;
@@ -415,6 +416,7 @@ public:
     bool DetachDart() { return DetachDart(_life.AttachedDart); }
 
 private:
+    friend ActorMotion;
     friend DisplacementController;
     friend FallbackController;
 
@@ -440,9 +442,14 @@ private:
         bool HasEnded = false;
         int SkillFrontingCount = 0;
         int SkillBackingCount = 0;
+        /// The attribute set's walk rate and acceleration, copied as they change, so that a
+        /// walking step does not fetch the set.
+        float WalkRate = 0.0f;
+        float WalkAccRate = 0.0f;
         Dart* AttachedDart = nullptr;
         IActorFirePoint2DGetter* FirePoint2DGetter = nullptr;
     };
+    static_assert(sizeof(Life) <= CacheLineSize);
 
     /// What the simulation of the actor itself never reads.
     struct Notes {
@@ -492,6 +499,7 @@ private:
     Vector3 BodyToWorld(Vector3 offset) const;
     void NodePositionChanged(Node& node, Vector3 oldPosition, Vector3 newPosition, float speed);
     void AttributesDirtied(Characters& characters);
+    void CopyWalkRates(const Characters& characters);
     void CharacterChanged(Characters& characters, Models::CharacterType type,
                           std::string_view section, std::string_view name, float oldValue,
                           float newValue);

@@ -43,9 +43,9 @@ void ActorMotion::Update() {
         DriftWithPlot();
         return;
     }
-    const Characters& characters = _actor->GetCharacters();
-    _accSpeedDelta += characters.GetWalkAccRate() * LogicTime::IntervalSeconds;
-    Walk(characters.GetWalkRate() + _accSpeedDelta);
+    // The actor's copies of the rates: its attribute set would be two more lines to fetch.
+    _accSpeedDelta += _actor->_life.WalkAccRate * LogicTime::IntervalSeconds;
+    Walk(_actor->_life.WalkRate + _accSpeedDelta);
 }
 
 void ActorMotion::DriftWithPlot() {

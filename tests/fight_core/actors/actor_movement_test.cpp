@@ -24,6 +24,32 @@ TEST_F(ActorMovement, WalksALineWithAccelerationAndEndsOnTheDestination) {
     EXPECT_EQ(TakeJournal(), ">Walk walk >Stand stand");
 }
 
+// The walker reads the actor's copies of the rates, which must follow every change of the plain
+// values and no other.
+TEST_F(ActorMovement, WalksAtTheRateThatTheAttributesHaveNow) {
+    using Models::CharacterType;
+    Actor& wolf = Spawn("Wolf");
+    ASSERT_TRUE(wolf.WalkTo(Spawn("Wolf", 0, {-100, 0, 0})));
+    Characters& characters = wolf.GetCharacters();
+    const auto stepOnce = [&] {
+        const float x = PositionOf(wolf).X;
+        Step(1);
+        return (x - PositionOf(wolf).X) / 0.033f;
+    };
+    EXPECT_NEAR(stepOnce(), 10, 1e-3);
+
+    const Handle slow =
+        characters.AddEffect(CharacterType::WalkRate, -4, Models::CharacterEffectStyle::Absolute);
+    EXPECT_NEAR(stepOnce(), 6, 1e-3);
+    characters.SetValueBySection("Skill", CharacterType::WalkRate, 100);
+    characters.SetValueByName("Haste", CharacterType::WalkAccRate, 100);
+    EXPECT_NEAR(stepOnce(), 6, 1e-3);
+    characters.RemoveEffect(slow);
+    EXPECT_NEAR(stepOnce(), 10, 1e-3);
+    characters.SetWalkAccRate(30);
+    EXPECT_NEAR(stepOnce(), 10 + 30 * 0.033, 1e-3);
+}
+
 TEST_F(ActorMovement, TheSineMotionWeavesAndOvershoots) {
     AddActors(
         R"({"Snake": {"MotionMode": "Sin", "Amplitude": 2, "WaveLength": 0.5, "BaseCharacters": {"WalkRate": 10}},
