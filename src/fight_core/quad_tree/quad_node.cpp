@@ -48,6 +48,7 @@ void QuadNode::InsertEntity(QuadEntity& entity) {
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
         _filings.push_back({&entity.GetQuadRect(), &entity, id});
         ++_version;
+        PublishFilings();
         MarkHolding();
         entity._parents.push_back(this);
     }
@@ -69,6 +70,7 @@ void QuadNode::Drop(const QuadEntity& entity) {
     if (filing != _filings.end()) {
         _filings.erase(filing);
         ++_version;
+        PublishFilings();
         if (_filings.empty()) {
             UnmarkEmptied();
         }
@@ -125,11 +127,18 @@ bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) 
     });
 }
 
-bool QuadNode::SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const {
-    const std::uint32_t version = _version;
-    for (const Filing& filing : _filings) {
+bool QuadNode::SearchFilings(std::span<const Filing> filings, const QuadRect& rect,
+                             const QuadVisitor& visit) const {
+    std::uint32_t version = 0;
+    bool visited = false;
+    for (const Filing& filing : filings) {
         if (!filing.Rect->IsIntersect(rect)) {
             continue;
+        }
+        // Nothing can have changed the leaf before the first visit.
+        if (!visited) {
+            version = _version;
+            visited = true;
         }
         if (!visit(*filing.Entity)) {
             return false;

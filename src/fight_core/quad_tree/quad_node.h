@@ -60,7 +60,19 @@ private:
     };
 
     bool SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) const;
-    bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const;
+    bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const {
+        return SearchFilings(_filings, rect, visit);
+    }
+    /// Searches this leaf's filings as the tree's grid holds them. The node itself is read only
+    /// once something is visited, to check that the visitor left the leaf alone.
+    bool SearchFilings(std::span<const Filing> filings, const QuadRect& rect,
+                       const QuadVisitor& visit) const;
+    /// Tells the tree's grid where the filings are now, after each change.
+    void PublishFilings() const {
+        if (_gridFilings) {
+            *_gridFilings = _filings;
+        }
+    }
     /// Leaves the entity's parents to the caller.
     void Drop(const QuadEntity& entity);
     /// Marks this leaf, and each node above it that was not yet marked, as holding filings.
@@ -80,6 +92,8 @@ private:
     std::span<QuadNode> _children;
     std::vector<Filing, BlockAllocator<Filing>> _filings;
     QuadNode* _parent = nullptr;
+    /// Where the tree's grid keeps this leaf's filings; null until the tree lays out its leaves.
+    std::span<const Filing>* _gridFilings = nullptr;
     int _id = 0;
     int _depth = 0;
     Quadrant _quadrant = Quadrant::UpRight;

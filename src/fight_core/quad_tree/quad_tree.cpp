@@ -92,6 +92,10 @@ void QuadTree::InitQuadTree(const QuadRect& worldRect, int depth) {
     if (!IsLeafGridEven()) {
         _leafSide = 0;
     }
+    for (GridLeaf& leaf : _leafGrid) {
+        leaf.Leaf->_gridFilings = &leaf.Filings;
+        leaf.Leaf->PublishFilings();
+    }
     _columnsPerUnit = GetSpansPerUnit(_columnEdges);
     _rowsPerUnit = GetSpansPerUnit(_rowEdges);
 }
@@ -115,7 +119,7 @@ void QuadTree::Build(QuadNode& node, std::span<QuadNode>& unused) {
 
 void QuadTree::LayOutLeaves(QuadNode& node, int column, int row, int& order) {
     if (node.IsQuadLeaf()) {
-        _leafGrid[static_cast<std::size_t>(row * _leafSide + column)] = {&node, order++};
+        _leafGrid[static_cast<std::size_t>(row * _leafSide + column)] = {{}, &node, order++};
         _columnEdges[column] = node._rect.MinX;
         _columnEdges[column + 1] = node._rect.MaxX;
         _rowEdges[row] = node._rect.MinY;
@@ -193,8 +197,9 @@ bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit) const {
     if (count < 0) {
         return _nodes.empty() || _nodes.front().Search(rect, visit);
     }
-    return std::all_of(leaves.begin(), leaves.begin() + count,
-                       [&](const GridLeaf& leaf) { return leaf.Leaf->SearchLeaf(rect, visit); });
+    return std::all_of(leaves.begin(), leaves.begin() + count, [&](const GridLeaf& leaf) {
+        return leaf.Leaf->SearchFilings(leaf.Filings, rect, visit);
+    });
 }
 
 QuadRect QuadTree::GetWorldRect() const {

@@ -65,6 +65,8 @@ public:
 private:
     /// A leaf in the grid of leaves, with its place in the order of a search.
     struct GridLeaf {
+        /// Where the leaf keeps its filings, so that a search fetches the node only to visit.
+        std::span<const QuadNode::Filing> Filings;
         QuadNode* Leaf = nullptr;
         int Order = 0;
     };
