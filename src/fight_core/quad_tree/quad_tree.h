@@ -63,12 +63,13 @@ public:
     std::vector<const QuadNode*> GetEnumerable() const override;
 
 private:
-    /// A leaf in the grid of leaves, with its place in the order of a search.
+    /// A leaf in the grid of leaves, with its place in the order of a search. It has no default
+    /// values, so that a search's list of leaves is not cleared before it is filled.
     struct GridLeaf {
         /// Where the leaf keeps its filings, so that a search fetches the node only to visit.
         std::span<const QuadNode::Filing> Filings;
-        QuadNode* Leaf = nullptr;
-        int Order = 0;
+        QuadNode* Leaf;
+        int Order;
     };
     /// A search that overlaps at most this many leaves goes to them straight.
     static constexpr int FewLeaves = 4;
