@@ -108,8 +108,8 @@ bool SingleFightController::LookFor(Actor& self, Vector3 pos, float range, Union
     }
     const TargetFilter filter(self.GetUnion(), unionType, actorType);
     RepeatFilter repeats;
-    const auto offer = [&](const QuadEntity& entity) {
-        Actor* target = AsActor(entity.GetQuadObject());
+    const auto offer = [&](const QuadEntity& entity, IQuadObject& object) {
+        Actor* target = AsActor(object);
         float distance = 0.0f;
         // The type first: it lies beside what `AsActor` has read, and turns many candidates away
         // before their life record is fetched.

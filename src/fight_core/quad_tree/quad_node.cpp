@@ -46,7 +46,7 @@ std::vector<QuadEntity*> QuadNode::GetEntities() const {
 void QuadNode::InsertEntity(QuadEntity& entity) {
     const std::int64_t id = entity.GetObjectId();
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
-        _filings.push_back({&entity.GetQuadRect(), &entity, id});
+        _filings.push_back({&entity.GetQuadRect(), &entity, id, &entity.GetQuadObject()});
         ++_version;
         PublishFilings();
         MarkHolding();
@@ -140,7 +140,7 @@ bool QuadNode::SearchFilings(std::span<const Filing> filings, const QuadRect& re
             version = _version;
             visited = true;
         }
-        if (!visit(*filing.Entity)) {
+        if (!visit(*filing.Entity, *filing.Object)) {
             return false;
         }
         if (_version != version) {

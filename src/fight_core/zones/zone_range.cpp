@@ -114,16 +114,17 @@ void ZoneRange::FindWork::OnExecute() {
 
 /// An actor that lies in several leaves is listed as often, and enters once.
 void ZoneRange::FindWork::FindNewcomers(const Actor& owner, const PlotInfoInQuadTree& tree) {
-    tree.Search(owner.GetNode().GetPosition(), _zoneRange._radius, [&](QuadEntity& entity) {
+    const auto offer = [&](const QuadEntity& entity, IQuadObject& object) {
         if (_zoneRange._actors.ContainsKey(entity.GetObjectId())) {
             return true;
         }
-        auto* actor = dynamic_cast<Actor*>(&entity.GetQuadObject());
+        auto* actor = dynamic_cast<Actor*>(&object);
         if (actor && actor != &owner && _zoneRange.BelongsInside(owner, *actor)) {
             _enterActors.push_back(actor);
         }
         return true;
-    });
+    };
+    tree.Search(owner.GetNode().GetPosition(), _zoneRange._radius, offer);
 }
 
 void ZoneRange::FindWork::OnComplete() {

@@ -58,6 +58,14 @@ TEST_F(QuadTreeTest, WalksQuadrantsInOrderAndOffersAnEntityOncePerLeaf) {
     EXPECT_FALSE(Tree->Search({8, 0, 8}, 8, [&](QuadEntity&) { return ++offers < 3; }));
     EXPECT_EQ(offers, 3);
 
+    // A visitor may take each entity's object too.
+    Ids owners;
+    EXPECT_TRUE(Tree->Search({8, 0, 8}, 8, [&](QuadEntity& entity, IQuadObject& object) {
+        owners.push_back(&object == &entity.GetQuadObject() ? object.GetId() : -1);
+        return true;
+    }));
+    EXPECT_THAT(owners, ElementsAre(3, 4, 2, 4, 1, 4, 0, 4));
+
     const auto removeAndGoOn = [&](QuadEntity& entity) {
         Tree->RemoveEntity(entity);
         return true;
