@@ -47,7 +47,6 @@ void QuadNode::InsertEntity(QuadEntity& entity) {
     const std::int64_t id = entity.GetObjectId();
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
         _filings.push_back({&entity.GetQuadRect(), &entity, id, &entity.GetQuadObject()});
-        ++_version;
         PublishFilings();
         MarkHolding();
         entity._parents.push_back(this);
@@ -69,7 +68,6 @@ void QuadNode::Drop(const QuadEntity& entity) {
     const auto filing = std::ranges::find(_filings, entity.GetObjectId(), &Filing::ObjectId);
     if (filing != _filings.end()) {
         _filings.erase(filing);
-        ++_version;
         PublishFilings();
         if (_filings.empty()) {
             UnmarkEmptied();
@@ -127,23 +125,16 @@ bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) 
     });
 }
 
-bool QuadNode::SearchFilings(std::span<const Filing> filings, const QuadRect& rect,
-                             const QuadVisitor& visit) const {
-    std::uint32_t version = 0;
-    bool visited = false;
-    for (const Filing& filing : filings) {
+bool QuadNode::SearchFilings(const GridLeaf& leaf, const QuadRect& rect, const QuadVisitor& visit) {
+    const std::uint32_t version = leaf.Version;
+    for (const Filing& filing : leaf.Filings) {
         if (!filing.Rect->IsIntersect(rect)) {
             continue;
-        }
-        // Nothing can have changed the leaf before the first visit.
-        if (!visited) {
-            version = _version;
-            visited = true;
         }
         if (!visit(*filing.Entity, *filing.Object)) {
             return false;
         }
-        if (_version != version) {
+        if (leaf.Version != version) {
             throw InvalidOperationException("A visitor changed the leaf that was being searched.");
         }
     }

@@ -93,19 +93,27 @@ private:
         IQuadObject* Object = nullptr;
     };
 
+    /// What the tree's grid of leaves holds of a leaf, which keeps it current: a small search reads
+    /// the filings there, and does not fetch the node.
+    struct GridLeaf {
+        std::span<const Filing> Filings;
+        QuadNode* Leaf = nullptr;
+        /// Counts the changes to the filings.
+        std::uint32_t Version = 0;
+        /// The leaf's place in the order of a search.
+        int Order = 0;
+    };
+
     bool SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) const;
     bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const {
-        return SearchFilings(_filings, rect, visit);
+        return SearchFilings(*_gridLeaf, rect, visit);
     }
-    /// Searches this leaf's filings as the tree's grid holds them. The node itself is read only
-    /// once something is visited, to check that the visitor left the leaf alone.
-    bool SearchFilings(std::span<const Filing> filings, const QuadRect& rect,
-                       const QuadVisitor& visit) const;
-    /// Tells the tree's grid where the filings are now, after each change.
-    void PublishFilings() const {
-        if (_gridFilings) {
-            *_gridFilings = _filings;
-        }
+    /// Searches a leaf from its record in the grid alone.
+    static bool SearchFilings(const GridLeaf& leaf, const QuadRect& rect, const QuadVisitor& visit);
+    /// Tells the grid of a change to the filings.
+    void PublishFilings() {
+        _gridLeaf->Filings = _filings;
+        ++_gridLeaf->Version;
     }
     /// Leaves the entity's parents to the caller.
     void Drop(const QuadEntity& entity);
@@ -121,13 +129,11 @@ private:
     /// fetching its nodes: the trees of other unions are often empty. A node is marked exactly when
     /// one of its children is, so a filing or removal seldom goes further than its leaf.
     bool _holdsFilings = false;
-    /// Counts the changes to `_filings`.
-    std::uint32_t _version = 0;
     std::span<QuadNode> _children;
     std::vector<Filing, BlockAllocator<Filing>> _filings;
     QuadNode* _parent = nullptr;
-    /// Where the tree's grid keeps this leaf's filings; null until the tree lays out its leaves.
-    std::span<const Filing>* _gridFilings = nullptr;
+    /// A leaf's entry in the tree's grid, which the tree sets as it lays out its leaves.
+    GridLeaf* _gridLeaf = nullptr;
     int _id = 0;
     int _depth = 0;
     Quadrant _quadrant = Quadrant::UpRight;

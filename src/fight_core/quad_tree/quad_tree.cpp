@@ -93,8 +93,8 @@ void QuadTree::InitQuadTree(const QuadRect& worldRect, int depth) {
         _leafSide = 0;
     }
     for (GridLeaf& leaf : _leafGrid) {
-        leaf.Leaf->_gridFilings = &leaf.Filings;
-        leaf.Leaf->PublishFilings();
+        leaf.Leaf->_gridLeaf = &leaf;
+        leaf.Filings = leaf.Leaf->_filings;
     }
     _columnsPerUnit = GetSpansPerUnit(_columnEdges);
     _rowsPerUnit = GetSpansPerUnit(_rowEdges);
@@ -119,7 +119,9 @@ void QuadTree::Build(QuadNode& node, std::span<QuadNode>& unused) {
 
 void QuadTree::LayOutLeaves(QuadNode& node, int column, int row, int& order) {
     if (node.IsQuadLeaf()) {
-        _leafGrid[static_cast<std::size_t>(row * _leafSide + column)] = {{}, &node, order++};
+        GridLeaf& leaf = _leafGrid[static_cast<std::size_t>(row * _leafSide + column)];
+        leaf.Leaf = &node;
+        leaf.Order = order++;
         _columnEdges[column] = node._rect.MinX;
         _columnEdges[column + 1] = node._rect.MaxX;
         _rowEdges[row] = node._rect.MinY;
@@ -165,9 +167,9 @@ int QuadTree::FindFewLeaves(const QuadRect& rect, FewLeafList& leaves) const {
     int count = 0;
     for (int row = firstRow; row < endRow; ++row) {
         for (int column = firstColumn; column < endColumn; ++column) {
-            const GridLeaf leaf = _leafGrid[static_cast<std::size_t>(row * _leafSide + column)];
+            const GridLeaf* leaf = &_leafGrid[static_cast<std::size_t>(row * _leafSide + column)];
             int i = count++;
-            for (; i > 0 && leaves[i - 1].Order > leaf.Order; --i) {
+            for (; i > 0 && leaves[i - 1]->Order > leaf->Order; --i) {
                 leaves[i] = leaves[i - 1];
             }
             leaves[i] = leaf;
@@ -197,8 +199,8 @@ bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit) const {
     if (count < 0) {
         return _nodes.empty() || _nodes.front().Search(rect, visit);
     }
-    return std::all_of(leaves.begin(), leaves.begin() + count, [&](const GridLeaf& leaf) {
-        return leaf.Leaf->SearchFilings(leaf.Filings, rect, visit);
+    return std::all_of(leaves.begin(), leaves.begin() + count, [&](const GridLeaf* leaf) {
+        return QuadNode::SearchFilings(*leaf, rect, visit);
     });
 }
 
@@ -219,7 +221,7 @@ void QuadTree::QueryLeftNode(const QuadRect& rect, QuadNodeSet& nodes) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        nodes.Add(leaves[i].Leaf);
+        nodes.Add(leaves[i]->Leaf);
     }
 }
 

@@ -63,17 +63,10 @@ public:
     std::vector<const QuadNode*> GetEnumerable() const override;
 
 private:
-    /// A leaf in the grid of leaves, with its place in the order of a search. It has no default
-    /// values, so that a search's list of leaves is not cleared before it is filled.
-    struct GridLeaf {
-        /// Where the leaf keeps its filings, so that a search fetches the node only to visit.
-        std::span<const QuadNode::Filing> Filings;
-        QuadNode* Leaf;
-        int Order;
-    };
+    using GridLeaf = QuadNode::GridLeaf;
     /// A search that overlaps at most this many leaves goes to them straight.
     static constexpr int FewLeaves = 4;
-    using FewLeafList = std::array<GridLeaf, FewLeaves>;
+    using FewLeafList = std::array<const GridLeaf*, FewLeaves>;
 
     static void Build(QuadNode& node, std::span<QuadNode>& unused);
     void LayOutLeaves(QuadNode& node, int column, int row, int& order);
