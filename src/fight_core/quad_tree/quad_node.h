@@ -26,7 +26,8 @@ concept QuadVisiting = !std::is_same_v<std::remove_cvref_t<F>, QuadVisitor> &&
 /// the entity. Like `FunctionRef`, it borrows the callable.
 class QuadVisitor {
 public:
-    template <QuadVisiting F>
+    // An `enable_if`, as in `FunctionRef`, so that clang-tidy sees that copies are left alone.
+    template <class F, std::enable_if_t<QuadVisiting<F>, int> = 0>
     QuadVisitor(F&& visit)
         : _visit(const_cast<std::remove_cvref_t<F>*>(&visit)),
           _thunk([](void* target, QuadEntity& entity, IQuadObject& object) -> bool {
