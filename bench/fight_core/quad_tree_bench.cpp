@@ -62,7 +62,7 @@ void SearchQuadTreeNearby(benchmark::State& state) {
     const AllocationCounter allocations(state);
     std::size_t next = 0;
     for (auto _ : state) {
-        crowd.Cache.Search(places[next], 1.5f, [](QuadEntity& entity) {
+        crowd.Cache.Search(places[next], 1.5f, [](QuadEntity& entity, IQuadObject&) {
             benchmark::DoNotOptimize(&entity);
             return true;
         });

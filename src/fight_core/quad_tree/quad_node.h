@@ -2,51 +2,20 @@
 
 #include <cstdint>
 #include <span>
-#include <type_traits>
 #include <vector>
 
 #include "base/block_memory.h"
+#include "base/function_ref.h"
 #include "common/containers/logic_set.h"
 #include "fight_core/quad_tree/quad_entity.h"
 #include "fight_core/quad_tree/quad_object.h"
 
 namespace Wallkeep::AppCore {
 
-class QuadVisitor;
-
-/// A callable that a search can offer its candidates to: one that takes an entity and its object,
-/// or an entity alone.
-template <class F>
-concept QuadVisiting = !std::is_same_v<std::remove_cvref_t<F>, QuadVisitor> &&
-                       (std::is_invocable_r_v<bool, F&, QuadEntity&, IQuadObject&> ||
-                        std::is_invocable_r_v<bool, F&, QuadEntity&>);
-
-/// Is offered the candidates of a search, and returns false to stop it. A leaf keeps each entity's
-/// object beside it and offers it too, so that a visitor that reads only the object does not fetch
-/// the entity. Like `FunctionRef`, it borrows the callable.
-class QuadVisitor {
-public:
-    // An `enable_if`, as in `FunctionRef`, so that clang-tidy sees that copies are left alone.
-    template <class F, std::enable_if_t<QuadVisiting<F>, int> = 0>
-    QuadVisitor(F&& visit)
-        : _visit(const_cast<std::remove_cvref_t<F>*>(&visit)),
-          _thunk([](void* target, QuadEntity& entity, IQuadObject& object) -> bool {
-              auto& function = *static_cast<std::remove_reference_t<F>*>(target);
-              if constexpr (std::is_invocable_r_v<bool, F&, QuadEntity&, IQuadObject&>) {
-                  return function(entity, object);
-              } else {
-                  return function(entity);
-              }
-          }) {}
-
-    bool operator()(QuadEntity& entity, IQuadObject& object) const {
-        return _thunk(_visit, entity, object);
-    }
-
-private:
-    void* _visit;
-    bool (*_thunk)(void*, QuadEntity&, IQuadObject&);
-};
+/// Is offered the candidates of a search, each with its object, and returns false to stop it. A
+/// leaf keeps each entity's object beside it, so that a visitor that reads only the object does not
+/// fetch the entity.
+using QuadVisitor = FunctionRef<bool(QuadEntity&, IQuadObject&)>;
 
 struct QuadNodeEqualityComparer {
     static bool Equals(const QuadNode* x, const QuadNode* y);

@@ -34,7 +34,7 @@ protected:
 
     Ids Find(Vector3 position, float radius) const {
         Ids ids;
-        EXPECT_TRUE(Cache.Search(position, radius, [&](const QuadEntity& entity) {
+        EXPECT_TRUE(Cache.Search(position, radius, [&](const QuadEntity& entity, IQuadObject&) {
             ids.push_back(entity.GetObjectId());
             return true;
         }));
@@ -55,10 +55,11 @@ TEST_F(QuadTreeTest, WalksQuadrantsInOrderAndOffersAnEntityOncePerLeaf) {
     EXPECT_THAT(Find({8, 0, 8}, 8), ElementsAre(3, 4, 2, 4, 1, 4, 0, 4));
 
     int offers = 0;
-    EXPECT_FALSE(Tree->Search({8, 0, 8}, 8, [&](QuadEntity&) { return ++offers < 3; }));
+    EXPECT_FALSE(
+        Tree->Search({8, 0, 8}, 8, [&](QuadEntity&, IQuadObject&) { return ++offers < 3; }));
     EXPECT_EQ(offers, 3);
 
-    // A visitor may take each entity's object too.
+    // Each entity comes with its object.
     Ids owners;
     EXPECT_TRUE(Tree->Search({8, 0, 8}, 8, [&](QuadEntity& entity, IQuadObject& object) {
         owners.push_back(&object == &entity.GetQuadObject() ? object.GetId() : -1);
@@ -66,7 +67,7 @@ TEST_F(QuadTreeTest, WalksQuadrantsInOrderAndOffersAnEntityOncePerLeaf) {
     }));
     EXPECT_THAT(owners, ElementsAre(3, 4, 2, 4, 1, 4, 0, 4));
 
-    const auto removeAndGoOn = [&](QuadEntity& entity) {
+    const auto removeAndGoOn = [&](QuadEntity& entity, IQuadObject&) {
         Tree->RemoveEntity(entity);
         return true;
     };
@@ -84,7 +85,7 @@ TEST_F(QuadTreeTest, TouchingIsNotOverlapping) {
 
 TEST_F(QuadTreeTest, ALoneRootTakesEverythingAndNoRootNothing) {
     EXPECT_TRUE(Add({1, 0, 1}, 1).GetParents().empty());
-    EXPECT_TRUE(Tree->Search({}, 99, [](QuadEntity&) { return false; }));
+    EXPECT_TRUE(Tree->Search({}, 99, [](QuadEntity&, IQuadObject&) { return false; }));
     EXPECT_THROW(Build(30), ArgumentOutOfRangeException);
 
     Build(0);
@@ -303,7 +304,7 @@ TEST_F(QuadTreeTest, AWorldOfUnevenBordersIsSearchedLikeAnyOther) {
         const QuadRect rect(x, y, x + (random() % 3 ? 0.5f : 30.0f) * (random() % 5),
                             y + (random() % 3 ? 0.5f : 30.0f) * (random() % 5));
         Ids found;
-        EXPECT_TRUE(Tree->Search(rect, [&](const QuadEntity& entity) {
+        EXPECT_TRUE(Tree->Search(rect, [&](const QuadEntity& entity, IQuadObject&) {
             found.push_back(entity.GetObjectId());
             return true;
         }));
