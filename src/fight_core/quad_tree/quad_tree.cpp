@@ -194,10 +194,14 @@ void QuadTree::RefreshEntity(QuadEntity& entity) {
 }
 
 bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit) const {
+    // A target search asks the tree of every union that it may hit, and most of them are empty.
+    if (_nodes.empty() || !_nodes.front()._holdsFilings) {
+        return true;
+    }
     FewLeafList leaves;
     const int count = FindFewLeaves(rect, leaves);
     if (count < 0) {
-        return _nodes.empty() || _nodes.front().Search(rect, visit);
+        return _nodes.front().Search(rect, visit);
     }
     return std::all_of(leaves.begin(), leaves.begin() + count, [&](const GridLeaf* leaf) {
         return QuadNode::SearchFilings(*leaf, rect, visit);
