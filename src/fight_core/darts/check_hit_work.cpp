@@ -24,6 +24,9 @@ void CheckHitWork::OnExecute() {
             }
         });
     }
+    if (_hitItems.empty()) {
+        SkipCompletion();
+    }
 }
 
 void CheckHitWork::OnComplete() {

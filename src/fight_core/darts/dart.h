@@ -222,14 +222,13 @@ private:
     TargetTracker* _tracker = nullptr;
     DartMotion* _leg = nullptr;
     std::shared_ptr<const SkillDefine> _skillDefine;
+    CheckHitWork _checkHitWork{*this};
+    LogicSet<Actor*> _attachedActors;
     Handle<Link> _link;
     Handle<Skill> _childSkill;
     ViewParts _view;
-
-    CheckHitWork _checkHitWork{*this};
     /// The logic time from which each target may be hit again.
     LogicDictionary<Actor*, std::int64_t> _hitTargets;
-    LogicSet<Actor*> _attachedActors;
 };
 
 } // namespace Wallkeep::AppCore

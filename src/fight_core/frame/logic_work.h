@@ -18,11 +18,17 @@ public:
     /// Runs on the logic thread once every item has executed, in the order of `AddWork`.
     virtual void OnComplete() = 0;
 
+protected:
+    /// Called from `OnExecute` when this frame's `OnComplete` would find nothing to do: the batch
+    /// then passes the item over, and need not fetch it again.
+    void SkipCompletion() { _skipsCompletion = true; }
+
 private:
     friend class LogicWorkManager;
 
     /// Where the item stood when it was last added, which spares the batch a set.
     std::size_t _placeInBatch = 0;
+    bool _skipsCompletion = false;
 };
 
 } // namespace Wallkeep::AppCore

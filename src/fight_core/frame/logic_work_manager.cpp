@@ -85,21 +85,28 @@ void LogicWorkManager::Update() {
 
 void LogicWorkManager::ExecuteAll() {
     BatchRunner& runner = Require(_runner, "The runner of the logic work batch");
+    _skipsCompletion.resize(_count);
     runner.ForEach(_count, [this](std::size_t index) {
+        bool skips = false;
         try {
             if (const Entry& entry = _works[index]; entry.IsDue()) {
-                entry.Work->OnExecute();
+                ILogicWork& work = *entry.Work;
+                work._skipsCompletion = false;
+                work.OnExecute();
+                skips = work._skipsCompletion;
             }
         } catch (...) {
+            // The item completes all the same.
             Logger::Instance().LogException(std::current_exception());
         }
+        _skipsCompletion[index] = skips;
     });
 }
 
 void LogicWorkManager::CompleteAll() {
     // By index, since a completion may call `Stop`.
     for (std::size_t i = 0; i < _count; ++i) {
-        if (_works[i].IsDue()) {
+        if (!_skipsCompletion[i] && _works[i].IsDue()) {
             _works[i].Work->OnComplete();
         }
     }

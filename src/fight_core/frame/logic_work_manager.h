@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ private:
 
     /// The batch is the first `_count` entries. Those after it are left from a longer batch.
     std::vector<Entry> _works;
+    /// Whether each item of the running batch asked to be passed over in the completions. Beside
+    /// the entries, which the workers leave alone; each worker writes only its own items' bytes.
+    std::vector<std::uint8_t> _skipsCompletion;
     std::size_t _count = 0;
     bool _updating = false;
     int _workerCount = 0;

@@ -16,13 +16,19 @@ using testing::HasSubstr;
 
 struct ScriptedWork : ILogicWork {
     std::string_view GetName() const override { return "ScriptedWork"; }
-    void OnExecute() override { Execute(); }
+    void OnExecute() override {
+        if (Skips) {
+            SkipCompletion();
+        }
+        Execute();
+    }
     void OnComplete() override {
         Completed->push_back(Id);
         Complete();
     }
 
     int Id = 0;
+    bool Skips = false;
     std::vector<int>* Completed = nullptr;
     std::function<void()> Execute = [] {};
     std::function<void()> Complete = [] {};
@@ -125,6 +131,32 @@ TEST_F(LogicWorkManagerTest, AFailedExecutionIsLoggedAndAFailedCompletionDropsTh
 
     EXPECT_THAT(RunBatch(), ElementsAre(0, 1, 3));
     EXPECT_THAT(GetErrors(), Contains(HasSubstr("in the search")));
+}
+
+TEST_F(LogicWorkManagerTest, AnItemThatFoundNothingToCompleteIsPassedOverForThatFrameAlone) {
+    for (int i = 0; i < 40; ++i) {
+        Add().Skips = i % 3 == 0;
+    }
+    Works[30].Execute = [] { throw InvalidOperationException("after asking to be passed over"); };
+    std::vector<int> completing;
+    for (const ScriptedWork& work : Works) {
+        if (!work.Skips || work.Id == 30) {
+            completing.push_back(work.Id);
+        }
+    }
+
+    for (const int workerCount : {1, 8}) {
+        Batch.Start(workerCount);
+        for (ScriptedWork& work : Works) {
+            Batch.AddWork(work);
+        }
+        EXPECT_EQ(RunBatch(), completing) << workerCount << " workers";
+    }
+    for (ScriptedWork& work : Works) {
+        work.Skips = false;
+        Batch.AddWork(work);
+    }
+    EXPECT_EQ(RunBatch().size(), Works.size());
 }
 
 TEST_F(LogicWorkManagerTest, OnlyAnEmptyBatchRunsWithoutAStart) {
