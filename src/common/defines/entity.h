@@ -55,10 +55,12 @@ protected:
 private:
     virtual void RaiseOnDestroy() = 0;
 
+    // The flags beside the define, so that a frame step that checks them and reads the define
+    // fetches one cache line.
     std::shared_ptr<const Define> _define;
-    std::int64_t _id = 0;
     bool _isDestroying = false;
     bool _isDestroyed = false;
+    std::int64_t _id = 0;
 };
 
 /// A pooled object that a define creates; `TEntity` is the class that derives from this one.

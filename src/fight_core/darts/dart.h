@@ -27,7 +27,9 @@ class DartUpdate;
 /// It finishes by arrival, by time, by its hit budget or by leaving the fight area, and is
 /// destroyed without finishing when its owner is. Any hit can destroy it; its define, node, counts
 /// and points then stay readable, while the owner, the tracker and the skill's define are gone.
-class Dart : public GameEntity<Dart, DartDefine> {
+///
+/// Its frame step reads its first cache line and its members from `_life` to `_attachedActors`.
+class alignas(CacheLineSize) Dart : public GameEntity<Dart, DartDefine> {
 public:
     /// The length of a leg that is not meant to end.
     static constexpr float LongPathLength = 10000.0f;
@@ -222,9 +224,9 @@ private:
     TargetTracker* _tracker = nullptr;
     DartMotion* _leg = nullptr;
     std::shared_ptr<const SkillDefine> _skillDefine;
+    Handle<Link> _link;
     CheckHitWork _checkHitWork{*this};
     LogicSet<Actor*> _attachedActors;
-    Handle<Link> _link;
     Handle<Skill> _childSkill;
     ViewParts _view;
     /// The logic time from which each target may be hit again.
