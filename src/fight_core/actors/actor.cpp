@@ -80,6 +80,7 @@ void Actor::DoInit(const ActorDefine& define, Transform* parent, int unionId, st
     _life.Union = unionId;
     _life.IsFollowPlot = define.IsFollowPlot;
     _notes = {};
+    _view.FirePoint2DGetter = nullptr;
     _plotFollowing = {};
     _parts = {};
     _parts.WalkTarget = MovableTargetTracker::Create(nullptr, TargetTrackerPositionMode::Node);
@@ -132,7 +133,7 @@ void Actor::DoDestroy() {
     ClearChildParts();
     DetachDart();
     LeaveSpatialTables();
-    _life.FirePoint2DGetter = nullptr;
+    _view.FirePoint2DGetter = nullptr;
     _notes.UserData.reset();
     DestroyAndDrop(_parts.Brain);
 
@@ -287,12 +288,12 @@ Vector3 Actor::BodyToWorld(Vector3 offset) const {
 }
 
 Vector3 Actor::GetFirePoint() const {
-    return _life.FirePoint2DGetter ? _life.FirePoint2DGetter->Get(*this)
+    return _view.FirePoint2DGetter ? _view.FirePoint2DGetter->Get(*this)
                                    : BodyToWorld(GetDefine().FirePoint);
 }
 
 Vector3 Actor::GetFireFrontPoint() const {
-    return _life.FirePoint2DGetter ? _life.FirePoint2DGetter->Get(*this)
+    return _view.FirePoint2DGetter ? _view.FirePoint2DGetter->Get(*this)
                                    : BodyToWorld(GetDefine().FrontFirePoint);
 }
 

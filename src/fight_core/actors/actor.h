@@ -158,7 +158,7 @@ public:
     Zone& GetZone() const { return Require(_parts.Surroundings, "The actor's zone"); }
     AI* GetAI() const { return _parts.Brain; }
     QuadEntity* GetQuadEntity() const { return _parts.Filing; }
-    ISimpleNavigationController* GetSimpleNavigationController() const { return _parts.Walker; }
+    ISimpleNavigationController* GetSimpleNavigationController() const { return _life.Walker; }
 
     // The actor's tear-down ends these two.
     SightItemController* GetSightItemController() const { return _parts.Sight; }
@@ -175,7 +175,7 @@ public:
     Vector3 GetHitPoint() const;
     Vector3 GetPointByInRangeType(InRangeType type) const;
     /// Replaces both fire points. Not owned.
-    void SetFirePoint2DGetter(IActorFirePoint2DGetter* getter) { _life.FirePoint2DGetter = getter; }
+    void SetFirePoint2DGetter(IActorFirePoint2DGetter* getter) { _view.FirePoint2DGetter = getter; }
 
     /// Whether the body is nearer than `range`; `InRangeRect` when the define asks for it.
     bool InRange(Vector3 pos, float range, InRangeType type = {}) const;
@@ -430,6 +430,9 @@ private:
         Point2 PlotCellIndex;
         bool IsFiled = false;
         bool IsFollowPlot = false;
+        /// Whether the actor has made an effect to follow the plot actor's pace, which may have
+        /// ended since. Until then the frame step need not look at `_plotFollowing`.
+        bool HasPlotEffect = false;
         /// Whether a displacement controller is started. They keep it, so that the frame step of
         /// an actor that nothing moves reads none of them.
         bool IsDisplaced = false;
@@ -447,7 +450,9 @@ private:
         float WalkRate = 0.0f;
         float WalkAccRate = 0.0f;
         Dart* AttachedDart = nullptr;
-        IActorFirePoint2DGetter* FirePoint2DGetter = nullptr;
+        /// A part of the life, but here rather than among `_parts`, since every frame step calls
+        /// it.
+        ISimpleNavigationController* Walker = nullptr;
     };
     static_assert(sizeof(Life) <= CacheLineSize);
 
@@ -468,10 +473,10 @@ private:
         bool HasArrivedCityWall = false;
     };
 
-    /// The pooled objects that a life owns. The tear-down returns them one by one.
+    /// The pooled objects that a life owns, besides its walker. The tear-down returns them one by
+    /// one.
     struct Parts {
         Characters* Attributes = nullptr;
-        ISimpleNavigationController* Walker = nullptr;
         MovableTargetTracker* WalkTarget = nullptr;
         QuadEntity* Filing = nullptr;
         Zone* Surroundings = nullptr;
@@ -484,6 +489,7 @@ private:
         Ref<ActorMoving> Moving;
         Ref<Actor3DLookAt> LookAt;
         Ref<ActorAnimation> Animation;
+        IActorFirePoint2DGetter* FirePoint2DGetter = nullptr;
     };
 
     void DoDestroy() override;

@@ -13,18 +13,18 @@ namespace Wallkeep::AppCore {
 
 void Actor::CreateWalker() {
     if (GetDefine().Type == ActorType::Tower) {
-        _parts.Walker = PlotSimpleNavigationController::Create();
+        _life.Walker = PlotSimpleNavigationController::Create();
     } else {
-        _parts.Walker = StandardSimpleNavigationController::Create(*this);
+        _life.Walker = StandardSimpleNavigationController::Create(*this);
     }
-    _parts.Walker->OnStartNavigation += Bind<&Actor::StartNavigation>(this);
-    _parts.Walker->OnStopNavigation += Bind<&Actor::StopNavigation>(this);
+    _life.Walker->OnStartNavigation += Bind<&Actor::StartNavigation>(this);
+    _life.Walker->OnStopNavigation += Bind<&Actor::StopNavigation>(this);
 }
 
 void Actor::DestroyWalker() {
-    _parts.Walker->OnStartNavigation -= Bind<&Actor::StartNavigation>(this);
-    _parts.Walker->OnStopNavigation -= Bind<&Actor::StopNavigation>(this);
-    std::exchange(_parts.Walker, nullptr)->Destroy();
+    _life.Walker->OnStartNavigation -= Bind<&Actor::StartNavigation>(this);
+    _life.Walker->OnStopNavigation -= Bind<&Actor::StopNavigation>(this);
+    std::exchange(_life.Walker, nullptr)->Destroy();
 }
 
 void Actor::StartNavigation(ISimpleNavigationController&) {
@@ -61,7 +61,7 @@ bool Actor::WalkTo(Actor& target) {
 }
 
 void Actor::WalkToTarget() {
-    _parts.Walker->Renavigate(_parts.WalkTarget->GetPosition());
+    _life.Walker->Renavigate(_parts.WalkTarget->GetPosition());
     if (_easyTimer) {
         _easyTimer->Stop();
     }
@@ -76,8 +76,8 @@ void Actor::Stand(bool disableFollowPlot) {
     if (disableFollowPlot) {
         _life.IsFollowPlot = false;
     }
-    if (_parts.Walker) {
-        _parts.Walker->Stop();
+    if (_life.Walker) {
+        _life.Walker->Stop();
     }
     if (_easyTimer) {
         _easyTimer->Restart();

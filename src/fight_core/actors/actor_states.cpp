@@ -240,7 +240,7 @@ void Actor::LogicFrameUpdate(LogicFrameManager&) {
     if (_life.HasEnded) {
         return;
     }
-    if (_plotFollowing.WalkRateEffect) {
+    if (_life.HasPlotEffect && _plotFollowing.WalkRateEffect) {
         if (const Actor* const plotActor = GetFightController().GetPlotActor()) {
             FollowPlot(*plotActor);
         }
@@ -250,8 +250,8 @@ void Actor::LogicFrameUpdate(LogicFrameManager&) {
         // A handler of the sweep may have dirtied what it had passed, or ended the set.
         _life.HasDirtyAttributes = _parts.Attributes && _parts.Attributes->IsDirty();
     }
-    if (_parts.Walker) {
-        _parts.Walker->Update();
+    if (_life.Walker) {
+        _life.Walker->Update();
     }
     if (_life.State != ActorState::NotBorn && _life.IsDisplaced) {
         _jackupController.Update();
@@ -268,6 +268,7 @@ void Actor::StartFollowingPlot() {
     const float walkRate = plotActor->GetCharacters().GetWalkRate();
     _plotFollowing.WalkRateEffect = GetCharacters().AddEffect(
         Models::CharacterType::WalkRate, walkRate, Models::CharacterEffectStyle::Absolute);
+    _life.HasPlotEffect = true;
     AdoptBaseWalkRate(walkRate);
 }
 
