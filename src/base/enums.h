@@ -90,6 +90,7 @@ constexpr bool HasAll(E set, E flags) {
         return info;                                                                      \
     }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): an operator cannot stand in parentheses.
 #define WALLKEEP_FLAG_OPERATOR(E, op)                                                       \
     [[maybe_unused]] constexpr E operator op(E a, E b) {                                    \
         return static_cast<E>(::Wallkeep::ToUnderlying(a) op(::Wallkeep::ToUnderlying(b))); \
@@ -97,6 +98,7 @@ constexpr bool HasAll(E set, E flags) {
     [[maybe_unused]] constexpr E& operator op##=(E& a, E b) {                               \
         return a = a op b;                                                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// Names the members of an enumeration that files spell or log lines show. It goes right after the
 /// enumeration, in the same namespace: `WALLKEEP_ENUM(Side, Left, Right);`.

@@ -27,7 +27,7 @@ BaseData GetBaseData(const PetDefine& define) {
 
 /// A hero's base record includes that of its weapon.
 BaseData GetBaseDataInBuild(const IPlayer& player, const PetDefine& define) {
-    const BaseData own = GetBaseData(define);
+    BaseData own = GetBaseData(define);
     if (define.SlotIndex != FightConsts::HeroPetSlotIndex) {
         return own;
     }

@@ -119,7 +119,7 @@ void QuadTree::Build(QuadNode& node, std::span<QuadNode>& unused) {
 
 void QuadTree::LayOutLeaves(QuadNode& node, int column, int row, int& order) {
     if (node.IsQuadLeaf()) {
-        GridLeaf& leaf = _leafGrid[static_cast<std::size_t>(row * _leafSide + column)];
+        GridLeaf& leaf = _leafGrid[GridIndex(column, row)];
         leaf.Leaf = &node;
         leaf.Order = order++;
         _columnEdges[column] = node._rect.MinX;
@@ -139,8 +139,7 @@ void QuadTree::LayOutLeaves(QuadNode& node, int column, int row, int& order) {
 bool QuadTree::IsLeafGridEven() const {
     for (int row = 0; row < _leafSide; ++row) {
         for (int column = 0; column < _leafSide; ++column) {
-            const QuadRect& rect =
-                _leafGrid[static_cast<std::size_t>(row * _leafSide + column)].Leaf->GetRect();
+            const QuadRect& rect = _leafGrid[GridIndex(column, row)].Leaf->GetRect();
             if (rect != QuadRect(_columnEdges[column], _rowEdges[row], _columnEdges[column + 1],
                                  _rowEdges[row + 1])) {
                 return false;
@@ -167,7 +166,7 @@ int QuadTree::FindFewLeaves(const QuadRect& rect, FewLeafList& leaves) const {
     int count = 0;
     for (int row = firstRow; row < endRow; ++row) {
         for (int column = firstColumn; column < endColumn; ++column) {
-            const GridLeaf* leaf = &_leafGrid[static_cast<std::size_t>(row * _leafSide + column)];
+            const GridLeaf* leaf = &_leafGrid[GridIndex(column, row)];
             int i = count++;
             for (; i > 0 && leaves[i - 1]->Order > leaf->Order; --i) {
                 leaves[i] = leaves[i - 1];

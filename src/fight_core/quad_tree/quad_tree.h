@@ -71,6 +71,11 @@ private:
     static void Build(QuadNode& node, std::span<QuadNode>& unused);
     void LayOutLeaves(QuadNode& node, int column, int row, int& order);
     bool IsLeafGridEven() const;
+    /// Where the leaf in that column and row lies in `_leafGrid`.
+    std::size_t GridIndex(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_leafSide) +
+               static_cast<std::size_t>(column);
+    }
     /// Puts the leaves that `rect` overlaps in `leaves`, in the order of a search, and gives their
     /// number; or gives -1, and puts nothing, when they are more than a few.
     int FindFewLeaves(const QuadRect& rect, FewLeafList& leaves) const;

@@ -84,10 +84,12 @@ template class TaskCompletionSource<Bytes>;
 template class Task<std::shared_ptr<Engine::IAssetHandle>>;
 template class TaskCompletionSource<std::shared_ptr<Engine::IAssetHandle>>;
 
+// NOLINTBEGIN(bugprone-macro-parentheses): a type cannot stand in parentheses.
 #define WALLKEEP_INSTANTIATE_ASSET(T)        \
     template class Task<T*>;                 \
     template class TaskCompletionSource<T*>; \
     template ResourceLoader::HandleTask ResourceLoader::LoadAssetAsync<T>(std::string_view)
+// NOLINTEND(bugprone-macro-parentheses)
 
 WALLKEEP_INSTANTIATE_ASSET(Engine::AudioClip);
 WALLKEEP_INSTANTIATE_ASSET(Engine::Sprite);

@@ -25,7 +25,7 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view na
         const auto source = known.lock();
         if (source && (source->Path == name || GetAssetFileName(source->Path) == name)) {
             _scenes.push_back(std::make_unique<Scene>(GetAssetFileName(source->Path)));
-            const auto load = _operations.emplace_back(std::make_shared<SceneOperation>());
+            auto load = _operations.emplace_back(std::make_shared<SceneOperation>());
             load->_scene = _scenes.back().get();
             load->_source = source;
             load->_mode = mode;
@@ -41,7 +41,7 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view 
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
-    const auto unload = _operations.emplace_back(std::make_shared<SceneOperation>());
+    auto unload = _operations.emplace_back(std::make_shared<SceneOperation>());
     unload->_scene = &scene;
     return unload;
 }

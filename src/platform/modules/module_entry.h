@@ -19,9 +19,11 @@ struct ModuleInfo {
 /// The one function by which a module is entered. Null when it was built for another ABI.
 extern "C" const Wallkeep::Modules::ModuleInfo* WallkeepModuleEntry(int hostAbiVersion);
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument names the function whose address is taken.
 /// Defines the entry, once in each module: `WALLKEEP_MODULE("GameCoreLoader", RegisterTypes)`.
 #define WALLKEEP_MODULE(name, registerTypes)                                                    \
     extern "C" const ::Wallkeep::Modules::ModuleInfo* WallkeepModuleEntry(int hostAbiVersion) { \
         static constexpr ::Wallkeep::Modules::ModuleInfo Info{name, &registerTypes};            \
         return hostAbiVersion == ::Wallkeep::Modules::AbiVersion ? &Info : nullptr;             \
     }
+// NOLINTEND(bugprone-macro-parentheses)
