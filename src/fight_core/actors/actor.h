@@ -169,6 +169,8 @@ public:
     /// The quadtree's rectangle follows only with the next move.
     void SetRadius(float radius, bool force = false);
     const QuadRect& GetQuadRect() const override { return *_bounds; }
+    /// Its type, so that a search for other types passes over it.
+    QuadKinds GetQuadKinds() const override { return static_cast<QuadKinds>(GetDefine().Type); }
 
     Vector3 GetFirePoint() const;
     Vector3 GetFireFrontPoint() const;

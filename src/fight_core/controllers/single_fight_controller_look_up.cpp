@@ -30,6 +30,9 @@ public:
 
     bool Admits(const Actor& target) const { return AdmitsType(target) && AdmitsSide(target); }
 
+    /// The types as a search's kinds: the tree passes over actors of other types.
+    QuadKinds GetKinds() const { return static_cast<QuadKinds>(_actorType); }
+
     /// Reads the definition, whose address lies on the actor's first cache line.
     bool AdmitsType(const Actor& target) const {
         return HasAny(_actorType, target.GetDefine().Type);
@@ -120,7 +123,7 @@ bool SingleFightController::LookFor(Actor& self, Vector3 pos, float range, Union
         return !isFound || visit(*target, distance);
     };
     for (const auto& [unionId, cache] : _plotInfoInQuadTrees) {
-        if (filter.Searches(unionId) && !cache->Search(pos, range, offer)) {
+        if (filter.Searches(unionId) && !cache->Search(pos, range, offer, filter.GetKinds())) {
             return false;
         }
     }

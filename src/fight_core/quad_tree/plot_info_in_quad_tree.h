@@ -23,8 +23,8 @@ public:
     void CellChange(Point2 oldCellIndex, Point2 newCellIndex, QuadEntity& quadEntity);
 
     /// See `IQuadTree::Search`.
-    bool Search(Vector3 pos, float radius, QuadVisitor visit) const {
-        return GetQuadTree().Search(pos, radius, visit);
+    bool Search(Vector3 pos, float radius, QuadVisitor visit, QuadKinds kinds = AnyQuadKind) const {
+        return GetQuadTree().Search(pos, radius, visit, kinds);
     }
 
 private:

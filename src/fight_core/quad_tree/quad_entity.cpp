@@ -16,6 +16,7 @@ void QuadEntity::DoInit(IQuadObject& quadObject) {
     _quadObject = &quadObject;
     _objectId = quadObject.GetId();
     _quadRect = &quadObject.GetQuadRect();
+    _kinds = quadObject.GetQuadKinds();
 }
 
 void QuadEntity::DoDestroy() {

@@ -11,8 +11,8 @@ namespace Wallkeep::AppCore {
 
 class QuadNode;
 
-/// The pooled form in which an object is filed. It reads the object's id and the address of its
-/// rectangle once, so that a search makes no call into the object.
+/// The pooled form in which an object is filed. It reads the object's id, kinds and the address
+/// of its rectangle once, so that a search makes no call into the object.
 class QuadEntity final : public IPoolableObject {
 public:
     static QuadEntity* Create(IQuadObject& quadObject);
@@ -23,6 +23,7 @@ public:
 
     IQuadObject& GetQuadObject() const { return Require(_quadObject, "The filed object"); }
     std::int64_t GetObjectId() const { return _objectId; }
+    QuadKinds GetKinds() const { return _kinds; }
     /// Where the object is now, which need not be where it was filed.
     const QuadRect& GetQuadRect() const { return *_quadRect; }
 
@@ -38,6 +39,7 @@ private:
     const QuadRect* _quadRect = nullptr;
     IQuadObject* _quadObject = nullptr;
     std::int64_t _objectId = 0;
+    QuadKinds _kinds = AnyQuadKind;
     /// Within the entity, so that a removal need not fetch them from elsewhere.
     SmallVector<QuadNode*, 4> _parents;
 };

@@ -46,7 +46,8 @@ std::vector<QuadEntity*> QuadNode::GetEntities() const {
 void QuadNode::InsertEntity(QuadEntity& entity) {
     const std::int64_t id = entity.GetObjectId();
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
-        _filings.push_back({&entity.GetQuadRect(), &entity, id, &entity.GetQuadObject()});
+        _filings.push_back(
+            {&entity.GetQuadRect(), &entity, id, &entity.GetQuadObject(), entity.GetKinds()});
         PublishFilings();
         MarkHolding();
         entity._parents.push_back(this);
@@ -75,6 +76,16 @@ void QuadNode::Drop(const QuadEntity& entity) {
     }
 }
 
+void QuadNode::PublishFilings() {
+    _gridLeaf->Filings = _filings;
+    ++_gridLeaf->Version;
+    QuadKinds kinds = 0;
+    for (const Filing& filing : _filings) {
+        kinds |= filing.Kinds;
+    }
+    _gridLeaf->Kinds = kinds;
+}
+
 void QuadNode::MarkHolding() {
     for (QuadNode* node = this; node && !node->_holdsFilings; node = node->_parent) {
         node->_holdsFilings = true;
@@ -90,11 +101,12 @@ void QuadNode::UnmarkEmptied() {
     }
 }
 
-bool QuadNode::Search(const QuadRect& rect, QuadVisitor visit) const {
-    return !_rect.IsIntersect(rect) || SearchOverlapped(rect, visit);
+bool QuadNode::Search(const QuadRect& rect, QuadVisitor visit, QuadKinds kinds) const {
+    return !_rect.IsIntersect(rect) || SearchOverlapped(rect, kinds, visit);
 }
 
-bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) const {
+bool QuadNode::SearchOverlapped(const QuadRect& rect, QuadKinds kinds,
+                                const QuadVisitor& visit) const {
     // While few nodes overlap, all of them go down a level at a time, which keeps their order.
     // Their memory is then fetched side by side, and no branch depends on which quarters overlap.
     constexpr std::size_t FewNodes = 4;
@@ -121,14 +133,20 @@ bool QuadNode::SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) 
         __builtin_prefetch(node->_filings.data() + node->_filings.size() / 2);
     }
     return std::ranges::all_of(level, [&](const QuadNode* node) {
-        return depth > 0 ? node->SearchOverlapped(rect, visit) : node->SearchLeaf(rect, visit);
+        return depth > 0 ? node->SearchOverlapped(rect, kinds, visit)
+                         : node->SearchLeaf(rect, kinds, visit);
     });
 }
 
-bool QuadNode::SearchFilings(const GridLeaf& leaf, const QuadRect& rect, const QuadVisitor& visit) {
+bool QuadNode::SearchFilings(const GridLeaf& leaf, const QuadRect& rect, QuadKinds kinds,
+                             const QuadVisitor& visit) {
+    if ((leaf.Kinds & kinds) == 0) {
+        return true;
+    }
     const std::uint32_t version = leaf.Version;
     for (const Filing& filing : leaf.Filings) {
-        if (!filing.Rect->IsIntersect(rect)) {
+        // The kinds first: they lie in the filing, and the rectangle in the object.
+        if ((filing.Kinds & kinds) == 0 || !filing.Rect->IsIntersect(rect)) {
             continue;
         }
         if (!visit(*filing.Entity, *filing.Object)) {

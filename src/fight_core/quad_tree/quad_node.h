@@ -45,7 +45,8 @@ public:
     /// Takes the entity out of this leaf.
     void RemoveEntity(QuadEntity& entity);
 
-    bool Search(const QuadRect& rect, QuadVisitor visit) const;
+    /// Offers the entities with any of `kinds` that overlap `rect`; see `IQuadTree::Search`.
+    bool Search(const QuadRect& rect, QuadVisitor visit, QuadKinds kinds = AnyQuadKind) const;
     void QueryLeftNode(const QuadRect& rect, QuadNodeSet& nodes);
 
     /// This node or its nearest ancestor that contains `rect`; else null.
@@ -61,6 +62,7 @@ private:
         QuadEntity* Entity = nullptr;
         std::int64_t ObjectId = 0;
         IQuadObject* Object = nullptr;
+        QuadKinds Kinds = AnyQuadKind;
     };
 
     /// What the tree's grid of leaves holds of a leaf, which keeps it current: a small search reads
@@ -72,19 +74,19 @@ private:
         std::uint32_t Version = 0;
         /// The leaf's place in the order of a search.
         int Order = 0;
+        /// Every kind that a filing has, so that a search for others does not read the filings.
+        QuadKinds Kinds = 0;
     };
 
-    bool SearchOverlapped(const QuadRect& rect, const QuadVisitor& visit) const;
-    bool SearchLeaf(const QuadRect& rect, const QuadVisitor& visit) const {
-        return SearchFilings(*_gridLeaf, rect, visit);
+    bool SearchOverlapped(const QuadRect& rect, QuadKinds kinds, const QuadVisitor& visit) const;
+    bool SearchLeaf(const QuadRect& rect, QuadKinds kinds, const QuadVisitor& visit) const {
+        return SearchFilings(*_gridLeaf, rect, kinds, visit);
     }
     /// Searches a leaf from its record in the grid alone.
-    static bool SearchFilings(const GridLeaf& leaf, const QuadRect& rect, const QuadVisitor& visit);
+    static bool SearchFilings(const GridLeaf& leaf, const QuadRect& rect, QuadKinds kinds,
+                              const QuadVisitor& visit);
     /// Tells the grid of a change to the filings.
-    void PublishFilings() {
-        _gridLeaf->Filings = _filings;
-        ++_gridLeaf->Version;
-    }
+    void PublishFilings();
     /// Leaves the entity's parents to the caller.
     void Drop(const QuadEntity& entity);
     /// Marks this leaf, and each node above it that was not yet marked, as holding filings.

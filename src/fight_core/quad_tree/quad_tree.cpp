@@ -192,7 +192,7 @@ void QuadTree::RefreshEntity(QuadEntity& entity) {
     File(entity);
 }
 
-bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit) const {
+bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit, QuadKinds kinds) const {
     // A target search asks the tree of every union that it may hit, and most of them are empty.
     if (_nodes.empty() || !_nodes.front()._holdsFilings) {
         return true;
@@ -200,10 +200,10 @@ bool QuadTree::Search(const QuadRect& rect, QuadVisitor visit) const {
     FewLeafList leaves;
     const int count = FindFewLeaves(rect, leaves);
     if (count < 0) {
-        return _nodes.front().Search(rect, visit);
+        return _nodes.front().Search(rect, visit, kinds);
     }
     return std::all_of(leaves.begin(), leaves.begin() + count, [&](const GridLeaf* leaf) {
-        return QuadNode::SearchFilings(*leaf, rect, visit);
+        return QuadNode::SearchFilings(*leaf, rect, kinds, visit);
     });
 }
 

@@ -29,13 +29,15 @@ public:
     virtual void RefreshEntity(QuadEntity& entity) = 0;
 
     /// Searches the square around `pos`; exact distances are the visitor's business.
-    bool Search(Vector3 pos, float radius, QuadVisitor visit) const {
-        return Search(QuadRect(pos, radius), visit);
+    bool Search(Vector3 pos, float radius, QuadVisitor visit, QuadKinds kinds = AnyQuadKind) const {
+        return Search(QuadRect(pos, radius), visit, kinds);
     }
-    /// Offers each entity that overlaps `rect`, once for every overlapped leaf that holds it:
-    /// leaves in quadrant order, entities in filing order. Targets are picked by that order. False
-    /// when the visitor stopped the walk. The visitor must not change the leaf that is offering.
-    virtual bool Search(const QuadRect& rect, QuadVisitor visit) const = 0;
+    /// Offers each entity with any of `kinds` that overlaps `rect`, once for every overlapped leaf
+    /// that holds it: leaves in quadrant order, entities in filing order. Targets are picked by
+    /// that order. False when the visitor stopped the walk. The visitor must not change the leaf
+    /// that is offering.
+    virtual bool Search(const QuadRect& rect, QuadVisitor visit,
+                        QuadKinds kinds = AnyQuadKind) const = 0;
 
     virtual QuadRect GetWorldRect() const = 0;
     /// Adds the leaves that overlap `rect`, in the order of a search.
@@ -56,7 +58,8 @@ public:
     void RefreshEntity(QuadEntity& entity) override;
 
     using IQuadTree::Search;
-    bool Search(const QuadRect& rect, QuadVisitor visit) const override;
+    bool Search(const QuadRect& rect, QuadVisitor visit,
+                QuadKinds kinds = AnyQuadKind) const override;
 
     QuadRect GetWorldRect() const override;
     void QueryLeftNode(const QuadRect& rect, QuadNodeSet& nodes) override;

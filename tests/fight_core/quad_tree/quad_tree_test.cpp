@@ -22,22 +22,24 @@ protected:
         Cache.Init(Tree, {0, 0}, {16, 16}, step);
     }
 
-    QuadEntity& Make(Vector3 position, float radius) {
-        return *QuadEntity::Create(Bodies.emplace_back(std::ssize(Bodies), position, radius));
+    QuadEntity& Make(Vector3 position, float radius, QuadKinds kinds = AnyQuadKind) {
+        return *QuadEntity::Create(
+            Bodies.emplace_back(std::ssize(Bodies), position, radius, kinds));
     }
 
-    QuadEntity& Add(Vector3 position, float radius) {
-        QuadEntity& entity = Make(position, radius);
+    QuadEntity& Add(Vector3 position, float radius, QuadKinds kinds = AnyQuadKind) {
+        QuadEntity& entity = Make(position, radius, kinds);
         Tree->AddEntity(entity);
         return entity;
     }
 
-    Ids Find(Vector3 position, float radius) const {
+    Ids Find(Vector3 position, float radius, QuadKinds kinds = AnyQuadKind) const {
         Ids ids;
-        EXPECT_TRUE(Cache.Search(position, radius, [&](const QuadEntity& entity, IQuadObject&) {
+        const auto offer = [&](const QuadEntity& entity, IQuadObject&) {
             ids.push_back(entity.GetObjectId());
             return true;
-        }));
+        };
+        EXPECT_TRUE(Cache.Search(position, radius, offer, kinds));
         return ids;
     }
 
@@ -72,6 +74,29 @@ TEST_F(QuadTreeTest, WalksQuadrantsInOrderAndOffersAnEntityOncePerLeaf) {
         return true;
     };
     EXPECT_THROW(Tree->Search({8, 0, 8}, 8, removeAndGoOn), InvalidOperationException);
+}
+
+TEST_F(QuadTreeTest, ASearchForSomeKindsPassesOverTheOthersAndKeepsTheOrder) {
+    Build(2);
+    Add({2, 0, 2}, 1, 1);
+    Add({3, 0, 2}, 1, 2);
+    Add({2, 0, 3}, 1, 1 | 2);
+    QuadEntity& lastOfTwo = Add({13, 0, 13}, 1, 2);
+    Add({12, 0, 13}, 1, 1);
+
+    EXPECT_THAT(Find({2, 0, 2}, 2, 1), ElementsAre(0, 2));
+    EXPECT_THAT(Find({2, 0, 2}, 2, 2 | 4), ElementsAre(1, 2));
+    EXPECT_THAT(Find({2, 0, 2}, 2, 4), IsEmpty());
+    EXPECT_THAT(Find({2, 0, 2}, 2, 0), IsEmpty());
+    // A search of the whole world descends through the nodes, and asks the same of the leaves.
+    EXPECT_THAT(Find({8, 0, 8}, 8, 2), ElementsAre(1, 2, 3));
+
+    // The leaf forgets a kind with its last filing of it, and learns it again.
+    Tree->RemoveEntity(lastOfTwo);
+    EXPECT_THAT(Find({13, 0, 13}, 1, 2), IsEmpty());
+    EXPECT_THAT(Find({13, 0, 13}, 1, 1), ElementsAre(4));
+    Tree->AddEntity(lastOfTwo);
+    EXPECT_THAT(Find({13, 0, 13}, 1, 2), ElementsAre(3));
 }
 
 TEST_F(QuadTreeTest, TouchingIsNotOverlapping) {

@@ -14,8 +14,9 @@ class SpatialBody final : public AppCore::IQuadObject,
                           public AppCore::ISightObject,
                           public AppCore::IMovableObject {
 public:
-    explicit SpatialBody(std::int64_t id, Vector3 position = {}, float radius = 0.0f)
-        : _id(id), _radius(radius) {
+    explicit SpatialBody(std::int64_t id, Vector3 position = {}, float radius = 0.0f,
+                         AppCore::QuadKinds kinds = AppCore::AnyQuadKind)
+        : _id(id), _radius(radius), _kinds(kinds) {
         MoveTo(position);
     }
 
@@ -30,12 +31,14 @@ public:
     AppCore::Node& GetNode() override { return _node; }
     const AppCore::Node& GetNode() const override { return _node; }
     const AppCore::QuadRect& GetQuadRect() const override { return _rect; }
+    AppCore::QuadKinds GetQuadKinds() const override { return _kinds; }
     void LookAt(Vector3 focus) override { _node.LookAt(focus); }
     void SetDirection(Vector3 direction) override { _node.SetDirection(direction); }
 
 private:
     std::int64_t _id;
     float _radius;
+    AppCore::QuadKinds _kinds;
     AppCore::Node _node;
     AppCore::QuadRect _rect;
 };
