@@ -114,10 +114,8 @@ bool SingleFightController::LookFor(Actor& self, Vector3 pos, float range, Union
     const auto offer = [&](const QuadEntity& entity, IQuadObject& object) {
         Actor* target = AsActor(object);
         float distance = 0.0f;
-        // The type first: it lies beside what `AsActor` has read, and turns many candidates away
-        // before their life record is fetched.
-        const bool isFound = target && filter.AdmitsType(*target) && target->IsValidState() &&
-                             filter.AdmitsSide(*target) &&
+        // The tree has offered only actors of the wanted types.
+        const bool isFound = target && target->IsValidState() && filter.AdmitsSide(*target) &&
                              target->InRange(pos, range, distance, inRangeType) &&
                              repeats.IsFirstOffer(entity);
         return !isFound || visit(*target, distance);
