@@ -48,6 +48,7 @@ void QuadNode::InsertEntity(QuadEntity& entity) {
     if (IsQuadLeaf() && std::ranges::find(_filings, id, &Filing::ObjectId) == _filings.end()) {
         _filings.push_back(
             {&entity.GetQuadRect(), &entity, id, &entity.GetQuadObject(), entity.GetKinds()});
+        _gridLeaf->Kinds |= entity.GetKinds();
         PublishFilings();
         MarkHolding();
         entity._parents.push_back(this);
@@ -71,6 +72,7 @@ void QuadNode::Drop(const QuadEntity& entity) {
         _filings.erase(filing);
         PublishFilings();
         if (_filings.empty()) {
+            _gridLeaf->Kinds = 0;
             UnmarkEmptied();
         }
     }
@@ -79,11 +81,6 @@ void QuadNode::Drop(const QuadEntity& entity) {
 void QuadNode::PublishFilings() {
     _gridLeaf->Filings = _filings;
     ++_gridLeaf->Version;
-    QuadKinds kinds = 0;
-    for (const Filing& filing : _filings) {
-        kinds |= filing.Kinds;
-    }
-    _gridLeaf->Kinds = kinds;
 }
 
 void QuadNode::MarkHolding() {

@@ -74,7 +74,9 @@ private:
         std::uint32_t Version = 0;
         /// The leaf's place in the order of a search.
         int Order = 0;
-        /// Every kind that a filing has, so that a search for others does not read the filings.
+        /// Every kind that a filing has or had since the leaf was last empty: a search for
+        /// others does not read the filings. Clearing a kind would mean a walk of them at each
+        /// removal.
         QuadKinds Kinds = 0;
     };
 

@@ -91,7 +91,7 @@ TEST_F(QuadTreeTest, ASearchForSomeKindsPassesOverTheOthersAndKeepsTheOrder) {
     // A search of the whole world descends through the nodes, and asks the same of the leaves.
     EXPECT_THAT(Find({8, 0, 8}, 8, 2), ElementsAre(1, 2, 3));
 
-    // The leaf forgets a kind with its last filing of it, and learns it again.
+    // What a leaf no longer holds is not found, and what it holds again is.
     Tree->RemoveEntity(lastOfTwo);
     EXPECT_THAT(Find({13, 0, 13}, 1, 2), IsEmpty());
     EXPECT_THAT(Find({13, 0, 13}, 1, 1), ElementsAre(4));
