@@ -41,17 +41,26 @@ public:
         _fight.StartFight();
         AddMonsters(MonstersPerField * side * side);
         AddDarts(DartsPerField * side * side);
+        // Each monster stops at most once in a frame.
+        _stopped.reserve(_walkers.size());
+        _turning.reserve(_walkers.size());
     }
 
     ~Crowd() { _fight.EndFight(); }
 
     void Step() {
-        for (Walker& walker : _walkers) {
-            if (walker.Monster->GetState() != ActorState::Walk) {
+        // Those that stopped in the last frame turn back; one that may not walk yet tries again in
+        // the next.
+        std::swap(_stopped, _turning);
+        for (const int index : _turning) {
+            Walker& walker = _walkers[index];
+            if (walker.Monster->WalkTo(walker.From)) {
                 std::swap(walker.From, walker.To);
-                walker.Monster->WalkTo(walker.To);
+            } else {
+                _stopped.push_back(index);
             }
         }
+        _turning.clear();
         _fight.Step();
     }
 
@@ -78,7 +87,14 @@ private:
             const Vector3 middle = PickPoint();
             const float offset = RandomExtensions::Next(LogicRandom::Instance(), -1.0f, 1.0f);
             Actor& monster = _fight.Spawn("Wolf", 1, middle + halfBeat * offset);
+            const int index = static_cast<int>(_walkers.size());
             _walkers.push_back({&monster, middle - halfBeat, middle + halfBeat});
+            _stopped.push_back(index);
+            monster.OnStateChanged += [this, index](Actor&, ActorState before, ActorState after) {
+                if (before == ActorState::Walk && after != ActorState::Walk) {
+                    _stopped.push_back(index);
+                }
+            };
         }
     }
 
@@ -96,6 +112,10 @@ private:
     const float _halfSize;
     Standalone<FightTest> _fight;
     std::vector<Walker> _walkers;
+    /// The monsters that have stopped since the last frame, by their place in `_walkers`. A
+    /// monster tells of its stop, so that a frame need not ask every one of them.
+    std::vector<int> _stopped;
+    std::vector<int> _turning;
 };
 
 /// One frame on one worker, of the 33 ms that it has. For one field the mean should stay within
