@@ -19,9 +19,10 @@ install_missing_packages() {
 
     echo "Installing missing packages: ${missing[*]}" >&2
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # A download from the archive is tried again before it fails.
+    "${sudo[@]}" apt-get -o Acquire::Retries=3 update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o Acquire::Retries=3 \
+        install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 # build PRESET [TARGET...]
