@@ -12,6 +12,9 @@ AggregateException::AggregateException(std::vector<std::exception_ptr> failures)
       _failures(std::move(failures)) {}
 
 ExceptionInfo Describe(const std::exception_ptr& failure) {
+    if (!failure) {
+        throw ArgumentNullException("The failure to describe is null.");
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const AggregateException& e) {

@@ -100,10 +100,11 @@ struct ExceptionInfo {
     std::vector<std::exception_ptr> Aggregated;
 };
 
-/// `failure` must not be null.
+/// Throws `ArgumentNullException` for a null `failure`.
 ExceptionInfo Describe(const std::exception_ptr& failure);
 
-/// "ClassName: message", followed by " ---> " and the same for each inner exception.
+/// "ClassName: message", followed by " ---> " and the same for each inner exception. Throws
+/// `ArgumentNullException` for a null `failure`.
 std::string ToString(const std::exception_ptr& failure);
 
 } // namespace Wallkeep

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/exception.h"
 #include "models/currency_type.h"
@@ -55,7 +55,9 @@ TEST_F(Tables, ADowngradeRefundsTheStepsThatLedFromTheTarget) {
     };
     EXPECT_EQ(refund(4, 2, 1), std::tuple(2, 110, 220));
     EXPECT_EQ(refund(2, 4, 1), std::tuple(2, 0, 0));
-    EXPECT_THROW(refund(2, 0, 1), NullReferenceException);
+    EXPECT_THAT([&] { refund(2, 0, 1); },
+                testing::ThrowsMessage<NullReferenceException>(
+                    "The row of pet level 0, which a downgrade of slot 1 refunds, is missing."));
     EXPECT_THROW(refund(2, 1, 2), ArgumentOutOfRangeException);
 }
 

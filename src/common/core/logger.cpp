@@ -26,6 +26,11 @@ void Logger::AddWriter(LogTarget target, std::unique_ptr<ILogWriter> writer) {
 }
 
 void Logger::LogException(const std::exception_ptr& failure) {
+    if (!failure) {
+        LogInnerException(
+            std::make_exception_ptr(ArgumentNullException("The failure to log is null.")));
+        return;
+    }
     if (const std::exception_ptr inner = Describe(failure).Inner) {
         LogInnerException(inner);
     }

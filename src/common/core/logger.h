@@ -99,7 +99,9 @@ public:
     }
 
     /// Writes the failure's cause, the failure, and what it aggregates, as errors. In a handler:
-    /// `LogException(std::current_exception())`.
+    /// `LogException(std::current_exception())`. A null failure, or a null member of an aggregate,
+    /// is written as an `ArgumentNullException` rather than thrown: callers log from their catch
+    /// blocks, where a throw would replace the failure they are reporting.
     void LogException(const std::exception_ptr& failure);
 
 private:

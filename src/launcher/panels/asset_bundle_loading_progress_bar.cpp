@@ -1,5 +1,6 @@
 #include "launcher/panels/asset_bundle_loading_progress_bar.h"
 
+#include "base/exception.h"
 #include "base/format.h"
 #include "easy_asset/easy_assets.h"
 #include "launcher/resources/resource_loader.h"
@@ -73,6 +74,11 @@ void Bar::DoDestroy() {
 }
 
 void Bar::ShowProgress(int, int, std::int64_t totalBytes, std::int64_t doneBytes) {
+    if (!_getLanguage) {
+        throw InvalidOperationException(
+            "The AssetBundleLoadingProgressBar has no text source: Init must come before its first "
+            "progress.");
+    }
     _speendCal.UpdateDownloadBytes(DateTime::Now(), static_cast<std::uint64_t>(doneBytes));
     const double now = Engine::FrameLoop::Instance().GetTime();
     if (now - _lastRecordNetworkSpeedTime >= SpeedRefreshSeconds) {

@@ -21,7 +21,8 @@ public:
 
     static void DescribeFields(FieldTable<AssetBundleLoadingProgressBar>& fields);
 
-    /// Follows the resource loader until `UnInit`.
+    /// Follows the resource loader until `UnInit`. Comes before the first progress of a run, which
+    /// needs the text source.
     void Init(TextSource getLanguage);
     void UnInit();
 

@@ -1,5 +1,7 @@
 #include "models/tables/pet_level_manager.h"
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/numerics.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
@@ -21,9 +23,14 @@ PetLevelManager::DowngradeReturn PetLevelManager::CalcDowngradeReturn(int curren
     DowngradeReturn refund{.Level = currentLevel};
     while (refund.Level > targetLevel) {
         --refund.Level;
-        const auto& step = Require(GetItem(refund.Level, slotIndex), "The row of a pet level");
-        refund.Coin = WrappingAdd(refund.Coin, step.UpCoin);
-        refund.Paper = WrappingAdd(refund.Paper, step.UpPaper);
+        const PetLevelItem::UpItem* step = GetItem(refund.Level, slotIndex);
+        if (!step) {
+            throw NullReferenceException(Format(
+                "The row of pet level {0}, which a downgrade of slot {1} refunds, is missing.",
+                refund.Level, slotIndex));
+        }
+        refund.Coin = WrappingAdd(refund.Coin, step->UpCoin);
+        refund.Paper = WrappingAdd(refund.Paper, step->UpPaper);
     }
     return refund;
 }

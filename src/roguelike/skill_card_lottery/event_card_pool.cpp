@@ -1,5 +1,7 @@
 #include "roguelike/skill_card_lottery/event_card_pool.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "common/defines/define_manager.h"
@@ -57,7 +59,10 @@ void EventCardPool::AddCandidates(ISinglePlayerGameLogic& gameLogic, CardSpan ot
         const int weight =
             RoundToInt(base + config.Evaluate(EffectType::SkillCardWeight, name, base, true));
         if (weight > 0) {
-            _cardsProbabilitySelector.Add(source.Card, weight);
+            // As in the skill pools: the total stays a 32-bit weight that a draw can cover.
+            const int room =
+                std::numeric_limits<int>::max() - _cardsProbabilitySelector.GetTotalPercent();
+            _cardsProbabilitySelector.Add(source.Card, std::min(weight, room));
         }
     }
 }

@@ -86,6 +86,15 @@ TEST_F(LoggerTest, WritesACauseThenItsExceptionThenWhatThatAggregates) {
                             "IOException - a", "runtime_error - b"));
 }
 
+TEST_F(LoggerTest, ANullFailureIsWrittenAsSuchAndNotThrown) {
+    const auto a = std::make_exception_ptr(IOException("a"));
+    const std::string null = "ArgumentNullException - The failure to log is null.";
+    Log.LogException(nullptr);
+    Log.LogException(std::make_exception_ptr(AggregateException({nullptr, a})));
+    EXPECT_THAT(GetErrors(), ElementsAre(null, testing::StartsWith("AggregateException - "), null,
+                                         "IOException - a"));
+}
+
 TEST_F(LoggerTest, CallsOneWriterAtATime) {
     AddWriter(LogTarget::Console, 'c');
     AddWriter(LogTarget::File, 'f');

@@ -2,7 +2,9 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "easy_asset/preload_bundles_operation.h"
 #include "launcher/live/live_controller.h"
+#include "launcher/panels/asset_bundle_loading_progress_bar.h"
 #include "launcher/panels/download_test_panel.h"
 #include "launcher/panels/live_tips.h"
 #include "launcher/panels/privacy_board.h"
@@ -107,6 +109,32 @@ TEST_F(PanelsTest, ThePrivacyToggleMirrorsTheStoredConsent) {
     PrivacyHelper::SetAgreePrivacy(false);
     board.Show();
     EXPECT_FALSE(ToggleAt("Board").IsOn());
+}
+
+TEST_F(PanelsTest, TheLoadingBarShowsProgressOnlyOnceInitGaveItsTexts) {
+    auto& bar = Add<AssetBundleLoadingProgressBar>(Json::Parse(R"({"Name": "Bar", "Components": [
+        {"Type": "GameMain.AssetBundleLoadingProgressBar", "_downloadSpeed": "Speed",
+         "_downloadedPercentText": "Percent", "_downloadedFileSizeText": "Size",
+         "_downloadedProgressBar": "Slider"}],
+        "Children": [{"Name": "Speed", "Components": [{"Type": "Engine.Text"}]},
+                     {"Name": "Percent", "Components": [{"Type": "Engine.Text"}]},
+                     {"Name": "Size", "Components": [{"Type": "Engine.Text"}]},
+                     {"Name": "Slider", "Components": [{"Type": "Engine.Slider"}]}]})"));
+    EasyAsset::PreLoadBundlesOperation run(nullptr, std::nullopt, 1);
+    bar.StartPreload(run);
+    EXPECT_THAT([&] { run.OnLoadProgressCallback(2, 1, 2 << 20, 1 << 20); },
+                testing::ThrowsMessage<InvalidOperationException>(testing::HasSubstr("Init")));
+    EXPECT_EQ(TextOf("Bar/Size"), "");
+
+    bar.Init([](std::string_view key) { return std::string(key) + " {0:F0}"; });
+    run.OnLoadProgressCallback(2, 1, 2 << 20, 1 << 20);
+    EXPECT_EQ(TextOf("Bar/Size"), "(1.00M/2.00M)");
+    EXPECT_EQ(TextOf("Bar/Percent"), "50.0%");
+    EXPECT_THAT(TextOf("Bar/Speed"), testing::StartsWith("STR_NETWORK_DOWNLOAD_SPEED "));
+    EXPECT_TRUE(IsShown("Bar"));
+    run.OnLoadOverCallback(run, true);
+    EXPECT_FALSE(IsShown("Bar"));
+    bar.UnInit();
 }
 
 TEST_F(PanelsTest, TheManualPanelDownloadsIntoThePersistentFolder) {

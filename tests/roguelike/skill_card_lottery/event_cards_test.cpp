@@ -214,6 +214,18 @@ TEST_F(EventCardTest, EventWeightsHeedEffectsButNotCopies) {
     EXPECT_THAT(DrawLevel(), Contains("Boosted"));
 }
 
+TEST_F(EventCardTest, HugeEventWeightsDoNotOverflowThePool) {
+    AddEvent("Huge", "Stone", "{}", 2'000'000'000);
+    AddEvent("Vast", "Stone", "{}", 2'000'000'000);
+    PatchLevels(R"({"EventLotteryProbability": 1})");
+    StartRun();
+
+    for (int draw = 0; draw < 3; ++draw) {
+        EXPECT_THAT(DrawLevel(), Contains(AnyOf("Huge", "Vast")));
+    }
+    EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
 TEST_F(EventCardTest, AnExtraApplicationRepeatsTheEffectButTakesNoCopy) {
     AddEvent("It");
     PatchCards(
