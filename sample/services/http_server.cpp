@@ -1,39 +1,74 @@
 #include "sample/services/http_server.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
-#include "base/checks.h"
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "base/exception.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "network/web_server/http_connection.h"
 
 namespace Wallkeep::Sample {
 
 namespace {
 
-constexpr std::size_t LargestRequest = 1 << 20;
-constexpr std::string_view EndOfHead = "\r\n\r\n";
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+using Clock = std::chrono::steady_clock;
+using Network::HttpConnection;
+using RequestParser = http::request_parser<http::string_body>;
 
-HttpRequest ParseHead(std::string_view head) {
-    const auto lines = Split(head, '\n');
-    const auto words = Split(lines.front(), ' ');
-    const std::string_view target = At(words, 1);
+static_assert(HttpServer::DefaultReadTimeout == HttpConnection::HeadTimeout);
+
+/// What the web server answers to a request that it cannot take.
+HttpResponse Refuse(const error_code& error) {
+    if (error == http::error::body_limit) {
+        return {.Status = 413, .Body = "Payload Too Large"};
+    }
+    if (error == http::error::header_limit) {
+        return {.Status = 431, .Body = "Request Header Fields Too Large"};
+    }
+    return {.Status = 400, .Body = "Bad Request"};
+}
+
+/// None for a target that is not a path.
+std::optional<HttpRequest> TryMakeRequest(RequestParser::value_type& message) {
+    const std::string_view target(message.target().data(), message.target().size());
+    if (!target.starts_with('/')) {
+        return std::nullopt;
+    }
     const std::size_t mark = target.find('?');
-
-    HttpRequest request{.Method = std::string(words.front()),
-                        .Path = std::string(target.substr(0, mark))};
+    HttpRequest request{.Method = std::string(message.method_string()),
+                        .Path = std::string(target.substr(0, mark)),
+                        .Body = std::move(message.body())};
     if (mark != target.npos) {
         request.Query = target.substr(mark + 1);
     }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::size_t colon = lines[i].find(':');
-        request.Headers[ToLower(lines[i].substr(0, colon))] = Trim(lines[i].substr(colon + 1));
+    for (const auto& field : message) {
+        request.Headers[ToLower(std::string(field.name_string()))] = std::string(field.value());
     }
     return request;
+}
+
+/// As `poll` takes a timeout: -1 waits for ever.
+int GetMillisecondsUntil(Clock::time_point deadline) {
+    if (deadline == Clock::time_point::max()) {
+        return -1;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 std::string FormatHead(const HttpResponse& response) {
@@ -45,15 +80,18 @@ std::string FormatHead(const HttpResponse& response) {
     for (const auto& [name, value] : response.Headers) {
         head += Format("\r\n{0}: {1}", name, value);
     }
-    return head.append(EndOfHead);
+    return head.append("\r\n\r\n");
 }
 
 } // namespace
 
 class HttpServer::Connection {
 public:
-    Connection(int socket, std::uint64_t number, const Handler& handler)
-        : _socket(socket), _number(number), _thread([this, &handler] { Serve(handler); }) {}
+    Connection(int socket, std::uint64_t number, const HttpServer& server)
+        : _socket(socket),
+          _number(number),
+          _deadline(Clock::now() + server._readTimeout),
+          _thread([this, &server] { Serve(server._handler); }) {}
 
     ~Connection() {
         shutdown(_socket, SHUT_RDWR);
@@ -65,51 +103,74 @@ public:
 
 private:
     void Serve(const Handler& handler) {
-        HttpResponse response;
-        try {
-            response = handler(ReadRequest());
-        } catch (...) {
-            response = {.Status = 500, .Body = ToString(std::current_exception())};
-        }
-        Send(FormatHead(response));
-        Send(std::string_view(response.Body)
-                 .substr(0, response.CutAfter.value_or(std::string::npos)));
-        while (response.Stalls && ReceiveMore()) {
+        if (const std::optional<HttpResponse> response = TryAnswer(handler)) {
+            Send(FormatHead(*response));
+            Send(std::string_view(response->Body)
+                     .substr(0, response->CutAfter.value_or(std::string::npos)));
+            if (!response->Stalls) {
+                shutdown(_socket, SHUT_WR);
+            }
+            // Closing on unread input would reset the connection, which can cost the client
+            // the answer.
+            Discard(response->Stalls ? Clock::time_point::max() : _deadline);
         }
         shutdown(_socket, SHUT_RDWR);
         _hasEnded = true;
     }
 
-    HttpRequest ReadRequest() {
-        while (_received.find(EndOfHead) == std::string::npos) {
-            ExpectMore();
+    /// None when the request ends early or is late.
+    std::optional<HttpResponse> TryAnswer(const Handler& handler) {
+        RequestParser parser;
+        parser.header_limit(HttpConnection::MaxHeadSize);
+        parser.body_limit(HttpConnection::MaxBodySize);
+        parser.eager(true);
+        std::string received;
+        while (!parser.is_done()) {
+            if (!ReceiveMore(received, _deadline)) {
+                return std::nullopt;
+            }
+            error_code error;
+            received.erase(0, parser.put(asio::buffer(received), error));
+            if (error && error != http::error::need_more) {
+                return Refuse(error);
+            }
         }
-        const std::size_t headSize = _received.find(EndOfHead);
-        HttpRequest request = ParseHead(std::string_view(_received).substr(0, headSize));
-        _received.erase(0, headSize + EndOfHead.size());
-
-        const auto length = request.Headers.find("content-length");
-        const std::size_t bodySize =
-            length == request.Headers.end() ? 0 : TryParse<std::size_t>(length->second).value_or(0);
-        while (_received.size() < bodySize) {
-            ExpectMore();
+        std::optional<HttpRequest> request = TryMakeRequest(parser.get());
+        if (!request) {
+            return Refuse(http::error::bad_target);
         }
-        request.Body = _received.substr(0, bodySize);
-        request.ConnectionNumber = _number;
-        return request;
+        request->ConnectionNumber = _number;
+        try {
+            return handler(*request);
+        } catch (...) {
+            return HttpResponse{.Status = 500, .Body = ToString(std::current_exception())};
+        }
     }
 
-    void ExpectMore() {
-        if (!ReceiveMore()) {
-            throw IOException("The request is incomplete or too large.");
+    void Discard(Clock::time_point deadline) const {
+        std::string ignored;
+        while (ReceiveMore(ignored, deadline)) {
+            ignored.clear();
         }
     }
 
-    bool ReceiveMore() {
-        char buffer[4096];
+    /// False when the stream has ended, or nothing came before the deadline.
+    bool ReceiveMore(std::string& received, Clock::time_point deadline) const {
+        pollfd readable{.fd = _socket, .events = POLLIN, .revents = 0};
+        int ready = 0;
+        do {
+            ready = poll(&readable, 1, GetMillisecondsUntil(deadline));
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0) {
+            return false;
+        }
+        char buffer[16 * 1024];
         const ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
-        _received.append(buffer, count > 0 ? count : 0);
-        return count > 0 && _received.size() <= LargestRequest;
+        if (count <= 0) {
+            return false;
+        }
+        received.append(buffer, count);
+        return true;
     }
 
     void Send(std::string_view data) const {
@@ -124,13 +185,16 @@ private:
 
     const int _socket;
     const std::uint64_t _number;
-    std::string _received;
+    /// For the whole request to arrive, and then for the client to end the stream.
+    const Clock::time_point _deadline;
     std::atomic<bool> _hasEnded = false;
     std::thread _thread;
 };
 
-HttpServer::HttpServer(Handler handler, int port)
-    : _handler(std::move(handler)), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds readTimeout)
+    : _handler(std::move(handler)),
+      _readTimeout(readTimeout),
+      _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{.sin_family = AF_INET,
@@ -164,7 +228,7 @@ void HttpServer::AcceptAll() {
         if (socket >= 0) {
             _connections.remove_if(
                 [](const Connection& connection) { return connection.HasEnded(); });
-            _connections.emplace_back(socket, ++accepted, _handler);
+            _connections.emplace_back(socket, ++accepted, *this);
         } else if (errno != EINTR && errno != ECONNABORTED) {
             return;
         }

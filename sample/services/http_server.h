@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,13 +39,23 @@ struct HttpResponse {
 
 /// A small HTTP server on the loopback address, which stands in for the game's services. Unlike a
 /// real one it can be made to break off an answer. Each connection carries one request.
+///
+/// It refuses requests as the project's web server does, with the same limits: a malformed one
+/// gets status 400, one with too long a body 413, and one with too long a head 431. A body may
+/// come in chunks. A request that is cut off, or not whole within the read timeout, is dropped
+/// without an answer.
 class HttpServer {
 public:
     /// Called on a thread for each connection. A failure is answered with status 500.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    /// Port 0 takes a free one. Throws `IOException` when it cannot listen.
-    explicit HttpServer(Handler handler, int port = 0);
+    /// As long as the web server waits for a request's head.
+    static constexpr std::chrono::seconds DefaultReadTimeout{90};
+
+    /// Port 0 takes a free one. A request must arrive whole within `readTimeout` of its
+    /// connection's acceptance. Throws `IOException` when it cannot listen.
+    explicit HttpServer(Handler handler, int port = 0,
+                        std::chrono::milliseconds readTimeout = DefaultReadTimeout);
     ~HttpServer();
 
     int GetPort() const { return _port; }
@@ -57,6 +68,7 @@ private:
     void AcceptAll();
 
     Handler _handler;
+    const std::chrono::milliseconds _readTimeout;
     int _listener = -1;
     int _port = 0;
     /// The accepting thread's, until that has been joined.

@@ -4,7 +4,8 @@
 
 namespace Wallkeep::Sample {
 
-ReportServer::ReportServer(int port) : _server(Bind<&ReportServer::Answer>(this), port) {}
+ReportServer::ReportServer(int port, std::chrono::milliseconds readTimeout)
+    : _server(Bind<&ReportServer::Answer>(this), port, readTimeout) {}
 
 std::vector<Json> ReportServer::GetReports() const {
     const std::lock_guard lock(_mutex);

@@ -12,7 +12,8 @@ namespace Wallkeep::Sample {
 /// Stands in for the endpoint of operation reports: it keeps each JSON document posted to it.
 class ReportServer {
 public:
-    explicit ReportServer(int port = 0);
+    explicit ReportServer(int port = 0,
+                          std::chrono::milliseconds readTimeout = HttpServer::DefaultReadTimeout);
 
     std::string GetUrl() const { return _server.GetUrl(); }
 

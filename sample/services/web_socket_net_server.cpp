@@ -57,6 +57,9 @@ void WebSocketNetServer::Add(Network::WebServer&, const Peer& peer) {
             receiver->OnReceive(*receiver, bytes);
         }
     };
+    // A transport's connection carries byte runs only: a text has no place in it.
+    peer->OnReceiveText +=
+        [](Network::IWebSocketConnection& sender, std::string_view) { sender.Disconnect(); };
     {
         const std::lock_guard lock(_lock);
         _connections.emplace(peer, connection);

@@ -14,7 +14,8 @@ class WebServer;
 namespace Wallkeep::Sample {
 
 /// A web server of its own in the shape of a transport's server, so that one game server can speak
-/// TCP, KCP and WebSocket. A byte run is a binary message. One thread starts and stops it.
+/// TCP, KCP and WebSocket. A byte run is a binary message, and a text message ends its
+/// connection. One thread starts and stops it.
 class WebSocketNetServer final : public Network::INetServer {
 public:
     WebSocketNetServer();

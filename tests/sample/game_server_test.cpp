@@ -4,6 +4,7 @@
 #include "network/messages/net_package.h"
 #include "network/sockets/url.h"
 #include "network/transport/net_factory.h"
+#include "network/ws/ws_net_client.h"
 #include "sample/protocol/game_messages.h"
 #include "tests/support/network/network_test.h"
 
@@ -14,12 +15,15 @@ using namespace Network;
 using Report = ReportFightMsg<Models::DeadmanFightResultReportData>;
 using Settled = FightSettledMsg<Models::DeadmanFightResultData>;
 
-using GameServerTest = NetworkTest;
+struct GameServerTest : NetworkTest {
+    GameServerTest() {
+        NetMessageManager::Instance().Stop();
+        RegisterGameMessages();
+        NetMessageManager::Instance().Start();
+    }
+};
 
 TEST_F(GameServerTest, SettlesOnlyForAPeerThatHasEntered) {
-    NetMessageManager::Instance().Stop();
-    RegisterGameMessages();
-    NetMessageManager::Instance().Start();
     const GameServer server;
 
     WatchedClient client(TcpNetFactory().CreateNetClient());
@@ -44,6 +48,24 @@ TEST_F(GameServerTest, SettlesOnlyForAPeerThatHasEntered) {
     EXPECT_EQ(answer.UserId, 7);
     EXPECT_EQ(answer.GetMessage<Settled>().Result.FightId, 9);
     EXPECT_EQ(answer.GetMessage<Settled>().Result.TotalDamage, 1234u);
+}
+
+TEST_F(GameServerTest, DisconnectsAWebSocketPeerThatSendsText) {
+    const GameServer server;
+    WsNetClient client(WsNetClient::DefaultReceiveBufferSize);
+    Inbox<std::string> events;
+    client.OnConnected += [&](IWsNetClient&) { events.Put("connected"); };
+    client.OnReceiveBinary += [&](IWsNetClient&, ByteSpan) { events.Put("answered"); };
+    client.OnDisconnected += [&](IWsNetClient&) { events.Put("disconnected"); };
+    // After the addresses over TCP and KCP.
+    client.Connect(server.GetUrls().at(2));
+    ASSERT_EQ(events.Take(), "connected");
+
+    NetPackage::ToBytes(EnterGameMsg{7}, 0, false,
+                        [&](ByteSpan bytes) { return client.Send(bytes); });
+    EXPECT_EQ(events.Take(), "answered");
+    client.Send(R"({"UserId":7})");
+    EXPECT_EQ(events.Take(), "disconnected");
 }
 
 } // namespace
