@@ -40,7 +40,11 @@ void Logger::LogException(const std::exception_ptr& failure) {
 void Logger::LogInnerException(const std::exception_ptr& failure) {
     const ExceptionInfo info = Describe(failure);
     LogError("{0} - {1}", info.ClassName, info.Message);
-    for (const std::exception_ptr& member : info.Aggregated) {
+    LogAggregateException(info.Aggregated);
+}
+
+void Logger::LogAggregateException(const std::vector<std::exception_ptr>& failures) {
+    for (const std::exception_ptr& member : failures) {
         LogException(member);
     }
 }

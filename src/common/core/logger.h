@@ -124,6 +124,8 @@ private:
 
     void WriteLine(LogType type, LogTarget targets, std::string_view text);
     void LogInnerException(const std::exception_ptr& failure);
+    /// Each member as a failure of its own, cause first, in order.
+    void LogAggregateException(const std::vector<std::exception_ptr>& failures);
 
     std::atomic<LogMask> _masks{};
     std::vector<Output> _writers;

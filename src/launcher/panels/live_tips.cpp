@@ -1,6 +1,7 @@
 #include "launcher/panels/live_tips.h"
 
-#include "base/format.h"
+#include <cstdint>
+
 #include "launcher/live/live_controller.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_template.h"
@@ -9,7 +10,9 @@ namespace Wallkeep::GameMain {
 
 namespace {
 
-constexpr int TipCount = 5;
+/// The tips that `Init` takes, in the order shown.
+constexpr std::string_view TipKeys[] = {"STR_Tips_1", "STR_Tips_2", "STR_Tips_3", "STR_Tips_4",
+                                        "STR_Tips_5"};
 
 } // namespace
 
@@ -21,8 +24,9 @@ void LiveTips::DescribeFields(FieldTable<LiveTips>& fields) {
 
 void LiveTips::Init() {
     _languages = LanguageTable::Read();
-    for (int i = 0; i < TipCount; ++i) {
-        At(m_Texts, i) = GetLanguage(Format("STR_Tips_{0}", i + 1));
+    std::int64_t slot = 0;
+    for (const std::string_view key : TipKeys) {
+        At(m_Texts, slot++) = GetLanguage(key);
     }
 }
 

@@ -14,51 +14,64 @@ namespace Wallkeep::DuruderuzOdov {
 
 void LogDuplicateCard(std::string_view poolName, const ICard& card);
 
+/// Orders cards by id, and so in order of creation. Takes cards and their owning pointers alike.
+struct CardComparer {
+    using is_transparent = void;
+
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return IdOf(a) < IdOf(b);
+    }
+
+private:
+    static std::int64_t IdOf(const ICard& card) { return card.GetId(); }
+    template <class TCard>
+    static std::int64_t IdOf(const std::shared_ptr<TCard>& card) {
+        return card->GetId();
+    }
+};
+
 /// The cards of one pool with their numbers of copies, in order of creation. A card that leaves is
 /// destroyed as soon as no prize holds it.
 template <class TCard>
 class CardPoolSources {
 public:
-    struct Entry {
-        std::shared_ptr<TCard> Card;
-        int Count = 0;
-    };
+    using Sources = std::map<std::shared_ptr<TCard>, int, CardComparer>;
 
     explicit CardPoolSources(std::string name) : _name(std::move(name)) {}
     CardPoolSources(const CardPoolSources&) = delete;
     CardPoolSources& operator=(const CardPoolSources&) = delete;
 
-    /// By card id.
-    const std::map<std::int64_t, Entry>& GetSources() const { return _sources; }
+    /// Each card with its number of copies.
+    const Sources& GetSources() const { return _sources; }
     /// Expires with this object, which its cards may outlive.
     std::weak_ptr<const void> GetLifetime() const { return _lifetime; }
 
     /// A card that is here already gets the new count, after an error line.
     void Add(std::shared_ptr<TCard> card, int count) {
-        Entry& entry = _sources[card->GetId()];
-        if (entry.Card) {
+        if (const auto found = _sources.find(*card); found != _sources.end()) {
+            _sources.erase(found);
             LogDuplicateCard(_name, *card);
         }
-        entry = {std::move(card), count};
+        _sources.emplace(std::move(card), count);
     }
 
     /// Takes one copy. An absent card is ignored.
     void Remove(const TCard& card) {
-        const auto found = _sources.find(card.GetId());
+        const auto found = _sources.find(card);
         if (found == _sources.end()) {
             return;
         }
-        if (found->second.Count > 1) {
-            --found->second.Count;
+        if (found->second > 1) {
+            --found->second;
         } else {
             _sources.erase(found);
         }
     }
 
     void RemoveAll(FunctionRef<bool(const TCard& card, int count)> predicate) {
-        std::erase_if(_sources, [&](const auto& source) {
-            return predicate(*source.second.Card, source.second.Count);
-        });
+        std::erase_if(_sources,
+                      [&](const auto& source) { return predicate(*source.first, source.second); });
     }
 
     /// Lets the cards go in their order.
@@ -71,7 +84,7 @@ public:
 private:
     const std::string _name;
     const std::shared_ptr<const void> _lifetime = std::make_shared<char>();
-    std::map<std::int64_t, Entry> _sources;
+    Sources _sources;
 };
 
 } // namespace Wallkeep::DuruderuzOdov

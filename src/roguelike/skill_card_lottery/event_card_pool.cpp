@@ -45,8 +45,8 @@ void EventCardPool::AddCandidates(ISinglePlayerGameLogic& gameLogic, CardSpan ot
                                   const EventCardGuarantee* guarantee,
                                   const CardFilterList& cardFilters) {
     const GameConfigPropertyManager& config = gameLogic.GetGameConfigPropertyManager();
-    for (const auto& [id, source] : _cardPoolSources.GetSources()) {
-        const EventCardBase& card = *source.Card;
+    for (const auto& [source, copies] : _cardPoolSources.GetSources()) {
+        const EventCardBase& card = *source;
         const std::string& name = card.GetCardLevelDefine().SkillCard;
         const ICardFilter* ownFilter = card.GetCardFilter();
         const bool canBeOffered = (!ownFilter || ownFilter->Filter(card, gameLogic, otherCards)) &&
@@ -62,7 +62,7 @@ void EventCardPool::AddCandidates(ISinglePlayerGameLogic& gameLogic, CardSpan ot
             // As in the skill pools: the total stays a 32-bit weight that a draw can cover.
             const int room =
                 std::numeric_limits<int>::max() - _cardsProbabilitySelector.GetTotalPercent();
-            _cardsProbabilitySelector.Add(source.Card, std::min(weight, room));
+            _cardsProbabilitySelector.Add(source, std::min(weight, room));
         }
     }
 }

@@ -39,18 +39,17 @@ void SkillCardPool::Prepare(ISinglePlayerGameLogic& gameLogic,
                             const CardFilterList& filters) {
     _cardsProbabilitySelector.Clear();
     const GameConfigPropertyManager& config = gameLogic.GetGameConfigPropertyManager();
-    for (const auto& [id, source] : _cardPoolSources.GetSources()) {
-        const SkillCardBase& card = *source.Card;
+    for (const auto& [source, copies] : _cardPoolSources.GetSources()) {
+        const SkillCardBase& card = *source;
         const auto quality = skillCardQualityWeights.find(card.GetDefine().QualityType);
         if (quality == skillCardQualityWeights.end()) {
             continue;
         }
-        const int weight =
-            GetWeight(card, source.Count, static_cast<float>(quality->second), config);
+        const int weight = GetWeight(card, copies, static_cast<float>(quality->second), config);
         if (weight >= 1 && PassesAll(filters, card, gameLogic)) {
             const int room =
                 std::numeric_limits<int>::max() - _cardsProbabilitySelector.GetTotalPercent();
-            _cardsProbabilitySelector.Add(source.Card, std::min(weight, room));
+            _cardsProbabilitySelector.Add(source, std::min(weight, room));
         }
     }
 }

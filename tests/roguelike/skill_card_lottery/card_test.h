@@ -54,9 +54,9 @@ public:
     std::shared_ptr<Prize> MakePrize(std::string_view name) {
         std::shared_ptr<ICard> card;
         const auto search = [&](const auto& pool) {
-            for (const auto& [id, source] : pool.GetCardPoolSources().GetSources()) {
-                if (!card && source.Card->GetDefine().Name == name) {
-                    card = source.Card;
+            for (const auto& [source, count] : pool.GetCardPoolSources().GetSources()) {
+                if (!card && source->GetDefine().Name == name) {
+                    card = source;
                 }
             }
         };
@@ -103,11 +103,11 @@ public:
     /// "Plus1*3 Base2 !Plus3", in the pool's order, with "!" before a crash intensify card.
     static std::string Describe(const auto& pool) {
         std::string text;
-        for (const auto& [id, source] : pool.GetCardPoolSources().GetSources()) {
+        for (const auto& [card, count] : pool.GetCardPoolSources().GetSources()) {
             text += text.empty() ? "" : " ";
-            text += source.Card->GetAutoAddBaseSkillCard() ? "!" : "";
-            text += source.Card->GetDefine().Name;
-            text += source.Count == 1 ? "" : Format("*{0}", source.Count);
+            text += card->GetAutoAddBaseSkillCard() ? "!" : "";
+            text += card->GetDefine().Name;
+            text += count == 1 ? "" : Format("*{0}", count);
         }
         return text;
     }

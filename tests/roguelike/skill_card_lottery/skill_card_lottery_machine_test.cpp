@@ -251,7 +251,7 @@ TEST_F(SkillCardLotteryTest, ASourceOrdersByIdAndACardEndsWithItsLastOwner) {
     source.Add(older, 5);
     source.Add(older, 2);
     EXPECT_THAT(log.Take(), ElementsAre("Error: SkillCardPoolX Add Card `Plus1_0` Duplicated !"));
-    EXPECT_EQ(source.GetSources().begin()->second.Card, older);
+    EXPECT_EQ(source.GetSources().begin()->first, older);
 
     const Handle<SkillCardBase> life = older.get();
     older.reset();
