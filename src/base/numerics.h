@@ -49,6 +49,37 @@ int CeilToInt(std::floating_point auto value) {
     return TruncateToInt(std::ceil(value));
 }
 
+/// Rounds toward zero, and saturates: a value past the range gives the end it passed, and NaN
+/// gives 0. For weights, amounts and counts that content can make huge, which must not turn into
+/// the smallest integer as `TruncateTo` makes them.
+template <std::signed_integral Integer, std::floating_point Real>
+constexpr Integer SaturatingTruncateTo(Real value) {
+    constexpr Real Smallest = static_cast<Real>(std::numeric_limits<Integer>::min());
+    if (value != value) {
+        return 0;
+    }
+    if (value <= Smallest) {
+        return std::numeric_limits<Integer>::min();
+    }
+    return value < -Smallest ? static_cast<Integer>(value) : std::numeric_limits<Integer>::max();
+}
+
+/// `RoundToInt` and its kin, saturating as `SaturatingTruncateTo` does.
+template <std::signed_integral Integer = int, std::floating_point Real>
+Integer SaturatingRoundTo(Real value) {
+    return SaturatingTruncateTo<Integer>(Round(value));
+}
+
+template <std::signed_integral Integer = int, std::floating_point Real>
+Integer SaturatingFloorTo(Real value) {
+    return SaturatingTruncateTo<Integer>(std::floor(value));
+}
+
+template <std::signed_integral Integer = int, std::floating_point Real>
+Integer SaturatingCeilTo(Real value) {
+    return SaturatingTruncateTo<Integer>(std::ceil(value));
+}
+
 /// Whole milliseconds. The product is a float on purpose: 3.3 s is 3300 ms, and 3299 in double.
 constexpr std::int64_t SecondsToMilliseconds(float seconds) {
     return TruncateToLong(seconds * 1000.0f);
@@ -67,6 +98,35 @@ constexpr Integer WrappingSubtract(Integer a, std::type_identity_t<Integer> b) {
 template <std::integral Integer>
 constexpr Integer WrappingMultiply(Integer a, std::type_identity_t<Integer> b) {
     return static_cast<Integer>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+
+/// Integer arithmetic that stops at the ends of the range instead of wrapping.
+template <std::integral Integer>
+constexpr Integer SaturatingAdd(Integer a, std::type_identity_t<Integer> b) {
+    Integer sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) {
+        return sum;
+    }
+    return b > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+}
+
+template <std::integral Integer>
+constexpr Integer SaturatingSubtract(Integer a, std::type_identity_t<Integer> b) {
+    Integer difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) {
+        return difference;
+    }
+    return b < 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+}
+
+template <std::integral Integer>
+constexpr Integer SaturatingMultiply(Integer a, std::type_identity_t<Integer> b) {
+    Integer product{};
+    if (!__builtin_mul_overflow(a, b, &product)) {
+        return product;
+    }
+    return (a < 0) != (b < 0) ? std::numeric_limits<Integer>::min()
+                              : std::numeric_limits<Integer>::max();
 }
 
 /// Raises to `min`, then lowers to `max`, so `max` wins when the bounds cross. NaN passes.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +51,13 @@ public:
     void Add(T data, int percent) {
         const int begin = GetTotalPercent();
         _items.push_back({std::move(data), percent, begin, WrappingAdd(begin, percent)});
+    }
+
+    /// As `Add`, with the weight cut to what keeps the total within 32 bits, so that content
+    /// weights past the range leave a total that one draw can still cover.
+    void AddCapped(T data, int percent) {
+        Add(std::move(data), std::min(percent, SaturatingSubtract(std::numeric_limits<int>::max(),
+                                                                  GetTotalPercent())));
     }
 
     void Clear() { _items.clear(); }

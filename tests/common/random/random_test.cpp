@@ -161,6 +161,19 @@ TEST_F(ProbabilitySelectorTest, NothingToChooseDrawsSilentlyAndANegativeTotalLog
     EXPECT_THAT(GetErrors(), ElementsAre(testing::StartsWith("ArgumentOutOfRangeException")));
 }
 
+TEST_F(ProbabilitySelectorTest, ACappedAddKeepsTheTotalWithin32Bits) {
+    ProbabilitySelector<char> selector(std::make_shared<Random>(0));
+    selector.AddCapped('a', 2000000000);
+    selector.AddCapped('b', 2000000000);
+    selector.AddCapped('c', 5);
+    selector.AddCapped('d', -5);
+    EXPECT_THAT(Ranges(selector), ElementsAre("a - from 0 to 2000000000 (2000000000)",
+                                              "b - from 2000000000 to 2147483647 (147483647)",
+                                              "c - from 2147483647 to 2147483647 (0)",
+                                              "d - from 2147483647 to 2147483642 (-5)"));
+    EXPECT_EQ(selector.Select(true), 'a');
+}
+
 TEST_F(ProbabilitySelectorTest, AFilteredCopyRebuildsItsRangesAndSharesTheGenerator) {
     const auto doubleAllBut = [](char data, int& percent, char rejected) {
         percent *= 2;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/process_state.h"
+#include "common/core/logger.h"
+#include "sample/app/host/folder_config_loader.h"
+#include "sample/app/run/application.h"
+#include "sample/app/run/simulator.h"
+#include "sample/app/run/start_host.h"
+#include "tests/support/base/process_test.h"
+
+namespace Wallkeep::Sample {
+
+constexpr int SettleStateId = 200;
+
+/// The sample game's files, with some texts replaced.
+class EditedContent final : public IConfigLoader {
+public:
+    struct Edit {
+        std::string File;
+        std::string Old;
+        std::string New;
+    };
+
+    explicit EditedContent(std::vector<Edit> edits) : _edits(std::move(edits)) {}
+
+    std::optional<std::string> Load(std::string_view file) override {
+        std::optional<std::string> text = _folder.Load(file);
+        for (const Edit& edit : _edits) {
+            if (edit.File == file) {
+                // Throws when the content no longer has the old text.
+                text->replace(text->find(edit.Old), edit.Old.size(), edit.New);
+            }
+        }
+        return text;
+    }
+
+private:
+    FolderConfigLoader _folder{WALLKEEP_GAME_CONTENT};
+    std::vector<Edit> _edits;
+};
+
+class SimulatorTest : public ProcessTest {
+protected:
+    /// As in a new process.
+    Simulator& Start(int workers = 1, std::vector<EditedContent::Edit> edits = {}) {
+        _simulator.reset();
+        _logWatch = {};
+        ResetProcessState();
+
+        _logWatch = Logger::Instance().OnWriteLog.Subscribe(
+            [this](Logger&, LogType type, const DateTime&, const std::string& line) {
+                if (type == LogType::Error || type == LogType::Warning) {
+                    Problems.push_back(line);
+                }
+            });
+        StartHost(std::make_shared<EditedContent>(std::move(edits)));
+        RegisterGameTypes();
+        return _simulator.emplace(workers);
+    }
+
+    void ExpectSettledCleanly(const RunSummary& run) {
+        EXPECT_EQ(run.State, SettleStateId);
+        EXPECT_EQ(run.Errors, 0);
+        Application::DumpLeaks();
+        EXPECT_THAT(Problems, testing::IsEmpty());
+    }
+
+    std::vector<std::string> Problems;
+
+private:
+    Subscription _logWatch;
+    std::optional<Simulator> _simulator;
+};
+
+} // namespace Wallkeep::Sample
