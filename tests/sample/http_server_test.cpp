@@ -45,6 +45,19 @@ int GetStatus(int port, std::string_view request, bool endsWriting = true) {
     return ReadStatus(socket);
 }
 
+std::vector<RawSocket> OpenClients(int count) {
+    std::vector<RawSocket> clients;
+    while (std::ssize(clients) < count) {
+        clients.push_back(RawSocket::OpenTcp());
+    }
+    return clients;
+}
+
+void SendRequest(RawSocket& client, int port) {
+    client.Connect(port);
+    client.Write(AsBytes(SimpleRequest));
+}
+
 /// Takes every free descriptor but `spare`, under a soft limit lowered for the purpose, and gives
 /// them back, with the limit as it was, when it goes.
 class DescriptorsTaken {
@@ -173,40 +186,50 @@ TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
 
 TEST_F(HttpServerTest, AnswersAgainOnceDescriptorsAreFree) {
     const HttpServer server(AnswerUp);
-    std::optional<DescriptorsTaken> taken(std::in_place, 1);
-    // Its descriptor is the last: the server has none left for the connection.
-    RawSocket early = RawSocket::ConnectTcp(server.GetPort());
-    early.Write(AsBytes(SimpleRequest));
-    EXPECT_THAT(Warnings.Take(), HasSubstr("cannot accept connections, and tries again: Too many"));
+    std::vector<RawSocket> clients = OpenClients(2);
+    std::optional<DescriptorsTaken> taken(std::in_place, 0);
+    for (RawSocket& client : clients) {
+        SendRequest(client, server.GetPort());
+    }
+    std::string warning;
+    EXPECT_NO_THROW(warning = Warnings.Take());
+    EXPECT_THAT(warning,
+                HasSubstr("cannot accept connections, and tries again: Too many open files"));
 
     taken.reset();
-    EXPECT_EQ(ReadStatus(early), 200);
+    for (RawSocket& client : clients) {
+        EXPECT_EQ(ReadStatus(client), 200);
+    }
     EXPECT_EQ(GetStatus(server.GetPort(), SimpleRequest), 200);
     EXPECT_TRUE(Warnings.IsEmpty());
 }
 
 TEST_F(HttpServerTest, ClosesTheSocketOfAConnectionAsItEnds) {
     const HttpServer server(AnswerUp);
-    constexpr int IdleCount = 3;
-    // A connection takes a descriptor on either side, and the last client's is the last one.
-    const DescriptorsTaken taken(2 * IdleCount + 1);
-    std::vector<RawSocket> idle;
-    for (int i = 0; i < IdleCount; ++i) {
-        // Answered, each waits for its client to end the stream.
-        idle.push_back(RawSocket::ConnectTcp(server.GetPort()));
-        idle.back().Write(AsBytes(SimpleRequest));
-        EXPECT_EQ(ReadStatus(idle.back()), 200);
+    std::vector<RawSocket> idle = OpenClients(3);
+    std::vector<RawSocket> late = OpenClients(2);
+    // Enough for the server's side of the idle connections.
+    const DescriptorsTaken taken(std::ssize(idle));
+    for (RawSocket& client : idle) {
+        SendRequest(client, server.GetPort());
+        // Answered, the connection waits for its client to end the stream.
+        EXPECT_EQ(ReadStatus(client), 200);
     }
-    RawSocket last = RawSocket::ConnectTcp(server.GetPort());
-    last.Write(AsBytes(SimpleRequest));
-    EXPECT_THAT(Warnings.Take(), HasSubstr("Too many open files"));
+    for (RawSocket& client : late) {
+        SendRequest(client, server.GetPort());
+    }
+    std::string warning;
+    EXPECT_NO_THROW(warning = Warnings.Take());
+    EXPECT_THAT(warning, HasSubstr("Too many open files"));
 
     // The clients keep their descriptors, so only the server's side of an ended connection can
     // give one back.
-    for (RawSocket& socket : idle) {
-        socket.EndWriting();
+    for (RawSocket& client : idle) {
+        client.EndWriting();
     }
-    EXPECT_EQ(ReadStatus(last), 200);
+    for (RawSocket& client : late) {
+        EXPECT_EQ(ReadStatus(client), 200);
+    }
 }
 
 } // namespace
