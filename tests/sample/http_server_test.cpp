@@ -4,9 +4,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -59,14 +62,15 @@ void SendRequest(RawSocket& client, int port) {
 }
 
 /// Takes every free descriptor but `spare`, under a soft limit lowered for the purpose, and gives
-/// them back, with the limit as it was, when it goes.
+/// them back, with the limit as it was, when it goes. The limit is the process's, so the servers
+/// that the test runs are as short of descriptors as the test is.
 class DescriptorsTaken {
 public:
     explicit DescriptorsTaken(int spare) {
         Check(getrlimit(RLIMIT_NOFILE, &_limit));
         // Just above those in use, so that there are few to take.
         rlimit lowered = _limit;
-        lowered.rlim_cur = std::min<rlim_t>(_limit.rlim_cur, GetHighestInUse() + 1 + spare + 8);
+        lowered.rlim_cur = std::min<rlim_t>(_limit.rlim_cur, GetHighestInUse() + 1 + spare);
         Check(setrlimit(RLIMIT_NOFILE, &lowered));
         for (int taken = 0; (taken = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
             _taken.push_back(taken);
