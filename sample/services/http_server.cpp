@@ -2,12 +2,14 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include <boost/asio/buffer.hpp>
@@ -17,6 +19,7 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "common/core/logger.h"
 #include "network/web_server/http_connection.h"
 
 namespace Wallkeep::Sample {
@@ -31,6 +34,16 @@ using Network::HttpConnection;
 using RequestParser = http::request_parser<http::string_body>;
 
 static_assert(HttpServer::DefaultReadTimeout == HttpConnection::HeadTimeout);
+
+/// As the project's listener waits: accepting fails while the process is out of descriptors, and
+/// would fail again at once.
+constexpr std::chrono::milliseconds AcceptRetryDelay(50);
+
+/// A failure after which the next connection may be accepted at once.
+bool IsMomentary(int error) {
+    // EAGAIN: the connection that made the listener readable was reset before it was accepted.
+    return error == EINTR || error == ECONNABORTED || error == EAGAIN;
+}
 
 /// What the web server answers to a request that it cannot take.
 HttpResponse Refuse(const error_code& error) {
@@ -91,7 +104,11 @@ public:
         : _socket(socket),
           _number(number),
           _deadline(Clock::now() + server._readTimeout),
-          _thread([this, &server] { Serve(server._handler); }) {}
+          _thread([this, &server] {
+              Serve(server._handler);
+              _hasEnded = true;
+              server.Wake();
+          }) {}
 
     ~Connection() {
         shutdown(_socket, SHUT_RDWR);
@@ -115,7 +132,6 @@ private:
             Discard(response->Stalls ? Clock::time_point::max() : _deadline);
         }
         shutdown(_socket, SHUT_RDWR);
-        _hasEnded = true;
     }
 
     /// None when the request ends early or is late.
@@ -194,7 +210,8 @@ private:
 HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds readTimeout)
     : _handler(std::move(handler)),
       _readTimeout(readTimeout),
-      _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+      _listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
+      _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     const int on = 1;
     setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{.sin_family = AF_INET,
@@ -202,9 +219,10 @@ HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds read
                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
+    if (_wake < 0 || bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
         getsockname(_listener, generic, &size) != 0) {
         close(_listener);
+        close(_wake);
         throw IOException(Format("Cannot listen on port {0}.", port));
     }
     _port = ntohs(address.sin_port);
@@ -212,9 +230,13 @@ HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds read
 }
 
 HttpServer::~HttpServer() {
-    shutdown(_listener, SHUT_RDWR);
+    _isStopping = true;
+    Wake();
     _acceptor.join();
+    // They wake the accepting thread as they end, so they go before its descriptors do.
+    _connections.clear();
     close(_listener);
+    close(_wake);
 }
 
 std::string HttpServer::GetUrl() const {
@@ -223,16 +245,69 @@ std::string HttpServer::GetUrl() const {
 
 void HttpServer::AcceptAll() {
     std::uint64_t accepted = 0;
-    while (true) {
+    bool isFailing = false;
+    while (Await(true, Clock::time_point::max())) {
         const int socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int error = errno;
         if (socket >= 0) {
-            _connections.remove_if(
-                [](const Connection& connection) { return connection.HasEnded(); });
-            _connections.emplace_back(socket, ++accepted, *this);
-        } else if (errno != EINTR && errno != ECONNABORTED) {
-            return;
+            isFailing = false;
+            StartConnection(socket, ++accepted);
+        } else if (!IsMomentary(error)) {
+            // Once for each spell of failures, which may last as long as the process is short of
+            // descriptors.
+            if (!std::exchange(isFailing, true)) {
+                Logger::Instance().LogWarning(
+                    "The server at {0} cannot accept connections, and tries again: {1}", GetUrl(),
+                    std::system_category().message(error));
+            }
+            if (!Await(false, Clock::now() + AcceptRetryDelay)) {
+                return;
+            }
         }
     }
+}
+
+void HttpServer::StartConnection(int socket, std::uint64_t number) {
+    try {
+        _connections.emplace_back(socket, number, *this);
+    } catch (...) {
+        // Without a thread of its own, as when the process has no more, it cannot be served; the
+        // others can.
+        close(socket);
+    }
+}
+
+bool HttpServer::Await(bool listens, Clock::time_point deadline) {
+    std::array<pollfd, 2> watched{
+        {{.fd = _wake, .events = POLLIN, .revents = 0},
+         {.fd = listens ? _listener : -1, .events = POLLIN, .revents = 0}}};
+    while (true) {
+        const int ready = poll(watched.data(), watched.size(), GetMillisecondsUntil(deadline));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        const bool isWoken = ready > 0 && watched[0].revents != 0;
+        if (isWoken) {
+            eventfd_t ignored = 0;
+            eventfd_read(_wake, &ignored);
+        }
+        // Read after the counter, so that the destructor's wake cannot be taken for another.
+        if (_isStopping) {
+            return false;
+        }
+        if (isWoken) {
+            _connections.remove_if(
+                [](const Connection& connection) { return connection.HasEnded(); });
+        }
+        // An ended connection may have given back the descriptor that accepting lacked.
+        if (ready <= 0 || watched[1].revents != 0 || (isWoken && !listens)) {
+            return true;
+        }
+    }
+}
+
+void HttpServer::Wake() const {
+    eventfd_write(_wake, 1);
 }
 
 } // namespace Wallkeep::Sample

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,9 @@ struct HttpResponse {
 /// gets status 400, one with too long a body 413, and one with too long a head 431. A body may
 /// come in chunks. A request that is cut off, or not whole within the read timeout, is dropped
 /// without an answer.
+///
+/// A connection that cannot be accepted, as while the process is out of descriptors, is logged
+/// as a warning and tried again shortly; a connection's socket is closed as soon as it ends.
 class HttpServer {
 public:
     /// Called on a thread for each connection. A failure is answered with status 500.
@@ -66,11 +70,22 @@ private:
     class Connection;
 
     void AcceptAll();
+    /// Starts serving an accepted socket, or closes it.
+    void StartConnection(int socket, std::uint64_t number);
+    /// Waits until the listener has a connection to accept (when `listens`), the deadline
+    /// passes or the server is being destroyed, and meanwhile reaps the connections that end.
+    /// False once the server is being destroyed.
+    bool Await(bool listens, std::chrono::steady_clock::time_point deadline);
+    /// Any thread.
+    void Wake() const;
 
     Handler _handler;
     const std::chrono::milliseconds _readTimeout;
     int _listener = -1;
+    /// An event counter, raised when a connection ends and when the server is being destroyed.
+    int _wake = -1;
     int _port = 0;
+    std::atomic<bool> _isStopping = false;
     /// The accepting thread's, until that has been joined.
     std::list<Connection> _connections;
     std::thread _acceptor;

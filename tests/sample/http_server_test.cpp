@@ -1,5 +1,16 @@
 #include "sample/services/http_server.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "network/sockets/url.h"
@@ -12,11 +23,20 @@ namespace Wallkeep::Sample {
 namespace {
 
 using Network::HttpConnection;
+using Network::Inbox;
 using Network::RawSocket;
 using Network::Url;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::chrono::milliseconds ShortReadTimeout(200);
+constexpr std::string_view SimpleRequest = "GET / HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
+/// The status of the answer that comes on this socket, or 0 when the stream ends without one.
+int ReadStatus(RawSocket& socket) {
+    const std::string head = socket.ReadUntil("\r\n");
+    return head.empty() ? 0 : TryParse<int>(Split(head, ' ').at(1)).value_or(-1);
+}
 
 /// The status of the answer to these bytes, or 0 when the connection ends without one.
 int GetStatus(int port, std::string_view request, bool endsWriting = true) {
@@ -25,9 +45,73 @@ int GetStatus(int port, std::string_view request, bool endsWriting = true) {
     if (endsWriting) {
         socket.EndWriting();
     }
-    const std::string head = socket.ReadUntil("\r\n");
-    return head.empty() ? 0 : TryParse<int>(Split(head, ' ').at(1)).value_or(-1);
+    return ReadStatus(socket);
 }
+
+std::vector<RawSocket> OpenClients(int count) {
+    std::vector<RawSocket> clients;
+    while (std::ssize(clients) < count) {
+        clients.push_back(RawSocket::OpenTcp());
+    }
+    return clients;
+}
+
+void SendRequest(RawSocket& client, int port) {
+    client.Connect(port);
+    client.Write(AsBytes(SimpleRequest));
+}
+
+/// Takes every free descriptor but `spare`, under a soft limit lowered for the purpose, and gives
+/// them back, with the limit as it was, when it goes. The limit is the process's, so the servers
+/// that the test runs are as short of descriptors as the test is.
+class DescriptorsTaken {
+public:
+    explicit DescriptorsTaken(int spare) {
+        Check(getrlimit(RLIMIT_NOFILE, &_limit));
+        // Just above those in use, so that there are few to take.
+        rlimit lowered = _limit;
+        lowered.rlim_cur = std::min<rlim_t>(_limit.rlim_cur, GetHighestInUse() + 1 + spare);
+        Check(setrlimit(RLIMIT_NOFILE, &lowered));
+        for (int taken = 0; (taken = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+            _taken.push_back(taken);
+        }
+        if (errno != EMFILE || std::ssize(_taken) < spare) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        for (; spare > 0; --spare) {
+            close(_taken.back());
+            _taken.pop_back();
+        }
+    }
+
+    DescriptorsTaken(const DescriptorsTaken&) = delete;
+
+    ~DescriptorsTaken() {
+        for (const int taken : _taken) {
+            close(taken);
+        }
+        setrlimit(RLIMIT_NOFILE, &_limit);
+    }
+
+private:
+    static void Check(int result) {
+        if (result != 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
+    }
+
+    static int GetHighestInUse() {
+        int highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            highest =
+                std::max(highest, TryParse<int>(entry.path().filename().string()).value_or(0));
+        }
+        return highest;
+    }
+
+    rlimit _limit{};
+    std::vector<int> _taken;
+};
 
 /// A report, but for what is given.
 std::string Post(std::string_view fields, std::string_view body = "",
@@ -35,7 +119,20 @@ std::string Post(std::string_view fields, std::string_view body = "",
     return Format("{0}\r\nContent-Type: application/json\r\n{1}\r\n{2}", line, fields, body);
 }
 
-using HttpServerTest = Network::NetworkTest;
+/// Passes on the warnings that any thread logs.
+struct HttpServerTest : Network::NetworkTest {
+    Inbox<std::string> Warnings;
+    const Subscription WatchingWarnings = Logger::Instance().OnWriteLog.Subscribe(
+        [this](Logger&, LogType type, const DateTime&, const std::string& line) {
+            if (type == LogType::Warning) {
+                Warnings.Put(line);
+            }
+        });
+};
+
+HttpResponse AnswerUp(const HttpRequest&) {
+    return {.Body = "up"};
+}
 
 TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
     ReportServer reports(0, ShortReadTimeout);
@@ -89,6 +186,54 @@ TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
         }
     }
     EXPECT_THAT(reports.GetReports(), ElementsAre(Json::Parse("[1,2,3]")));
+}
+
+TEST_F(HttpServerTest, AnswersAgainOnceDescriptorsAreFree) {
+    const HttpServer server(AnswerUp);
+    std::vector<RawSocket> clients = OpenClients(2);
+    std::optional<DescriptorsTaken> taken(std::in_place, 0);
+    for (RawSocket& client : clients) {
+        SendRequest(client, server.GetPort());
+    }
+    std::string warning;
+    EXPECT_NO_THROW(warning = Warnings.Take());
+    EXPECT_THAT(warning,
+                HasSubstr("cannot accept connections, and tries again: Too many open files"));
+
+    taken.reset();
+    for (RawSocket& client : clients) {
+        EXPECT_EQ(ReadStatus(client), 200);
+    }
+    EXPECT_EQ(GetStatus(server.GetPort(), SimpleRequest), 200);
+    EXPECT_TRUE(Warnings.IsEmpty());
+}
+
+TEST_F(HttpServerTest, ClosesTheSocketOfAConnectionAsItEnds) {
+    const HttpServer server(AnswerUp);
+    std::vector<RawSocket> idle = OpenClients(3);
+    std::vector<RawSocket> late = OpenClients(2);
+    // Enough for the server's side of the idle connections.
+    const DescriptorsTaken taken(std::ssize(idle));
+    for (RawSocket& client : idle) {
+        SendRequest(client, server.GetPort());
+        // Answered, the connection waits for its client to end the stream.
+        EXPECT_EQ(ReadStatus(client), 200);
+    }
+    for (RawSocket& client : late) {
+        SendRequest(client, server.GetPort());
+    }
+    std::string warning;
+    EXPECT_NO_THROW(warning = Warnings.Take());
+    EXPECT_THAT(warning, HasSubstr("Too many open files"));
+
+    // The clients keep their descriptors, so only the server's side of an ended connection can
+    // give one back.
+    for (RawSocket& client : idle) {
+        client.EndWriting();
+    }
+    for (RawSocket& client : late) {
+        EXPECT_EQ(ReadStatus(client), 200);
+    }
 }
 
 } // namespace

@@ -32,9 +32,13 @@ void CallWithAddress(int (*call)(int, const sockaddr*, socklen_t), int descripto
 } // namespace
 
 RawSocket RawSocket::ConnectTcp(int port) {
-    RawSocket raw(socket(AF_INET, SOCK_STREAM, 0));
-    CallWithAddress(connect, raw._descriptor, port);
+    RawSocket raw = OpenTcp();
+    raw.Connect(port);
     return raw;
+}
+
+RawSocket RawSocket::OpenTcp() {
+    return RawSocket(socket(AF_INET, SOCK_STREAM, 0));
 }
 
 RawSocket RawSocket::ListenTcp() {
@@ -73,6 +77,10 @@ int RawSocket::GetPort() const {
 
 RawSocket RawSocket::Accept() {
     return RawSocket(accept(_descriptor, nullptr, nullptr));
+}
+
+void RawSocket::Connect(int port) {
+    CallWithAddress(connect, _descriptor, port);
 }
 
 void RawSocket::Write(ByteSpan bytes) {

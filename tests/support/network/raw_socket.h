@@ -12,6 +12,8 @@ namespace Wallkeep::Network {
 class RawSocket {
 public:
     static RawSocket ConnectTcp(int port);
+    /// Not yet connected, so that it can be made while there are descriptors to spare.
+    static RawSocket OpenTcp();
     /// It has room for one connection that has not been accepted; a further one gets no answer.
     static RawSocket ListenTcp();
     static RawSocket BindUdp();
@@ -21,6 +23,7 @@ public:
 
     int GetPort() const;
     RawSocket Accept();
+    void Connect(int port);
 
     void Write(ByteSpan bytes);
     /// Fewer than `count` bytes only when the stream has ended.
