@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct Outcome {
     void HearChallenge(const AbyssChallengeFightSettlementMsg& message) {
         Curses = message.ResultReport->Data.MonsterBuffs;
     }
+
+    friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+        *out << '"' << outcome.Settlement << "\", " << outcome.Damage << " damage, "
+             << testing::PrintToString(outcome.Curses);
+    }
 };
 
 class SpawnNumbersTest : public SimulatorTest {
@@ -60,6 +66,8 @@ struct ContentCase {
     int Seed;
     std::vector<EditedContent::Edit> Edits;
     Matcher<const Outcome&> Expected;
+
+    friend void PrintTo(const ContentCase& content, std::ostream* out) { *out << content.Name; }
 };
 
 /// Of both qualities that the sample's pets have.
