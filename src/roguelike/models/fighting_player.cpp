@@ -16,8 +16,8 @@ using AppCore::ActorLevelManager;
 
 namespace {
 
-/// The float is relied on: it rounds amounts past 2^24. An amount near the largest int becomes
-/// 2^31 there, past the range; it, and a sum past the range, stop at the end they passed.
+/// The float is relied on: it rounds amounts past 2^24. In it the largest int becomes 2^31, one
+/// past the range, so the conversion saturates, and so does the sum.
 int AddThroughFloat(int total, int amount) {
     return SaturatingAdd(total, SaturatingTruncateTo<int>(static_cast<float>(amount)));
 }
