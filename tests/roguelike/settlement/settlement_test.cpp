@@ -97,7 +97,7 @@ TEST_F(SettlementTest, ASurvivalGoalRoundsItsSecondsHalfToEvenAndOnePastTheRange
     AddDefines<SettlementHandlerDefine>(R"({"Later": {"EntityType": "SurvivalTimeSettlementHandler",
         "BoxMission1": "Later", "FloatParams": [{"Name": "Time", "Value": 91.5}]},
         "Never": {"EntityType": "SurvivalTimeSettlementHandler",
-        "BoxMission1": "Never", "FloatParams": [{"Name": "Time", "Value": 1e10}]}})");
+        "BoxMission1": "Never", "FloatParams": [{"Name": "Time", "Value": 2147483648}]}})");
     PatchLevels(R"({"SettlementHandlers": ["Later", "Never"]})");
     for (const auto& [duration, missionCount] : {std::pair(91999, 0u), std::pair(92000, 1u)}) {
         StartRun();
