@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/exception.h"
 #include "models/currency_type.h"
 #include "models/tables/awards.h"
@@ -46,7 +48,9 @@ TEST_F(Tables, ADowngradeRefundsTheStepsThatLedFromTheTarget) {
     SetConfigFile("pets", R"([{"UpItems":[{}, {"UpCoin":1, "UpPaper":2}]},
                               {"UpItems":[{}, {"UpCoin":10, "UpPaper":20}]},
                               {"UpItems":[{}, {"UpCoin":100, "UpPaper":200}]},
-                              {"UpItems":[{}, {"UpCoin":1000, "UpPaper":2000}]}])");
+                              {"UpItems":[{}, {"UpCoin":1000, "UpPaper":2000}]},
+                              {"UpItems":[{}, {"UpCoin":2000000000, "UpPaper":2000000000}]},
+                              {"UpItems":[{}, {"UpCoin":2000000000, "UpPaper":2000000000}]}])");
     PetLevelManager& levels = PetLevelManager::Instance();
     levels.Start("pets");
     const auto refund = [&](int from, int to, int slot) {
@@ -55,6 +59,8 @@ TEST_F(Tables, ADowngradeRefundsTheStepsThatLedFromTheTarget) {
     };
     EXPECT_EQ(refund(4, 2, 1), std::tuple(2, 110, 220));
     EXPECT_EQ(refund(2, 4, 1), std::tuple(2, 0, 0));
+    constexpr int Most = std::numeric_limits<int>::max();
+    EXPECT_EQ(refund(7, 5, 1), std::tuple(5, Most, Most));
     EXPECT_THAT([&] { refund(2, 0, 1); },
                 testing::ThrowsMessage<NullReferenceException>(
                     "The row of pet level 0, which a downgrade of slot 1 refunds, is missing."));

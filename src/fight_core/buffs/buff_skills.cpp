@@ -19,7 +19,7 @@ void BuffSkills::Init(const BuffDefine& define, Actor& actor) {
         _skillSelector = std::make_unique<ProbabilitySelector<int>>(LogicRandom::Share());
         const std::vector<int>& weights = define.SkillSelectWeights;
         for (int i = 0; i < std::ssize(define.Skills); ++i) {
-            _skillSelector->Add(i, i < std::ssize(weights) ? weights[i] : 0);
+            _skillSelector->AddCapped(i, i < std::ssize(weights) ? weights[i] : 0);
         }
     }
     for (const std::string& name : define.Skills) {

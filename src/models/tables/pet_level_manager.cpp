@@ -29,8 +29,8 @@ PetLevelManager::DowngradeReturn PetLevelManager::CalcDowngradeReturn(int curren
                 "The row of pet level {0}, which a downgrade of slot {1} refunds, is missing.",
                 refund.Level, slotIndex));
         }
-        refund.Coin = WrappingAdd(refund.Coin, step->UpCoin);
-        refund.Paper = WrappingAdd(refund.Paper, step->UpPaper);
+        refund.Coin = SaturatingAdd(refund.Coin, step->UpCoin);
+        refund.Paper = SaturatingAdd(refund.Paper, step->UpPaper);
     }
     return refund;
 }

@@ -51,7 +51,7 @@ void EquipDrop::ApplyTo(FightingPlayer& player, int /*dropCount*/) {
 }
 
 void ExpDrop::ApplyTo(FightingPlayer& player, int dropCount) {
-    player.AddExp(WrappingMultiply(dropCount, GetDefine().Amount));
+    player.AddExp(SaturatingMultiply(dropCount, GetDefine().Amount));
 }
 
 void PaperDrop::ApplyTo(FightingPlayer& player, int /*dropCount*/) {

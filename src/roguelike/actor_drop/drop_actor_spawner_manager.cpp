@@ -29,7 +29,7 @@ void AddDrops(ISingleFightController& fight, std::string_view defineName, int am
               Vector3 position, NewDrops& drops) {
     for (int i = 0; i < amount; ++i) {
         if (Actor* pile = fight.GetStaticActorManager().TryGetActor(defineName, position)) {
-            pile->SetActorDropCount(pile->GetActorDropCount() + 1);
+            pile->SetActorDropCount(SaturatingAdd(pile->GetActorDropCount(), 1));
         } else if (Actor* drop = fight.AddActor(defineName, Union::Drop)) {
             drops.emplace_back(drop);
         }
@@ -39,7 +39,7 @@ void AddDrops(ISingleFightController& fight, std::string_view defineName, int am
 const DropActorSpawner::Probable& DrawProbable(const DropActorSpawner& spawner) {
     auto selector = ProbabilitySelector<int>::CreateWithLogicRandom();
     for (int index = 0; index < std::ssize(spawner.Probables); ++index) {
-        selector.Add(index, spawner.Probables[index].Weight);
+        selector.AddCapped(index, spawner.Probables[index].Weight);
     }
     return spawner.Probables[selector.Select(false)];
 }

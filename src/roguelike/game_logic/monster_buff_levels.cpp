@@ -26,7 +26,7 @@ void AddDistributions(const std::vector<int>& rooms, int levels, Distribution& b
                       ProbabilitySelector<Distribution>& selector) {
     if (begun.size() == rooms.size()) {
         if (levels == 0) {
-            selector.Add(begun, DistributionWeight);
+            selector.AddCapped(begun, DistributionWeight);
         }
         return;
     }
@@ -43,8 +43,9 @@ void AddDistributions(const std::vector<int>& rooms, int levels, Distribution& b
 MonsterBuffLevels::MonsterBuffLevels(const Models::AbyssChallengeLevel& firstLevel, int drawCount) {
     auto selector = ProbabilitySelector<std::string>::CreateWithLogicRandom();
     AppCore::FightCoreHelper::ForeachItemsProbability(
-        firstLevel.MonsterBuffLottery,
-        [&](std::string_view group, int weight) { selector.Add(std::string(group), weight); });
+        firstLevel.MonsterBuffLottery, [&](std::string_view group, int weight) {
+            selector.AddCapped(std::string(group), weight);
+        });
 
     for (int i = 0; i < drawCount; ++i) {
         const std::string group = selector.Select(true);
@@ -68,7 +69,7 @@ void MonsterBuffLevels::Raise(int levels, int maxLevel) {
     }
     std::vector<int> rooms;
     for (const MonsterBuffLevel& group : _monsterBuffsLevel) {
-        rooms.push_back(WrappingSubtract(std::min(group.LevelCount, maxLevel), group.Level));
+        rooms.push_back(SaturatingSubtract(std::min(group.LevelCount, maxLevel), group.Level));
     }
     auto selector = ProbabilitySelector<Distribution>::CreateWithLogicRandom();
     Distribution begun;

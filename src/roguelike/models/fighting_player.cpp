@@ -16,8 +16,10 @@ using AppCore::ActorLevelManager;
 
 namespace {
 
+/// The float is relied on: it rounds amounts past 2^24. In it the largest int becomes 2^31, one
+/// past the range, so the conversion saturates, and so does the sum.
 int AddThroughFloat(int total, int amount) {
-    return WrappingAdd(total, TruncateToInt(static_cast<float>(amount)));
+    return SaturatingAdd(total, SaturatingTruncateTo<int>(static_cast<float>(amount)));
 }
 
 } // namespace
@@ -103,7 +105,7 @@ void FightingPlayer::ApplyExp(int exp) {
             break;
         }
         previousExp = LvUpExp;
-        CurrentExp = WrappingSubtract(CurrentExp, LvUpExp);
+        CurrentExp = SaturatingSubtract(CurrentExp, LvUpExp);
         LvUpExp = levels.GetItem(Level).UpExp;
     }
 

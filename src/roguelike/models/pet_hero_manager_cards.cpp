@@ -34,7 +34,7 @@ template <class Count>
 int SumOver(const std::vector<PetHero*>& heroes, Count count) {
     int sum = 0;
     for (const PetHero* hero : heroes) {
-        sum += count(hero->GetSkillCardItemManager());
+        sum = SaturatingAdd(sum, count(hero->GetSkillCardItemManager()));
     }
     return sum;
 }
@@ -157,11 +157,11 @@ int PetHeroManager::GetAPoolWeightEffect(int weight) const {
             sum += card->APoolWeightFactor * static_cast<float>(weight);
         }
     }
-    return RoundToInt(sum);
+    return SaturatingRoundTo(sum);
 }
 
 PetHero* PetHeroManager::GetLevelMaxUniqueSupportHero(int exclusiveMinLevel) const {
-    return GetUniqueHero(1, WrappingAdd(exclusiveMinLevel, 1));
+    return GetUniqueHero(1, SaturatingAdd(exclusiveMinLevel, 1));
 }
 
 PetHero* PetHeroManager::GetUniqueHero(int startIndex, int minLevel) const {

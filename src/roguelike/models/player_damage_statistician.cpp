@@ -83,9 +83,10 @@ void PlayerDamageStatistician::Clear() {
 }
 
 void PlayerDamageStatistician::IncreaseTotalDamage(float overflowDamage) {
-    const int damage = RoundToInt(overflowDamage);
+    // Rounded to 64 bits, so that a hit past the 32-bit range counts in full.
+    const std::int64_t damage = SaturatingRoundTo<std::int64_t>(overflowDamage);
     if (damage > 0) {
-        _totalDamage += static_cast<std::uint64_t>(damage);
+        _totalDamage = SaturatingAdd(_totalDamage, static_cast<std::uint64_t>(damage));
         OnDamageChanged(*this);
     }
 }

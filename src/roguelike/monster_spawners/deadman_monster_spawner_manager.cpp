@@ -25,7 +25,7 @@ const DeadmanSpawnerConfig* DrawMonster(const DeadmanMonsterSpawner& stage) {
     auto selector = ProbabilitySelector<const DeadmanSpawnerConfig*>::CreateWithLogicRandom();
     for (const DeadmanSpawnerConfig& config : stage.SpawnersConfig) {
         if (config.Weight > 0) {
-            selector.Add(&config, config.Weight);
+            selector.AddCapped(&config, config.Weight);
         }
     }
     return selector.Select(false);
@@ -37,7 +37,7 @@ MonsterEffects GetEffects(const DeadmanSpawnerConfig& config) {
     }
     return {.BloodEffectData = CharacterEffectData{
                 .Type = Models::CharacterType::Blood,
-                .Value = static_cast<float>(WrappingSubtract(config.BloodMultiple, 1)),
+                .Value = static_cast<float>(SaturatingSubtract(config.BloodMultiple, 1)),
                 .Style = Models::CharacterEffectStyle::Factor}};
 }
 

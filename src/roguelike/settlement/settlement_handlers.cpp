@@ -70,7 +70,9 @@ bool PassLevelSettlementHandler::Handle(bool isEscape) {
 
 bool SurvivalTimeSettlementHandler::Handle(bool /*isEscape*/) {
     const auto report = GetGameLogic().GetFightSettlementManager().GetFightReport();
-    const std::int64_t seconds = RoundToInt(GetValueByName(GetDefine().FloatParams, "Time"));
+    // A time to reach, not a timer: past the range it stays out of reach, where the timers'
+    // smallest int would be reached at once.
+    const std::int64_t seconds = SaturatingRoundTo(GetValueByName(GetDefine().FloatParams, "Time"));
     return report && report->GetGameDurationMs() >= seconds * 1000;
 }
 

@@ -208,6 +208,16 @@ TEST_F(BuffFiringTest, GatesAndSelectionModes) {
     }
 }
 
+TEST_F(BuffFiringTest, RandomWeightsPastThe32BitRangeKeepTheirTotalWithinIt) {
+    // The second weight is cut to what the first leaves, so it is nearly sure.
+    const std::string fields =
+        R"("FireRate": 1, "Skills": ["Zap", "Zip"], "SkillSelectMode": "Random", )"
+        R"("SkillSelectWeights": [1, 2147483647])";
+    std::string fired;
+    EXPECT_EQ(CountDraws([&] { fired = FireTimes(*Give(*Hero, "Buff", fields), 4); }), 8);
+    EXPECT_EQ(fired, "Zip Zip Zip Zip");
+}
+
 TEST_F(BuffFiringTest, APauseResetsTheTriggerCount) {
     Buff& buff = *GiveZapping(*Hero, "Buff", R"("FireAccCount": 2, "FireAccResetTimeout": 0.33)");
     EXPECT_EQ(FireTimes(buff, 2), "- -");

@@ -5,6 +5,7 @@
 #include "common/random/random_extensions.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
+#include "fight_core/characters/actor_level_manager.h"
 #include "fight_core/definitions/actor_drop_define.h"
 #include "roguelike/actor_drop/actor_drop_manager.h"
 #include "roguelike/actor_drop/drop_actor_spawner_manager.h"
@@ -44,6 +45,7 @@ protected:
             "Coin": {"EntityType": "DuruderuzOdov.ActorDrop.CoinDrop", "Amount": 3},
             "Equip": {"EntityType": "DuruderuzOdov.ActorDrop.EquipDrop"},
             "Exp": {"EntityType": "DuruderuzOdov.ActorDrop.ExpDrop", "Amount": 3},
+            "Haul": {"EntityType": "DuruderuzOdov.ActorDrop.ExpDrop", "Amount": 1500000000},
             "Paper": {"EntityType": "DuruderuzOdov.ActorDrop.PaperDrop"},
             "Chest": {"EntityType": "DuruderuzOdov.ActorDrop.TreasureBoxDrop", "Scheme": "Gold"}})");
         AddActors(R"({
@@ -55,7 +57,10 @@ protected:
             "Hoard": {"Inevitables": [{"DropActorName": "Gem", "Amount": 2}],
                       "Probables": [{"DropActorName": "Gem", "Amount": 9, "Weight": 0},
                                     {"DropActorName": "Sack", "Amount": 2, "Weight": 5}],
-                      "ProbableSpawnCount": 2}})");
+                      "ProbableSpawnCount": 2},
+            "Vast": {"Probables": [{"DropActorName": "Gem", "Amount": 1, "Weight": 1},
+                                   {"DropActorName": "Sack", "Amount": 1, "Weight": 2147483647}],
+                     "ProbableSpawnCount": 1}})");
         StartRun();
     }
 
@@ -125,6 +130,21 @@ TEST_F(ActorDropTest, AStaticDropStacksInItsCellAndPaysForAll) {
     GetDrops()[0]->Kill(GetWall(), {});
     GetPlayer().ApplyExp();
     EXPECT_EQ(GetPlayer().CurrentExp, 6);
+}
+
+TEST_F(ActorDropTest, WeightsAndAmountsPastThe32BitRangeStopAtItsEnd) {
+    // The second weight is cut to what keeps the total within 32 bits, so it is nearly sure.
+    Drop("Vast");
+    ASSERT_THAT(GetDrops(), SizeIs(1));
+    EXPECT_EQ(GetDrops()[0]->GetDefine().Name, "Sack");
+
+    ActorDropManager drops;
+    drops.Init(GetLogic());
+    drops.ApplyDrop(GetPlayer(), "Haul", 2);
+    drops.UnInit();
+    GetPlayer().ApplyExp();
+    EXPECT_EQ(GetPlayer().Level, AppCore::ActorLevelManager::Instance().GetMaxLevel());
+    EXPECT_THAT(GetErrors(), IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "roguelike/game_logic/abysm_challenge_game_logic.h"
 
+#include <limits>
 #include <optional>
 
 #include "common/random/logic_random.h"
@@ -27,7 +28,8 @@ protected:
             "Short": {"Buffs": ["S1", "S2"]},
             "Long": {"Buffs": ["L1", "L2", "L3", "L4", "L5", "L6"]}})");
         Patch("DropSchemes.json", R"({"Both": {"Short": 1, "Long": 1}, "OnlyLong": {"Long": 1},
-                                      "Lacking": {"Unknown": 1000000, "Long": 1}})");
+                                      "Lacking": {"Unknown": 1000000, "Long": 1},
+                                      "Vast": {"Short": 2147483647, "Long": 2147483647}})");
         AddDefines<AppCore::BuffDefine, Buff>(R"({"S1": {}, "S2": {}, "L1": {}, "L2": {}})");
     }
 
@@ -67,6 +69,8 @@ TEST_F(ChallengeRunTest, GroupsAreDrawnWithoutRepeatsAndAnUnknownOneUsesUpItsDra
     EXPECT_THAT(Draw("Lacking", 1).GetDrawn(), testing::IsEmpty());
     EXPECT_THAT(Draw("Lacking", 2).GetDrawn(),
                 ElementsAre(Field(&MonsterBuffLevel::Group, "Long")));
+    // The total stays within 32 bits, which leaves the second group no weight.
+    EXPECT_THAT(Draw("Vast", 2).GetDrawn(), ElementsAre(MonsterBuffLevel{"Short", 1, 2}));
 }
 
 TEST_F(ChallengeRunTest, LevelsAreSpreadInOneOfTheWaysThatFitListedInAscendingOrder) {
@@ -86,6 +90,10 @@ TEST_F(ChallengeRunTest, LevelsAreSpreadInOneOfTheWaysThatFitListedInAscendingOr
     MonsterBuffLevels capped = Draw("OnlyLong", 1);
     Random untouched = LogicRandom::Instance();
     capped.Raise(2, 2);
+    EXPECT_EQ(capped.GetDrawn()[0].Level, 1);
+    EXPECT_EQ(LogicRandom::Instance().Next(), untouched.Next());
+    // The room of a cap far below the level is still none.
+    capped.Raise(2, std::numeric_limits<int>::min());
     EXPECT_EQ(capped.GetDrawn()[0].Level, 1);
     EXPECT_EQ(LogicRandom::Instance().Next(), untouched.Next());
 }

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,17 @@ TEST_F(FightingPlayerTest, ExperienceCarriesOverAndStopsWithAFullBar) {
     player.ApplyExp(1);
     EXPECT_THAT(events,
                 ElementsAre("exp 0>40", "exp 100>10", "level 1>2", "exp 10>150", "level 2>3"));
+}
+
+TEST_F(FightingPlayerTest, CoinsStopAtTheLargestInt) {
+    AddPlayer();
+    FightingPlayer& player = GetPlayer();
+    constexpr int Most = std::numeric_limits<int>::max();
+    // Through its float, the largest int is 2^31: one past the range.
+    player.AddCoin(Most, true);
+    EXPECT_EQ(player.DroppedCoin, Most);
+    player.AddCoin(66, true);
+    EXPECT_EQ(player.DroppedCoin, Most);
 }
 
 } // namespace

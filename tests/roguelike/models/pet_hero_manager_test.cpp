@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,18 +104,21 @@ TEST_F(PetHeroManagerTest, OnlyAHeroWithoutAnEqualIsTheHighest) {
     EXPECT_EQ(GetHeroes().GetLevelMaxUniqueHero(), nullptr);
     EXPECT_EQ(GetHeroes().GetLevelMaxUniqueSupportHero(1), &GetHero(2));
     EXPECT_EQ(GetHeroes().GetLevelMaxUniqueSupportHero(2), nullptr);
+    EXPECT_EQ(GetHeroes().GetLevelMaxUniqueSupportHero(std::numeric_limits<int>::max()), nullptr);
     Teach("Plus0");
     EXPECT_EQ(GetHeroes().GetLevelMaxUniqueHero(), &GetHero(0));
 }
 
-TEST_F(PetHeroManagerTest, ThePoolWeightOfTheLearntCardsRoundsHalfToEven) {
-    AddDefines<Models::SkillCardDefine>(
-        R"({"Base1": {"APoolWeightFactor": 0.25}, "Base2": {"APoolWeightFactor": 0.5}})");
+TEST_F(PetHeroManagerTest, ThePoolWeightOfTheLearntCardsRoundsHalfToEvenAndStopsAtTheLargestInt) {
+    AddDefines<Models::SkillCardDefine>(R"({"Base3": {"APoolWeightFactor": 4},
+        "Base1": {"APoolWeightFactor": 0.25}, "Base2": {"APoolWeightFactor": 0.5}})");
     AddPlayer();
     Teach("Base1");
     EXPECT_EQ(GetHeroes().GetAPoolWeightEffect(10), 2);
     Teach("Base2");
     EXPECT_EQ(GetHeroes().GetAPoolWeightEffect(10), 8);
+    Teach("Base3");
+    EXPECT_EQ(GetHeroes().GetAPoolWeightEffect(1'000'000'000), std::numeric_limits<int>::max());
 }
 
 TEST_F(PetHeroManagerTest, WhoeverGetsADestroyedHerosObjectIsNoHero) {

@@ -1,5 +1,7 @@
 #include "roguelike/models/player_damage_statistician.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,15 @@ TEST_F(DamageStatisticsTest, TheTotalRoundsHalfToEvenAndCountsOverflowOnRequest)
     GetStats().Clear();
     Hit(1, 10);
     EXPECT_EQ(GetStats().GetTotalDamage(), 24u);
+}
+
+TEST_F(DamageStatisticsTest, AHitPastThe32BitRangeCountsInFullAndTheTotalStopsAtItsEnd) {
+    Hit(1, 3e9f);
+    EXPECT_EQ(GetStats().GetTotalDamage(), 3'000'000'000u);
+    for (int i = 0; i < 3; ++i) {
+        Hit(1, std::numeric_limits<float>::max());
+    }
+    EXPECT_EQ(GetStats().GetTotalDamage(), std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST_F(DamageStatisticsTest, ACardsPeriodsAddUpToOneLine) {

@@ -93,10 +93,12 @@ TEST_F(SettlementTest, MetGoalsEarnTheirStarsAndMissions) {
     }
 }
 
-TEST_F(SettlementTest, ASurvivalGoalRoundsItsSecondsHalfToEven) {
+TEST_F(SettlementTest, ASurvivalGoalRoundsItsSecondsHalfToEvenAndOnePastTheRangeIsOutOfReach) {
     AddDefines<SettlementHandlerDefine>(R"({"Later": {"EntityType": "SurvivalTimeSettlementHandler",
-        "BoxMission1": "Later", "FloatParams": [{"Name": "Time", "Value": 91.5}]}})");
-    PatchLevels(R"({"SettlementHandlers": ["Later"]})");
+        "BoxMission1": "Later", "FloatParams": [{"Name": "Time", "Value": 91.5}]},
+        "Never": {"EntityType": "SurvivalTimeSettlementHandler",
+        "BoxMission1": "Never", "FloatParams": [{"Name": "Time", "Value": 2147483648}]}})");
+    PatchLevels(R"({"SettlementHandlers": ["Later", "Never"]})");
     for (const auto& [duration, missionCount] : {std::pair(91999, 0u), std::pair(92000, 1u)}) {
         StartRun();
         Wait(duration);

@@ -1,0 +1,130 @@
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/messaging/pub_sub_system.h"
+#include "roguelike/pub_sub/fight_settlement_msg.h"
+#include "tests/sample/simulator_fixture.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+using DuruderuzOdov::AbyssChallengeFightSettlementMsg;
+using DuruderuzOdov::DeadmanFightSettlementMsg;
+using testing::Field;
+using testing::Gt;
+using testing::IsEmpty;
+using testing::Matcher;
+using testing::Not;
+
+/// What a run settled, beyond its summary.
+struct Outcome {
+    std::string Settlement;
+    std::uint64_t Damage = 0;
+    std::vector<std::string> Curses;
+
+    void HearDeadman(const DeadmanFightSettlementMsg& message) {
+        Damage = message.ResultReport->Data.TotalDamage;
+    }
+
+    void HearChallenge(const AbyssChallengeFightSettlementMsg& message) {
+        Curses = message.ResultReport->Data.MonsterBuffs;
+    }
+
+    friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+        *out << '"' << outcome.Settlement << "\", " << outcome.Damage << " damage, "
+             << testing::PrintToString(outcome.Curses);
+    }
+};
+
+class SpawnNumbersTest : public SimulatorTest {
+protected:
+    Outcome Play(const char* mode, int seed, std::vector<EditedContent::Edit> edits) {
+        Simulator& simulator = Start(1, std::move(edits));
+        Outcome outcome;
+        // The hub is process-wide state, which `Start` has just reset.
+        PubSubSystem::Subscribe<DeadmanFightSettlementMsg>(Bind<&Outcome::HearDeadman>(&outcome));
+        PubSubSystem::Subscribe<AbyssChallengeFightSettlementMsg>(
+            Bind<&Outcome::HearChallenge>(&outcome));
+        const RunSummary run = simulator.Play(mode, seed);
+        ExpectSettledCleanly(run);
+        EXPECT_TRUE(run.IsWon) << run.ToAccount();
+        PubSubSystem::Unsubscribe<DeadmanFightSettlementMsg>(Bind<&Outcome::HearDeadman>(&outcome));
+        PubSubSystem::Unsubscribe<AbyssChallengeFightSettlementMsg>(
+            Bind<&Outcome::HearChallenge>(&outcome));
+        outcome.Settlement = run.Settlement;
+        return outcome;
+    }
+};
+
+/// The sample's content with numbers that are valid, and past what 32 bits hold.
+struct ContentCase {
+    const char* Name;
+    const char* Mode;
+    int Seed;
+    std::vector<EditedContent::Edit> Edits;
+    Matcher<const Outcome&> Expected;
+
+    friend void PrintTo(const ContentCase& content, std::ostream* out) { *out << content.Name; }
+};
+
+/// Of both qualities that the sample's pets have.
+std::vector<EditedContent::Edit> BaseAttackForce(const std::string& force) {
+    const auto replacing = [&](const char* old) {
+        return EditedContent::Edit{"QualityLevels.json",
+                                   std::string(R"("BaseAttackForce": )") + old,
+                                   R"("BaseAttackForce": )" + force + ","};
+    };
+    return {replacing("10,"), replacing("14,")};
+}
+
+class ContentCaseTest : public SpawnNumbersTest, public testing::WithParamInterface<ContentCase> {};
+
+TEST_P(ContentCaseTest, SettlesCleanlyAndIsWon) {
+    const ContentCase& content = GetParam();
+    EXPECT_THAT(Play(content.Mode, content.Seed, content.Edits), content.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ContentCaseTest,
+    testing::Values(
+        // Hits that round past the 32-bit range reach the 64-bit total.
+        ContentCase{"DeadmanDamage", "deadman", 1, BaseAttackForce("3e9"),
+                    Field(&Outcome::Damage, Gt(std::numeric_limits<std::uint32_t>::max()))},
+        // Weights whose sum passes the range fill every place of the formation.
+        ContentCase{"DeadmanWeights",
+                    "deadman",
+                    1,
+                    {{"DeadmanMonsterSpawner.json", R"("Mudling", "Weight": 3,)",
+                      R"("Mudling", "Weight": 1500000000,)"},
+                     {"DeadmanMonsterSpawner.json", R"("Puffcap", "Weight": 1,)",
+                      R"("Puffcap", "Weight": 1000000000,)"}},
+                    testing::_},
+        ContentCase{"ChallengeCurses",
+                    "challenge",
+                    1,
+                    {{"DropSchemes.json", R"({"Haste": 1, "Hide": 1, "Fangs": 1})",
+                      R"({"Haste": 1e9, "Hide": 1e9, "Fangs": 1e9})"}},
+                    Field(&Outcome::Curses, Not(IsEmpty()))},
+        // The third star asks for a survival time out of reach, and is not earned.
+        ContentCase{"SurvivalTimeOutOfReach",
+                    "standard",
+                    6,
+                    {{"SettlementHandlerDefines.json", R"("BloodSettlementHandler", "HasStar3")",
+                      R"("SurvivalTimeSettlementHandler", "HasStar3")"},
+                     {"SettlementHandlerDefines.json", R"({"Name": "Percent", "Value": 0.9})",
+                      R"({"Name": "Time", "Value": 1e10})"}},
+                    Field(&Outcome::Settlement, "2 of 3 stars")}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SpawnNumbersTest, ThirtyTimesTheAttackForceSettlesThirtyTimesTheDamage) {
+    const std::uint64_t damage = Play("deadman", 1, BaseAttackForce("1e8")).Damage;
+    const std::uint64_t more = Play("deadman", 1, BaseAttackForce("3e9")).Damage;
+    // Not exactly thirty: the monsters' own hits on the wall count too.
+    EXPECT_NEAR(static_cast<double>(more) / static_cast<double>(damage), 30.0, 0.01);
+}
+
+} // namespace
+} // namespace Wallkeep::Sample
