@@ -32,11 +32,11 @@ EditedContent::Edit CertainEvents() {
 
 /// Every skill card weighs as much as an int can say.
 std::vector<EditedContent::Edit> EveryWeightFactorAtMost() {
+    const std::string text =
+        FolderConfigLoader(WALLKEEP_GAME_CONTENT).Load("SkillCardDefines.json").value();
     std::vector<EditedContent::Edit> edits;
     // The larger factors first, for the new text holds the old text of a factor of 2.
     for (const char* factor : {R"("WeightFactor": 2,)", R"("WeightFactor": 1,)"}) {
-        const std::string text =
-            FolderConfigLoader(WALLKEEP_GAME_CONTENT).Load("SkillCardDefines.json").value();
         for (std::size_t at = text.find(factor); at != std::string::npos;
              at = text.find(factor, at + 1)) {
             edits.push_back({"SkillCardDefines.json", factor, R"("WeightFactor": 2147483647,)"});
@@ -48,10 +48,11 @@ std::vector<EditedContent::Edit> EveryWeightFactorAtMost() {
 struct Case {
     const char* Name;
     std::vector<EditedContent::Edit> Edits;
-    /// A card that the run must have taken, with a text of its introduction. The weapon that every
-    /// run is given is no choice: a run without it kills nothing.
+    /// A card that the run must have taken, if any, with a text of its introduction. The weapon
+    /// that every run is given is no choice; a run without it kills nothing.
     const char* Card;
     const char* Introduction;
+    /// 0 for any.
     int FinalLevel;
 };
 
@@ -79,7 +80,7 @@ TEST_F(CardNumbersTest, NumbersPastTheRangeTakeTheLargestValue) {
          "RashBargain",
          "for 2147483647 levels",
          MostLevels},
-        {"a second grant of levels past the range keeps the largest level",
+        {"a card that can grant levels past the range in every offer ends at the largest level",
          {{"SkillCardLevelDefines.json", RashBargainParams,
            R"([{"Name": "BloodPercent", "Value": 0.01}, {"Name": "Levels", "Value": 3e9}])"},
           {"SkillCardDefines.json",
