@@ -1,5 +1,7 @@
 #include "sample/app/run/run_driver.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/format.h"
@@ -26,6 +28,14 @@ namespace Wallkeep::Sample {
 using namespace DuruderuzOdov;
 using AppCore::FightCoreHelper;
 using Models::GameType;
+
+namespace {
+
+/// Far more offers than a run holds cards for. Content can grant billions of levels at once, and a
+/// draw for each of them would never end.
+constexpr int MaxQueuedDraws = 1000;
+
+} // namespace
 
 void RunOptions::DescribeFields(FieldTable<RunOptions>& fields) {
     WALLKEEP_FIELD(fields, MapName);
@@ -91,8 +101,15 @@ void RunDriver::CreateLogic() {
 
     _logic->GetExpUpgradeController().OnLevelChanged +=
         [this](IExpUpgradeController&, int oldLevel, int newLevel, const DrawCardParam& param) {
-            _logic->GetCardLotteryMachine().AddDraw(newLevel - oldLevel, param);
+            QueueDraws(std::int64_t{newLevel} - oldLevel, param);
         };
+}
+
+/// One draw for each level gained, while fewer than the bound wait, and none for a level lost.
+void RunDriver::QueueDraws(std::int64_t levelsGained, const DrawCardParam& param) {
+    CardLotteryMachine& lottery = _logic->GetCardLotteryMachine();
+    const std::int64_t room = std::max(0, MaxQueuedDraws - lottery.GetRemainDraws());
+    lottery.AddDraw(static_cast<int>(std::clamp<std::int64_t>(levelsGained, 0, room)), param);
 }
 
 void RunDriver::AddPlayer() {

@@ -90,6 +90,7 @@ public:
 private:
     void BuildField();
     void CreateLogic();
+    void QueueDraws(std::int64_t levelsGained, const DuruderuzOdov::DrawCardParam& param);
     void End();
 
     void Discard();

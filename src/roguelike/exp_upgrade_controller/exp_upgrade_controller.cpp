@@ -18,8 +18,9 @@ void IExpUpgradeController::SetLevel(int value, DrawCardParam drawCardParam) {
     }
 }
 
+/// Levels that cards and content grant can be huge: the sum stops at the ends of the range.
 void IExpUpgradeController::AddLevels(int levels, const DrawCardParam& drawCardParam) {
-    SetLevel(WrappingAdd(_level, levels), drawCardParam);
+    SetLevel(SaturatingAdd(_level, levels), drawCardParam);
 }
 
 } // namespace Wallkeep::DuruderuzOdov

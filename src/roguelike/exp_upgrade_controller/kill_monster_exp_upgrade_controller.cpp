@@ -1,6 +1,8 @@
 #include "roguelike/exp_upgrade_controller/kill_monster_exp_upgrade_controller.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "base/numerics.h"
 #include "common/timers/timer_factory.h"
@@ -64,12 +66,16 @@ void KillMonsterExpUpgradeController::BuildCurve(double totalScore, int timeLimi
 }
 
 /// The whole part of `levels` buys whole levels from the first on, and the rest a share of the
-/// next.
+/// next. A count past the range buys as many whole levels as an int counts, and no share.
 double KillMonsterExpUpgradeController::CalcInitialExp(float levels) const {
-    const int wholeLevels = std::max(0, TruncateToInt(levels));
+    constexpr int MostLevels = std::numeric_limits<int>::max();
+    const int wholeLevels = std::max(0, SaturatingTruncateTo<int>(levels));
     double exp = 0.0;
-    for (int level = 1; level <= wholeLevels; ++level) {
-        exp += GetUpgradeExp(level);
+    for (std::int64_t level = 1; level <= wholeLevels; ++level) {
+        exp += GetUpgradeExp(static_cast<int>(level));
+    }
+    if (wholeLevels == MostLevels) {
+        return exp;
     }
     return exp + GetUpgradeExp(wholeLevels + 1) * (levels - static_cast<float>(wholeLevels));
 }
@@ -112,7 +118,7 @@ void KillMonsterExpUpgradeController::CheckUpgrade() {
     while (IsLevelUpDue()) {
         _currentExp -= _upgradeExp;
         if (!TrySkipLevelUp()) {
-            ++_killLevel;
+            _killLevel = SaturatingAdd(_killLevel, 1);
             LevelUp();
             UpdateUpgradeExp();
         }

@@ -7,11 +7,11 @@ namespace Wallkeep::DuruderuzOdov {
 void NaturalExpUpgradeController::FastUpgrade(int levels, const DrawCardParam& drawCardParam,
                                               int skipUpgradeLevels) {
     AddLevels(levels, drawCardParam);
-    _skipUpgradeLevels = WrappingAdd(_skipUpgradeLevels, skipUpgradeLevels);
+    _skipUpgradeLevels = SaturatingAdd(_skipUpgradeLevels, skipUpgradeLevels);
 }
 
 void NaturalExpUpgradeController::AddNextUpradeExtraLevels(int levels) {
-    _nextUpgradeExtraLevels = WrappingAdd(_nextUpgradeExtraLevels, levels);
+    _nextUpgradeExtraLevels = SaturatingAdd(_nextUpgradeExtraLevels, levels);
 }
 
 bool NaturalExpUpgradeController::TrySkipLevelUp() {

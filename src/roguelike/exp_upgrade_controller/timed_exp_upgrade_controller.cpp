@@ -1,7 +1,8 @@
 #include "roguelike/exp_upgrade_controller/timed_exp_upgrade_controller.h"
 
+#include <cstdint>
+
 #include "base/checks.h"
-#include "base/numerics.h"
 #include "common/core/logger.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
 #include "roguelike/game_logic/game_time_clock.h"
@@ -10,7 +11,8 @@ namespace Wallkeep::DuruderuzOdov {
 
 void TimedExpUpgradeController::Init(GameTimeClock& gameTimeClock) {
     _gameTimeClock = &gameTimeClock;
-    _upgradeIntervalMs = WrappingMultiply(LoadDrawCardMisc()->DrawCardIntervalSecond, 1000);
+    // In 64 bits, where any interval of whole seconds fits.
+    _upgradeIntervalMs = std::int64_t{LoadDrawCardMisc()->DrawCardIntervalSecond} * 1000;
     _ticks = gameTimeClock.OnTick.Subscribe(Bind<&TimedExpUpgradeController::OnTick>(this));
 }
 

@@ -30,7 +30,7 @@ SinglePlayerGameLogicBase::Rules DeadmanGameLogic::ReadRules(int /*winningStreak
 
 void DeadmanGameLogic::AddFightingStates() {
     // The first draw comes with the level that the run starts at.
-    const int furtherDraws = WrappingSubtract(GetLevelConfig().DrawSkillCardCount, 1);
+    const int furtherDraws = SaturatingSubtract(GetLevelConfig().DrawSkillCardCount, 1);
     AddState<StartGameState>(*this, DeadmanGameLogicStateId::FightingStateId, furtherDraws);
     AddState<FightingState>(*this, DeadmanGameLogicStateId::FightingStateId);
 }

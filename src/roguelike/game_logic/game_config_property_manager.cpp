@@ -247,16 +247,18 @@ float GameConfigPropertyManager::Evaluate(EffectType type, std::string_view name
     return _gameEffectsManager.Evaluate(type, name, baseValue, checkName);
 }
 
+// The weights below come from content and effects: past the 32-bit range they take the end they
+// passed.
 int GameConfigPropertyManager::GetIntensifyCardPoolBaseWeight() const {
-    return RoundToInt(_intensifyCardPoolBaseWeight.GetValue());
+    return SaturatingRoundTo(_intensifyCardPoolBaseWeight.GetValue());
 }
 
 int GameConfigPropertyManager::GetIntensifyCardPoolWeightGrowth() const {
-    return RoundToInt(_intensifyCardPoolWeightGrowth.GetValue());
+    return SaturatingRoundTo(_intensifyCardPoolWeightGrowth.GetValue());
 }
 
 int GameConfigPropertyManager::GetDrawDoubleCardWeight() const {
-    return RoundToInt(_drawDoubleCardWeight.GetValue());
+    return SaturatingRoundTo(_drawDoubleCardWeight.GetValue());
 }
 
 const DrawCardWeightMisc& GameConfigPropertyManager::GetMisc() const {
@@ -270,10 +272,10 @@ QualityWeights GameConfigPropertyManager::GetCardQualityWeight(
         int weight = baseWeight;
         if (const auto type = GetWeightEffectType(quality)) {
             const float bonus = Evaluate(*type, {}, static_cast<float>(weight), false);
-            weight = WrappingAdd(weight, RoundToInt(bonus));
+            weight = SaturatingAdd(weight, SaturatingRoundTo(bonus));
         }
         if (const auto multiple = multiples.find(quality); multiple != multiples.end()) {
-            weight = RoundToInt((multiple->second + 1.0) * weight);
+            weight = SaturatingRoundTo((multiple->second + 1.0) * weight);
         }
         weights.try_emplace(quality, weight);
     }
@@ -282,7 +284,7 @@ QualityWeights GameConfigPropertyManager::GetCardQualityWeight(
 
 int GameConfigPropertyManager::GetAPoolWeight(const PetHeroManager& petHeroManager) const {
     const int bonus = petHeroManager.GetAPoolWeightEffect(GetIntensifyCardPoolWeightGrowth());
-    return std::min(WrappingAdd(GetIntensifyCardPoolBaseWeight(), bonus),
+    return std::min(SaturatingAdd(GetIntensifyCardPoolBaseWeight(), bonus),
                     GetIntensifyCardPoolMaxWeight());
 }
 

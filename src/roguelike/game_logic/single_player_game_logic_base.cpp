@@ -276,7 +276,7 @@ void SinglePlayerGameLogicBase::PostChangeState(int stateId) {
 
 void SinglePlayerGameLogicBase::GrantInitialLevels() {
     const float levels = _config->Evaluate(EffectType::ExtraInitialLevel, {}, 0.0f, false);
-    _expUpgradeController->FastUpgrade(RoundToInt(levels), DrawCardParam::ForLevelUp(), 0);
+    _expUpgradeController->FastUpgrade(SaturatingRoundTo(levels), DrawCardParam::ForLevelUp(), 0);
 }
 
 void SinglePlayerGameLogicBase::Settle(bool isEscape) {

@@ -35,7 +35,7 @@ float CardBase::GetFloat(std::string_view name) const {
 }
 
 int CardBase::GetRounded(std::string_view name) const {
-    return RoundToInt(GetFloat(name));
+    return SaturatingRoundTo(GetFloat(name));
 }
 
 void CardBase::FastUpgrade(int levels) const {

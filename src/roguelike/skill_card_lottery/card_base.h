@@ -43,7 +43,8 @@ protected:
     ISinglePlayerGameLogic& GetGameLogic() const;
     ISinglePlayerGameLogic* TryGetGameLogic() const;
 
-    // The level's float parameter of that name, or 0. The second rounds half to even.
+    // The level's float parameter of that name, or 0. The second rounds half to even, and a value
+    // past the 32-bit range takes the end it passed: these are levels, counts and weights.
     float GetFloat(std::string_view name) const;
     int GetRounded(std::string_view name) const;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/finally.h"
+#include "base/numerics.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "models/chapters/level_config.h"
@@ -86,7 +87,7 @@ void CardLotteryMachine::DrawForLevel(PrizeList& prizes, DrawCardParam& param, b
     }
     const int laterDraws = GetRemainDraws() - 1;
     const int level =
-        WrappingSubtract(GetGameLogic().GetExpUpgradeController().GetLevel(), laterDraws);
+        SaturatingSubtract(GetGameLogic().GetExpUpgradeController().GetLevel(), laterDraws);
     _eventCardGuarantee.Update(_guaranteeEventConfig, level);
 
     param.includeEvent = param.includeEvent && drawEvent;
@@ -144,7 +145,7 @@ void CardLotteryMachine::InternalDraw(PrizeList& prizes, const DrawCardParam& dr
 
     const bool reservesPlace = rolls.Derivative || rolls.Event;
     AppendSkillPrizes(prizes, enableCrashIntensifyCardPool,
-                      WrappingSubtract(maxCount, reservesPlace ? 1 : 0));
+                      SaturatingSubtract(maxCount, reservesPlace ? 1 : 0));
     if (auto special = DrawSpecialPrize(rolls, prizes, drawParam.drawSkillCardFilters)) {
         const int count = static_cast<int>(prizes.size());
         const int index = count == 0 ? 0 : LogicRandom::Instance().Next(0, count + 1);
@@ -287,25 +288,27 @@ void CardLotteryMachine::DrawAndUseWeapenBaseCard(FightingPlayer& player) {
     }
 }
 
+// Refreshes are counts that cards, curios and content grant: their sums stop at the ends of the
+// range.
 int CardLotteryMachine::GetTotalRefreshCount() const {
-    return WrappingAdd(GetFreeRefreshCount(), _privilegeRefreshCount);
+    return SaturatingAdd(GetFreeRefreshCount(), _privilegeRefreshCount);
 }
 
 int CardLotteryMachine::GetFreeRefreshCount() const {
-    return WrappingAdd(_normalRefreshCount, _addNextDrawRefreshCount);
+    return SaturatingAdd(_normalRefreshCount, _addNextDrawRefreshCount);
 }
 
 void CardLotteryMachine::AddNextDrawRefreshCount(int count) {
     _clearNextDrawRefreshCount = false;
-    _addNextDrawRefreshCount = WrappingAdd(_addNextDrawRefreshCount, count);
+    _addNextDrawRefreshCount = SaturatingAdd(_addNextDrawRefreshCount, count);
 }
 
 void CardLotteryMachine::AddNormalRefreshCount(int count) {
-    _normalRefreshCount = WrappingAdd(_normalRefreshCount, count);
+    _normalRefreshCount = SaturatingAdd(_normalRefreshCount, count);
 }
 
 void CardLotteryMachine::AddPrivilegeRefreshCount(int count) {
-    _privilegeRefreshCount = WrappingAdd(_privilegeRefreshCount, count);
+    _privilegeRefreshCount = SaturatingAdd(_privilegeRefreshCount, count);
 }
 
 void CardLotteryMachine::AddNextDrawQualityWeightRateEffect(

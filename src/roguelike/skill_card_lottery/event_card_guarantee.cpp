@@ -1,5 +1,6 @@
 #include "roguelike/skill_card_lottery/event_card_guarantee.h"
 
+#include <cstdint>
 #include <map>
 
 #include "base/numerics.h"
@@ -29,7 +30,7 @@ std::shared_ptr<const LevelEventCardGuarantee> FindGuarantee(const std::string& 
 } // namespace
 
 void EventCardGuarantee::AddSpecificLevelOffset(int offset) {
-    _specificLevelOffset = WrappingAdd(_specificLevelOffset, offset);
+    _specificLevelOffset = SaturatingAdd(_specificLevelOffset, offset);
 }
 
 void EventCardGuarantee::Update(const Models::ILevelGuaranteeEventConfig* guaranteeEventConfig,
@@ -43,8 +44,9 @@ void EventCardGuarantee::Update(const Models::ILevelGuaranteeEventConfig* guaran
             continue;
         }
         const auto guarantee = FindGuarantee(name);
-        if (guarantee &&
-            currentLevel == WrappingAdd(guarantee->SpecificLevel, _specificLevelOffset)) {
+        // In 64 bits, so that a level past the range is one that no run reaches.
+        if (guarantee && std::int64_t{currentLevel} ==
+                             std::int64_t{guarantee->SpecificLevel} + _specificLevelOffset) {
             _name = name;
             _effectsManager.AddEffects(guarantee->GameEffects);
             return;

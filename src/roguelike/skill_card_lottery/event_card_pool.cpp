@@ -1,8 +1,8 @@
 #include "roguelike/skill_card_lottery/event_card_pool.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
+
+#include "base/numerics.h"
 
 #include "common/defines/define_manager.h"
 #include "fight_core/definitions/skill_card_level_define.h"
@@ -56,13 +56,12 @@ void EventCardPool::AddCandidates(ISinglePlayerGameLogic& gameLogic, CardSpan ot
             continue;
         }
         const auto base = static_cast<float>(card.GetBaseWeight());
-        const int weight =
-            RoundToInt(base + config.Evaluate(EffectType::SkillCardWeight, name, base, true));
+        // As in the skill pools: a weight past the range takes the largest one, and the total
+        // stays a 32-bit weight that a draw can cover.
+        const int weight = SaturatingRoundTo(
+            base + config.Evaluate(EffectType::SkillCardWeight, name, base, true));
         if (weight > 0) {
-            // As in the skill pools: the total stays a 32-bit weight that a draw can cover.
-            const int room =
-                std::numeric_limits<int>::max() - _cardsProbabilitySelector.GetTotalPercent();
-            _cardsProbabilitySelector.Add(source, std::min(weight, room));
+            _cardsProbabilitySelector.AddCapped(source, weight);
         }
     }
 }

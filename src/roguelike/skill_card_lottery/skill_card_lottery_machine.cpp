@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "base/numerics.h"
 #include "base/text.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "models/player/player.h"
@@ -168,10 +169,12 @@ SkillCardPool* SkillCardLotteryMachine::ChoosePool(const GameConfigPropertyManag
     }
     const bool canLearnMore = petHeroManager.GetAllPetsSkillCardItemCount() <
                               petHeroManager.GetAllPetsMaxSkillCardItemCount();
+    // Both weights come from content: what pool "B" has left past the range is the largest
+    // weight, and the two together stay within one draw's range.
     const int baseWeight =
-        WrappingSubtract(gameConfig.GetABCardPoolsTotalWeight(), intensifyWeight);
+        SaturatingSubtract(gameConfig.GetABCardPoolsTotalWeight(), intensifyWeight);
     if (baseWeight > 0 && canLearnMore && !_baseSkillCardPool.IsEmpty()) {
-        _cardPoolsProbabilitySelector.Add(&_baseSkillCardPool, baseWeight);
+        _cardPoolsProbabilitySelector.AddCapped(&_baseSkillCardPool, baseWeight);
     }
     // A single pool still takes its random number.
     return _cardPoolsProbabilitySelector.GetCount() > 0

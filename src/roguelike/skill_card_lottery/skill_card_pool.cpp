@@ -1,8 +1,8 @@
 #include "roguelike/skill_card_lottery/skill_card_pool.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
+
+#include "base/numerics.h"
 
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/skill_card_lottery/card_filters.h"
@@ -11,7 +11,8 @@
 namespace Wallkeep::DuruderuzOdov {
 namespace {
 
-/// The order of these float operations decides the rounding, and with it the draws.
+/// The order of these float operations decides the rounding, and with it the draws. A weight past
+/// the 32-bit range takes the largest one, which the pool's cap on its total then cuts.
 int GetWeight(const SkillCardBase& card, int copies, float qualityWeight,
               const GameConfigPropertyManager& config) {
     const SkillCardDefine& define = card.GetDefine();
@@ -26,7 +27,7 @@ int GetWeight(const SkillCardBase& card, int copies, float qualityWeight,
     const float factor = entry == factors.end() ? 1.0f : entry->second.Factor;
 
     const float ofAllCopies = (crashBonus + nameBonus + qualityWeight) * static_cast<float>(copies);
-    return RoundToInt(factor * (define.WeightFactor * ofAllCopies));
+    return SaturatingRoundTo(factor * (define.WeightFactor * ofAllCopies));
 }
 
 } // namespace
@@ -47,9 +48,7 @@ void SkillCardPool::Prepare(ISinglePlayerGameLogic& gameLogic,
         }
         const int weight = GetWeight(card, copies, static_cast<float>(quality->second), config);
         if (weight >= 1 && PassesAll(filters, card, gameLogic)) {
-            const int room =
-                std::numeric_limits<int>::max() - _cardsProbabilitySelector.GetTotalPercent();
-            _cardsProbabilitySelector.Add(source, std::min(weight, room));
+            _cardsProbabilitySelector.AddCapped(source, weight);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "fight_core/actors/actor.h"
 #include "roguelike/exp_upgrade_controller/granted_exp_upgrade_controllers.h"
 #include "roguelike/exp_upgrade_controller/timed_exp_upgrade_controller.h"
@@ -170,6 +172,40 @@ TEST_F(ExpUpgradeControllerTest, ATimedIntervalOfZeroGivesNoNaturalLevel) {
     levels.Start();
     clock.OnTick(clock, 33);
     EXPECT_EQ(levels.GetLevel(), 1);
+}
+
+TEST_F(ExpUpgradeControllerTest, LevelSumsStopAtTheEndsOfTheRange) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    DeadmanExpUpgradeController deadman;
+    Listen(deadman);
+    deadman.Start();
+    deadman.FastUpgrade(Most, {}, 0);
+    deadman.FastUpgrade(1, {}, 0);
+    deadman.FastUpgrade(Least, {}, 0);
+    deadman.FastUpgrade(Least, {}, 0);
+    deadman.FastUpgrade(-1, {}, 0);
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal", "1>2147483647 plain",
+                                         "2147483647>-1 plain", "-1>-2147483648 plain"));
+
+    IExpUpgradeController& levels = Start();
+    levels.AddNextUpradeExtraLevels(Most);
+    levels.AddNextUpradeExtraLevels(1);
+    Kill(20);
+    Wait();
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "1>2147483647", "normal"));
+}
+
+TEST_F(ExpUpgradeControllerTest, ATimedIntervalKeepsItsMillisecondsPastTheRange) {
+    Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 3000000})");
+    GameTimeClock& clock = CreateRun().GetTimeClock();
+    TimedExpUpgradeController levels;
+    levels.Init(clock);
+    levels.Start();
+    clock.OnTick(clock, 2'999'999'999);
+    EXPECT_EQ(levels.GetLevel(), 1);
+    clock.OnTick(clock, 1);
+    EXPECT_EQ(levels.GetLevel(), 2);
 }
 
 TEST_F(ExpUpgradeControllerTest, GrantedLevelsRefuseWhatConcernsNaturalOnes) {

@@ -1,5 +1,7 @@
 #include "roguelike/game_logic/game_config_property_manager.h"
 
+#include <limits>
+
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "roguelike/models/fighting_player.h"
@@ -138,6 +140,24 @@ TEST_F(GameConfigTest, CardWeightsFollowTheTuningTheEffectsAndTheLevel) {
     EXPECT_EQ(config.GetSkillCardsWeightFactors().at("Base1").Factor, 2.0f);
     EXPECT_EQ(config.GetFightingTimeEffectName(10), "Early");
     EXPECT_EQ(config.GetFightingTimeEffectName(20), "");
+}
+
+TEST_F(GameConfigTest, WeightsPastTheRangeTakeTheLargestValue) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Patch("DrawSkillCardMisc.json", R"({"IntensifyCardPoolMaxWeight": 2147483647})");
+    StartRun();
+    GameConfigPropertyManager& config = GetConfig();
+    for (const EffectType type : {EffectType::APoolBaseWeight, EffectType::DrawDoubleWeight,
+                                  EffectType::PurpleSkillCardWeight}) {
+        config.AddEffect({.Type = type, .Value = 3e9f});
+    }
+
+    EXPECT_EQ(config.GetIntensifyCardPoolBaseWeight(), Most);
+    EXPECT_EQ(config.GetAPoolWeight(GetPlayer().GetPetHeroManager()), Most);
+    EXPECT_EQ(config.GetDrawDoubleCardWeight(), Most);
+    EXPECT_THAT(config.GetCardQualityWeight({{Quality::Blue, 1e10}}),
+                ElementsAre(Pair(Quality::Blue, Most), Pair(Quality::Purple, Most),
+                            Pair(Quality::Golden, 20)));
 }
 
 TEST_F(GameConfigTest, MissingTuningFailsTheRun) {

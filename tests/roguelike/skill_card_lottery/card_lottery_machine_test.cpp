@@ -1,8 +1,12 @@
+#include <limits>
+
 #include "common/pools/object_pool.h"
 #include "common/serialization/message_serializer.h"
 #include "fight_core/definitions/draw_param_modifier_define.h"
+#include "models/chapters/level_config.h"
 #include "roguelike/frame_data/frame_data_manager.h"
 #include "roguelike/skill_card_lottery/card_filters.h"
+#include "roguelike/skill_card_lottery/event_card_guarantee.h"
 #include "tests/roguelike/skill_card_lottery/card_test.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -314,6 +318,23 @@ TEST_F(CardLotteryTest, AGuaranteeNeedsItsHolderAndOutlastsAnOfferWithoutItsCard
     EXPECT_THAT(GetServer().Guarantees, SizeIs(1));
     GetLottery().Refresh(GetPlayer(), Offer, true, false);
     EXPECT_THAT(GetOfferNames(), Not(Contains("Common")));
+}
+
+TEST_F(CardLotteryTest, AGuaranteesLevelPastTheRangeIsNoLevelOfTheRun) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    AddGuarantee(Most, "*");
+    StartRun();
+    GetServer().Guarantees = {"Promise"};
+    Models::ILevelGuaranteeEventConfig config;
+    config.GuaranteeEventCardNames = {"Promise"};
+    EventCardGuarantee guarantee;
+    guarantee.Update(&config, Most);
+    EXPECT_TRUE(guarantee.IsActive());
+
+    guarantee.Clean();
+    guarantee.AddSpecificLevelOffset(1);
+    guarantee.Update(&config, std::numeric_limits<int>::min());
+    EXPECT_FALSE(guarantee.IsActive());
 }
 
 TEST_F(CardLotteryTest, ADrawThatFailsStaysQueuedAndEndsItsGuarantee) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "fight_core/actors/actor.h"
@@ -191,6 +192,8 @@ TEST_F(EventCardTest, AnOwnFilterDecidesWhetherTheCardIsOffered) {
         {"ExchangeSkill", "ExclusiveMinLevel", 2, 1},
         {"LimitDrawSkillMaxLevel", "MaxLevel", 1, 2},
         {"StopAttackToEarnLevel", "GameDurationSeconds", -1, 0},
+        {"LimitDrawSkillMaxLevel", "MaxLevel", 1, 3e9f},
+        {"StopAttackToEarnLevel", "GameDurationSeconds", -1, 3e9f},
     };
     PatchLevels(R"({"EventLotteryProbability": 1})");
     for (const Case& test : cases) {
@@ -223,6 +226,48 @@ TEST_F(EventCardTest, HugeEventWeightsDoNotOverflowThePool) {
     for (int draw = 0; draw < 3; ++draw) {
         EXPECT_THAT(DrawLevel(), Contains(AnyOf("Huge", "Vast")));
     }
+    EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+TEST_F(EventCardTest, TheLargestEventWeightIsOffered) {
+    // As a float it is 2^31, one past the range.
+    AddEvent("Most", "Stone", "{}", std::numeric_limits<int>::max());
+    PatchLevels(R"({"EventLotteryProbability": 1})");
+    StartRun();
+    EXPECT_THAT(DrawLevel(), Contains("Most"));
+}
+
+TEST_F(EventCardTest, NumbersPastTheRangeTakeTheLargestValue) {
+    struct Case {
+        const char* Kind;
+        std::string Level;
+        Facts Changes;
+    };
+    // The sample's driver queues no more than a thousand draws.
+    const Case cases[] = {
+        {"UpgradeInAdvance", MakeLevel({{"Levels", 3e9f}}), {{"draws", "1000"}}},
+        {"Bom", MakeLevel({{"Multiple", 0}, {"Levels", 3e9f}}), {{"draws", "1000"}}},
+        {"BloodExchangeLevel",
+         MakeLevel({{"Levels", 3e9f}, {"BloodPercent", 0}}),
+         {{"draws", "1000"}}},
+        {"IncreaseNextDrawRefreshCount",
+         MakeLevel({{"Count", 3e9f}}),
+         {{"refreshes", "2147483647"}}},
+        {"AddDerivativeCard",
+         MakeLevel({{"Weight", 3e9f}, {"Count", 3e9f}}),
+         {{"derivatives", "Heir*2147483647"}}},
+    };
+    PatchLevels(R"({"DerivativeLotteryProbability": 1})");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Kind);
+        StartWith(test.Kind, test.Level);
+
+        const int levelBefore = GetLevels().GetLevel();
+        EXPECT_EQ(Apply(), test.Changes);
+        EXPECT_EQ(GetLevels().GetLevel(),
+                  test.Changes.contains("draws") ? std::numeric_limits<int>::max() : levelBefore);
+    }
+    EXPECT_THAT(DrawLevel(), Contains("Heir"));
     EXPECT_THAT(GetErrors(), IsEmpty());
 }
 

@@ -123,6 +123,12 @@ TEST_F(SkillCardLotteryTest, APoolIsClosedByItsWeightOrByFullHeroes) {
     StartRun();
     GetConfig().AddEffect({.Type = EffectType::APoolBaseWeight, .Value = 10});
     EXPECT_THAT(DrawEverything(), ElementsAre("Plus0"));
+
+    // What the total leaves pool "B" past the range is the largest weight.
+    Patch("DrawSkillCardMisc.json", R"({"ABCardPoolsTotalWeight": 2147483647})");
+    StartRun();
+    GetConfig().AddEffect({.Type = EffectType::APoolBaseWeight, .Value = -100});
+    EXPECT_THAT(DrawEverything(), ElementsAre("Base1", "Base2", "Base3", "Base4", "Base5"));
 }
 
 TEST_F(SkillCardLotteryTest, AWeightIsScaledThenRoundedHalfToEven) {
@@ -138,6 +144,7 @@ TEST_F(SkillCardLotteryTest, AWeightIsScaledThenRoundedHalfToEven) {
         {R"({"WeightFactor": 0.03125, "MaxQuantity": 1})", -4, 1, false},
         {R"({"WeightFactor": 0.03125, "MaxQuantity": 2})", -4, 1, true},
         {R"({"WeightFactor": 0.03125, "MaxQuantity": 2})", -4, 0.5f, false},
+        {R"({"WeightFactor": 3e9, "MaxQuantity": 1})", 0, 1, true},
         {R"({"WeightFactor": 1, "QualityType": 7})", 100, 1, false},
     };
     PatchCards(R"({"Plus0": {"QualityType": "Golden"}})");

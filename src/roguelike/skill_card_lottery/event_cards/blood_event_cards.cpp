@@ -38,8 +38,8 @@ class BetBloodForLevelEventCard final : public EventCardBase {
 class BloodExchangeLevelEventCard final : public EventCardBase {
 public:
     std::string GetIntroduction() const override {
-        return Format(EventCardBase::GetIntroduction(), RoundToInt(GetLostPercent() * 100.0f),
-                      GetUpgradeLevels());
+        return Format(EventCardBase::GetIntroduction(),
+                      SaturatingRoundTo(GetLostPercent() * 100.0f), GetUpgradeLevels());
     }
 
 private:
@@ -55,7 +55,7 @@ private:
 
     int GetUpgradeLevels() const {
         const auto levels = static_cast<float>(GetRounded("Levels"));
-        return RoundToInt(levels + Evaluate(EffectType::ExtraLevel, levels));
+        return SaturatingRoundTo(levels + Evaluate(EffectType::ExtraLevel, levels));
     }
 
     /// What the run's effects on this card add to `baseValue`.

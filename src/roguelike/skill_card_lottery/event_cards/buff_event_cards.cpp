@@ -1,3 +1,4 @@
+#include "base/numerics.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
@@ -60,7 +61,9 @@ class DoubleAwardsAfterWinEventCard final : public EventCardBase {
 class FastThinkEventCard final : public EventCardBase {
     void DoApply(FightingPlayer& player, const PrizeList&) override {
         AddBuffsToHeroes(player);
-        GetLottery().SetChooseCardTimeLimit(GetRounded("ChooseCardTimeLimit"));
+        // A duration, unlike the card's other numbers: past the range it reads as no limit, as a
+        // timer's does.
+        GetLottery().SetChooseCardTimeLimit(RoundToInt(GetFloat("ChooseCardTimeLimit")));
     }
 };
 

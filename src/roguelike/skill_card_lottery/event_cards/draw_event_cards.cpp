@@ -1,3 +1,4 @@
+#include "base/numerics.h"
 #include "base/text.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
@@ -42,7 +43,7 @@ class BomEventCard final : public EventCardBase {
         const SkillCardLevelDefine& level = GetCardLevelDefine();
         GetLottery().AddNextDrawQualityWeightRateEffect(
             ParseQuality(GetValueAt(level.StringParams, 0)), GetValueAt(level.FloatParams, 0));
-        FastUpgrade(RoundToInt(GetValueAt(level.FloatParams, 1)));
+        FastUpgrade(SaturatingRoundTo(GetValueAt(level.FloatParams, 1)));
     }
 };
 

@@ -69,7 +69,7 @@ class UpgradeInAdvanceEventCard final : public EventCardBase {
     void DoApply(FightingPlayer&, const PrizeList&) override {
         const int levels = GetRounded("Levels");
         GetGameLogic().GetExpUpgradeController().FastUpgrade(levels, DrawCardParam::ForLevelUp(),
-                                                             WrappingSubtract(levels, 1));
+                                                             SaturatingSubtract(levels, 1));
     }
 };
 
