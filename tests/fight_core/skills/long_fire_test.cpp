@@ -294,7 +294,7 @@ TEST_F(LongFireTest, TheOwnersAttributesAddShotsVolleysAngleAndPause) {
 
 TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
     SpawnWolf(0, 5);
-    // 65536 shots in each of 65536 volleys: the product is 2 to the 32nd.
+    // 65536 shots in each of 65536 volleys: 2 to the 32nd in all, more than an int counts.
     Cast("ForwardDart",
          R"("DartCount": 65536, "DartRepeatCount": 65535, "DartShotInterval": 0.033)");
     Step(3);
