@@ -57,7 +57,7 @@ void SpendCharge(Buff& shield, int& times, float& blood) {
     }
 }
 
-/// Stops `Delta` hits on its carrier.
+/// Stops `Delta` hits on its carrier, or as many as an int counts when `Delta` is more.
 class ShieldBuff final : public AbsorbingBuff {
 public:
     void Filter(Actor&, Actor&, float& blood, DamageType, DamageSource&) override {
@@ -66,7 +66,7 @@ public:
 
 protected:
     void DoAdded() override {
-        _times = TruncateToInt(GetDefine().Delta);
+        _times = SaturatingTruncateTo<int>(GetDefine().Delta);
         AbsorbingBuff::DoAdded();
     }
 
@@ -83,7 +83,7 @@ public:
 
 protected:
     void DoAttach(Actor& wall) override {
-        _times = TruncateToInt(GetDefine().Delta);
+        _times = SaturatingTruncateTo<int>(GetDefine().Delta);
         wall.AddDamageByFilter(DamageFilterType::Normal, *this, FilterPriority);
     }
 

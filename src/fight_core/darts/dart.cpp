@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/numerics.h"
 #include "base/small_vector.h"
 #include "common/defines/define_manager.h"
 #include "common/timers/logic_time.h"
@@ -42,8 +43,8 @@ void Dart::DoInit(const DartDefine& define, Transform* parent, Actor& actor,
     _life = {};
     _life.StartPos = startPos;
     _life.Order = order;
-    _life.MaxHitTimes =
-        WrappingAdd(define.HitTimes, TruncateToInt(GetCharacterValue(CharacterType::DartHitTimes)));
+    _life.MaxHitTimes = SaturatingAdd(
+        define.HitTimes, SaturatingTruncateTo<int>(GetCharacterValue(CharacterType::DartHitTimes)));
     InitRadius();
     UpdateDurations();
     PlaceNode();

@@ -99,6 +99,8 @@ TEST_F(DamageBuffsTest, ShieldsAndCapsAbsorbHits) {
         {"BloodShieldBuff", R"("Delta": 30)", {0, 130, 250}, true},
         {"ShieldBuff", R"("Delta": 2.9)", {0, 0, 250}, true},
         {"ShieldBuff", R"("Delta": 0.9)", {30, 130, 250}, false},
+        // More charges than an int holds.
+        {"ShieldBuff", R"("Delta": 1e10)", {0, 0, 0}, false},
         {"LimitMaxDamageBuff", R"("Delta": 0.1, "IsDeltaFactor": true)", {30, 100, 100}, false},
         {"InvincibleBuff", "", {0, 0, 0}, false},
         {"PhysicalImmunityBuff", "", {0, 0, 0}, false},
@@ -111,6 +113,13 @@ TEST_F(DamageBuffsTest, ShieldsAndCapsAbsorbHits) {
             << kind << fields;
         EXPECT_EQ(!buff, isUsedUp) << kind << fields;
     }
+}
+
+TEST_F(DamageBuffsTest, AWallShieldWithMoreChargesThanAnIntHoldsStopsEveryHit) {
+    Actor& wall = BuildWall();
+    const auto shield = Give(*Hero, "CityWallShieldBuff", R"("Delta": 1e10)");
+    EXPECT_EQ((std::vector{Hit(wall, 10), Hit(wall, 1000)}), (std::vector{0.0f, 0.0f}));
+    EXPECT_TRUE(shield);
 }
 
 TEST_F(DamageBuffsTest, ADodgeDrawsOnlyForMatchingSkillsAndFires) {

@@ -1,5 +1,6 @@
 #include "tests/fight_core/darts/dart_test.h"
 
+#include <limits>
 #include <vector>
 
 namespace Wallkeep::AppCore {
@@ -40,6 +41,14 @@ TEST_F(DartTest, FinishesByArrivalTimeOrLeavingTheArea) {
         EXPECT_EQ(StepToEnd(dart), frames) << fields;
         dart.Destroy();
     }
+}
+
+TEST_F(DartTest, AHitBudgetPastTheIntRangeIsTheLargestOne) {
+    // Without a budget the dart would end where it arrives, in 4 frames.
+    SetAttribute(CharacterType::DartHitTimes, 1e10f);
+    const Dart& dart = Launch(Flying + R"("Duration": 0)", {}, {0, 0, 1});
+    EXPECT_EQ(dart.GetMaxHitTimes(), std::numeric_limits<int>::max());
+    EXPECT_EQ(StepToEnd(dart), 200);
 }
 
 TEST_F(DartTest, AnnouncesItsFinishOnlyWhenItEndsByItself) {

@@ -292,6 +292,26 @@ TEST_F(LongFireTest, TheOwnersAttributesAddShotsVolleysAngleAndPause) {
     EXPECT_THAT(Shots, SizeIs(4));
 }
 
+TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
+    SpawnWolf(0, 5);
+    // 65536 shots in each of 65536 volleys: 2 to the 32nd in all, more than an int counts.
+    Cast("ForwardDart",
+         R"("DartCount": 65536, "DartRepeatCount": 65535, "DartShotInterval": 0.033)");
+    Step(3);
+    EXPECT_THAT(ShotFrames, ElementsAre(0, 1, 2, 3));
+
+    const std::string pacedVolleys = R"("DartRepeatInterval": 0.066, )";
+    Boost(CharacterType::RepeatCount, 1e10f);
+    Cast("ForwardDart", pacedVolleys + R"("DartCount": 1)");
+    Step(4);
+    EXPECT_THAT(ShotFrames, ElementsAre(0, 2, 4));
+    EXPECT_EQ(Finishes, 0);
+
+    Boost(CharacterType::DartCount, 1e10f);
+    Cast("ForwardDart", pacedVolleys + R"("MaxDartCount": 3)");
+    EXPECT_THAT(Shots, SizeIs(3));
+}
+
 TEST_F(LongFireTest, OfTargetsAtTheSameDistanceTheFirstInTheListIsTheNearest) {
     SpawnWolf(3, 4);
     SpawnWolf(5, 0);

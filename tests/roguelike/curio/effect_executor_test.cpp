@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "fight_core/actors/actor.h"
@@ -176,7 +177,10 @@ TEST_F(EffectExecutorTest, AddsRefreshesAndMayRunOnlyOnce) {
         float RefreshCount;
         bool OnlyOnce;
         int Gained;
-    } cases[] = {{2.5f, false, 4}, {3.5f, true, 4}, {-1, false, 0}};
+    } cases[] = {{2.5f, false, 4},
+                 {3.5f, true, 4},
+                 {-1, false, 0},
+                 {1e10f, true, std::numeric_limits<int>::max()}};
     for (const auto& [count, onlyOnce, gained] : cases) {
         BeginWith("AddDrawCardRefreshCountExecutor",
                   Format(R"("FloatParams": [{{"Name": "RefreshCount", "Value": {0}}}],

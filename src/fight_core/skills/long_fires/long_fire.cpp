@@ -74,8 +74,9 @@ Vector3 LongFire::GetOwnerDirection() const {
 }
 
 int LongFire::GetDartCount() const {
-    const int bonus = TruncateToInt(GetSkill().GetCharacterValue(Models::CharacterType::DartCount));
-    return GetDefine().ClampDartCount(WrappingAdd(GetDefine().DartCount, bonus));
+    const int bonus =
+        SaturatingTruncateTo<int>(GetSkill().GetCharacterValue(Models::CharacterType::DartCount));
+    return GetDefine().ClampDartCount(SaturatingAdd(GetDefine().DartCount, bonus));
 }
 
 OwnedTimer LongFire::CreateShotTimer(std::string_view name, TimerHandler onTick) const {

@@ -28,15 +28,17 @@ void VolleyLongFire::DoDestroy() {
 
 void VolleyLongFire::DoExecute() {
     const SkillDefine& define = GetDefine();
+    // Counts past the range stop at its end, so that a huge bonus means many volleys, not none.
     const int extraRepeats =
-        TruncateToInt(GetSkill().GetCharacterValue(Models::CharacterType::RepeatCount));
+        SaturatingTruncateTo<int>(GetSkill().GetCharacterValue(Models::CharacterType::RepeatCount));
 
     _progress.TotalCount = GetDartCount();
-    _progress.TotalRepeatCount = WrappingAdd(define.DartRepeatCount, extraRepeats);
+    _progress.TotalRepeatCount = SaturatingAdd(define.DartRepeatCount, extraRepeats);
     _progress.TotalShotCount =
         define.UseTargetCountForDart
             ? static_cast<int>(GetTargets().size())
-            : WrappingMultiply(_progress.TotalCount, WrappingAdd(_progress.TotalRepeatCount, 1));
+            : SaturatingMultiply(_progress.TotalCount,
+                                 SaturatingAdd(_progress.TotalRepeatCount, 1));
     if (IsShotFinished()) {
         FireFinish();
         return;

@@ -92,7 +92,7 @@ float ActiveTriggerBase::GetFloat(std::string_view name) const {
 }
 
 int ActiveTriggerBase::GetInt(std::string_view name) const {
-    return RoundToInt(GetFloat(name));
+    return SaturatingRoundTo(GetFloat(name));
 }
 
 } // namespace Wallkeep::DuruderuzOdov

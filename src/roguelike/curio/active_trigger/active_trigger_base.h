@@ -55,6 +55,8 @@ protected:
 
     // A missing parameter reads as 0.
     float GetFloat(std::string_view name) const;
+    /// Rounded half to even. The parameters are counts, levels and amounts, so one past the range
+    /// takes the end that it passed.
     int GetInt(std::string_view name) const;
 
 private:

@@ -48,7 +48,7 @@ float EffectExecutorBase::GetFloat(std::string_view name) const {
 }
 
 int EffectExecutorBase::GetInt(std::string_view name) const {
-    return RoundToInt(GetFloat(name));
+    return SaturatingRoundTo(GetFloat(name));
 }
 
 } // namespace Wallkeep::DuruderuzOdov
