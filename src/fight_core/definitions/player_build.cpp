@@ -38,8 +38,7 @@ std::shared_ptr<const PetDefine> RequirePetDefine(const Pet& pet) {
 }
 
 const QualityLevelItem& RequireQualityRow(int qualityLevel) {
-    return Require(QualityLevelManager::Instance().GetItem(qualityLevel),
-                   "The row of the pet's quality level");
+    return QualityLevelManager::Instance().RequireRow(qualityLevel);
 }
 
 void ForeachUnlockedSticker(const Pet& pet, StickerVisitor visit) {

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/checks.h"
 
 namespace Wallkeep::Models {
+
+/// Throws `ArgumentOutOfRangeException` for a level that the table read from `fileName` lacks.
+[[noreturn]] void ThrowLevelWithoutRow(std::string_view fileName, int level, int rowCount);
 
 /// Configuration rows in which row n, counting from 1, describes level n.
 template <class Row>
@@ -21,9 +26,20 @@ public:
 
     int GetMaxLevel() const { return static_cast<int>(GetRows().size()); }
 
+    /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row.
+    const Row& RequireRow(int level) const {
+        if (const Row* row = FindRow(level)) {
+            return *row;
+        }
+        ThrowLevelWithoutRow(_fileName, level, GetMaxLevel());
+    }
+
 protected:
     /// Null, as for a missing file, leaves the table empty.
-    void SetRows(std::shared_ptr<const std::vector<Row>> rows) { _rows = std::move(rows); }
+    void SetRows(std::string_view fileName, std::shared_ptr<const std::vector<Row>> rows) {
+        _fileName = fileName;
+        _rows = std::move(rows);
+    }
     std::span<const Row> GetRows() const { return _rows ? *_rows : std::span<const Row>(); }
 
     const Row* FindRow(int level) const {
@@ -31,6 +47,8 @@ protected:
     }
 
 private:
+    /// Named by the errors: the table is the content's, and its file is the application's choice.
+    std::string _fileName;
     std::shared_ptr<const std::vector<Row>> _rows;
 };
 
@@ -38,8 +56,8 @@ private:
 template <class Row>
 class ExpLevelTable : public LevelTable<Row> {
 public:
-    /// Throws `ArgumentOutOfRangeException` for a level without a row.
-    const Row& GetItem(int level) const { return At(this->GetRows(), std::int64_t{level} - 1); }
+    /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row.
+    const Row& GetItem(int level) const { return this->RequireRow(level); }
 
     [[nodiscard]] int ClampLevel(int level) const {
         return level < this->MinLevel ? this->MinLevel : std::min(level, this->GetMaxLevel());

@@ -59,6 +59,12 @@ void DeadmanMonsterSpawnerManager::UnInit() {
 }
 
 void DeadmanMonsterSpawnerManager::Run() {
+    // As the conveyor does: without a cell width the formation's positions are not numbers.
+    if (GetColCount() <= 0 || !(SpawnArea.GetXMax() > SpawnArea.GetXMin())) {
+        Logger::Instance().LogError(
+            "The spawn area has no width or no columns, so the Deadman formation is not placed.");
+        return;
+    }
     const float cellWidth =
         (SpawnArea.GetXMax() - SpawnArea.GetXMin()) / static_cast<float>(GetColCount());
     const Vector3 origin(_fightRect.GetXMin() + cellWidth * 0.5f, 0.0f,
