@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "base/checks.h"
+#include "base/exception.h"
 
 namespace Wallkeep::Models {
 
-/// Throws `ArgumentOutOfRangeException` for a level that the table read from `fileName` lacks.
-[[noreturn]] void ThrowLevelWithoutRow(std::string_view fileName, int level, int rowCount);
+/// Tells that the table read from `fileName`, of `rowCount` rows, lacks `level`.
+std::string DescribeLevelWithoutRow(std::string_view fileName, int level, int rowCount);
 
 /// Configuration rows in which row n, counting from 1, describes level n.
 template <class Row>
@@ -26,12 +27,12 @@ public:
 
     int GetMaxLevel() const { return static_cast<int>(GetRows().size()); }
 
-    /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row.
+    /// Throws `NullReferenceException`, naming the table's file, for a level without a row.
     const Row& RequireRow(int level) const {
         if (const Row* row = FindRow(level)) {
             return *row;
         }
-        ThrowLevelWithoutRow(_fileName, level, GetMaxLevel());
+        throw NullReferenceException(DescribeLevelWithoutRow(_fileName, level, GetMaxLevel()));
     }
 
 protected:
@@ -41,6 +42,8 @@ protected:
         _rows = std::move(rows);
     }
     std::span<const Row> GetRows() const { return _rows ? *_rows : std::span<const Row>(); }
+
+    const std::string& GetFileName() const { return _fileName; }
 
     const Row* FindRow(int level) const {
         return level >= MinLevel && level <= GetMaxLevel() ? &GetRows()[level - 1] : nullptr;
@@ -57,7 +60,13 @@ template <class Row>
 class ExpLevelTable : public LevelTable<Row> {
 public:
     /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row.
-    const Row& GetItem(int level) const { return this->RequireRow(level); }
+    const Row& GetItem(int level) const {
+        if (const Row* row = this->FindRow(level)) {
+            return *row;
+        }
+        throw ArgumentOutOfRangeException(
+            DescribeLevelWithoutRow(this->GetFileName(), level, this->GetMaxLevel()));
+    }
 
     [[nodiscard]] int ClampLevel(int level) const {
         return level < this->MinLevel ? this->MinLevel : std::min(level, this->GetMaxLevel());
