@@ -31,8 +31,9 @@ struct UnusableContent {
     const char* Name;
     EditedContent::Edit Edit;
     const char* Mode;
-    /// Both must be in the error, which names the file and the field or the level.
-    const char* File;
+    /// Both must be in the error: where the content's author is to look (a file, a slot) and what
+    /// is wrong there.
+    const char* Where;
     const char* What;
 
     friend void PrintTo(const UnusableContent& content, std::ostream* out) { *out << content.Name; }
@@ -58,9 +59,9 @@ protected:
     }
 };
 
-TEST_P(UnusableContentTest, EndsInAnErrorThatNamesTheFile) {
+TEST_P(UnusableContentTest, EndsInAnErrorThatSaysWhereAndWhatIsWrong) {
     const UnusableContent& content = GetParam();
-    EXPECT_THAT(PlayAndTell(content), AllOf(HasSubstr(content.File), HasSubstr(content.What)));
+    EXPECT_THAT(PlayAndTell(content), AllOf(HasSubstr(content.Where), HasSubstr(content.What)));
 }
 
 const UnusableContent Cases[] = {
@@ -104,6 +105,10 @@ const UnusableContent Cases[] = {
      "standard",
      "QualityLevels.json",
      "level 9"},
+    {"PetOfASlotThePlayerLacks",
+     {"PetDefines.json", R"("Owl": {"Type": "Equip", "SlotIndex": 2)",
+      R"("Owl": {"Type": "Equip", "SlotIndex": 7)"},
+     "standard", "pet slot 7", "missing"},
     {"NoHeroPet",
      {"Player.json", R"({"Slot": 20, "Pet": "Fox", "QualityLevel": 2, "Level": 3},)", ""},
      "standard",

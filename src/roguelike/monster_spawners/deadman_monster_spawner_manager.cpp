@@ -59,7 +59,8 @@ void DeadmanMonsterSpawnerManager::UnInit() {
 }
 
 void DeadmanMonsterSpawnerManager::Run() {
-    // As the conveyor does: without a cell width the formation's positions are not numbers.
+    // As the conveyor does: without columns the cells would stand at positions that are not
+    // numbers, and without width all at one point.
     if (GetColCount() <= 0 || !(SpawnArea.GetXMax() > SpawnArea.GetXMin())) {
         Logger::Instance().LogError(
             "The spawn area has no width or no columns, so the Deadman formation is not placed.");
