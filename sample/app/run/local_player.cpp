@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/checks.h"
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
+#include "models/fight_consts.h"
 
 namespace Wallkeep::Sample {
 namespace {
@@ -60,6 +63,12 @@ void LocalPlayer::Load(std::string_view file) {
     Level = player.Level;
     for (const SlottedPet& pet : player.Pets) {
         AddPet(pet.Slot, pet.Pet, pet.QualityLevel, pet.Level);
+    }
+    // A run takes a pet from each of these slots.
+    for (const int slot : Models::FightConsts::PetSlotIndexes) {
+        if (!PetSlots.ContainsKey(slot)) {
+            throw KeyNotFoundException(Format("{0}: \"Pets\" has no pet in slot {1}.", file, slot));
+        }
     }
     AddRecords(SkillCardRecords, player.SkillCards);
     AddRecords(CurioRecords, player.Curios);

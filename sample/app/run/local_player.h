@@ -24,7 +24,8 @@ struct LocalPlayer : Models::IPlayer {
     StrKeySyncDictionary<Models::SkillCardRecord> SkillCardRecords;
     StrKeySyncDictionary<Models::MissionRecord> MissionRecords;
 
-    /// Adds the pets, cards and curios of a configuration file. Throws when it is missing or bad.
+    /// Adds the pets, cards and curios of a configuration file. Throws when it is missing or bad,
+    /// or leaves empty a slot from which a run takes a pet.
     void Load(std::string_view file);
 
     /// Adds a blank record to one of the dictionaries above.

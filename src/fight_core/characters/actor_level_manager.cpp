@@ -6,7 +6,7 @@
 namespace Wallkeep::AppCore {
 
 void ActorLevelManager::Start(std::string_view fileName) {
-    SetRows(ConfigManager::Instance().Get<std::vector<ActorLevelItem>>(fileName, true));
+    SetRows(fileName, ConfigManager::Instance().Get<std::vector<ActorLevelItem>>(fileName, true));
 }
 
 const ActorLevelItem& ActorLevelManager::GetItemByExp(int exp) const {

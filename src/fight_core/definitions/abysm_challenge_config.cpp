@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/checks.h"
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
 #include "fight_core/definitions/config_consts.h"
@@ -12,13 +14,20 @@ namespace Wallkeep::AppCore {
 std::shared_ptr<const AbysmChallengeConfig> AbysmChallengeConfig::GetConfig() {
     using File = std::vector<AbysmChallengeConfig>;
     const auto file = ConfigManager::Instance().Get<File>(ConfigConsts::AbyssChallenge, true);
-    return {file, &At(Require(file, ConfigConsts::AbyssChallenge), 0)};
+    if (Require(file, ConfigConsts::AbyssChallenge).empty()) {
+        throw InvalidDataException(Format("{0} has no entry.", ConfigConsts::AbyssChallenge));
+    }
+    return {file, &file->front()};
 }
 
 const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGrowth(
     int passedLevelCount) const {
     if (passedLevelCount < 1) {
-        return &At(FightingGrowths, 0);
+        if (FightingGrowths.empty()) {
+            throw ArgumentOutOfRangeException(
+                Format("{0}: \"FightingGrowths\" has no entry.", ConfigConsts::AbyssChallenge));
+        }
+        return &FightingGrowths.front();
     }
     return passedLevelCount < std::ssize(FightingGrowths) ? &FightingGrowths[passedLevelCount]
                                                           : nullptr;
@@ -27,7 +36,13 @@ const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGro
 const ClientBuffLevelLibrary* ClientBuffLevelLibrary::Find(std::string_view group) {
     using File = LogicDictionary<std::string, ClientBuffLevelLibrary>;
     constexpr std::string_view Name = ConfigConsts::ClientBuffLevelLibrary;
-    return Require(ConfigManager::Instance().Get<File>(Name, true), Name).TryGetValue(group);
+    const ClientBuffLevelLibrary* library =
+        Require(ConfigManager::Instance().Get<File>(Name, true), Name).TryGetValue(group);
+    // A group with no buffs has no name for any of its levels, so no use of it could succeed.
+    if (library && library->Buffs.empty()) {
+        throw InvalidDataException(Format("{0}: the group {1} has no \"Buffs\".", Name, group));
+    }
+    return library;
 }
 
 const std::string& ClientBuffLevelLibrary::GetBuffNameByLevel(int level) const {

@@ -26,10 +26,11 @@ struct AbysmChallengeConfig {
     /// Indexed by the number of levels passed.
     std::vector<FightingGrowth> FightingGrowths;
 
-    /// The first entry of the cached file; throws when there is none.
+    /// The first entry of the cached file; throws when there is none, naming the file.
     static std::shared_ptr<const AbysmChallengeConfig> GetConfig();
 
-    /// A count below 1 takes entry 0, which must exist. Null beyond the last entry.
+    /// A count below 1 takes entry 0, which must exist (else this throws
+    /// `ArgumentOutOfRangeException`, naming the file and the field). Null beyond the last entry.
     const FightingGrowth* GetFightingGrowth(int passedLevelCount) const;
 
     static void DescribeFields(FieldTable<AbysmChallengeConfig>& fields);
@@ -39,7 +40,8 @@ struct AbysmChallengeConfig {
 struct ClientBuffLevelLibrary {
     std::vector<std::string> Buffs;
 
-    /// A group of the cached file, which must exist and which keeps it. Null for an unknown name.
+    /// A group of the cached file, which must exist and which keeps it. Null for an unknown name;
+    /// throws `InvalidDataException`, naming the file and the group, for a group without buffs.
     static const ClientBuffLevelLibrary* Find(std::string_view group);
 
     /// Levels count from 1 and are clamped to the list, which must not be empty.

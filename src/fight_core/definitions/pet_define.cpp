@@ -12,9 +12,7 @@ namespace {
 
 float CalcAttackForce(Models::PetRarity rarity, int petLevel, int qualityLevel) {
     const Models::QualityLevelItem& quality = RequireQualityRow(qualityLevel);
-    const float growth =
-        Require(Models::PetLevelManager::Instance().GetItem(petLevel), "The row of the pet's level")
-            .BaseGrow;
+    const float growth = Models::PetLevelManager::Instance().RequireRow(petLevel).BaseGrow;
     if (rarity == Models::PetRarity::Normal) {
         return quality.BaseAttackForce + quality.QualityBase * growth;
     }

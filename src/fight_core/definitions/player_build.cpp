@@ -1,6 +1,8 @@
 #include "fight_core/definitions/player_build.h"
 
 #include "base/checks.h"
+#include "base/exception.h"
+#include "base/format.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/definitions/player_extensions.h"
 #include "models/defines/character_define.h"
@@ -38,8 +40,7 @@ std::shared_ptr<const PetDefine> RequirePetDefine(const Pet& pet) {
 }
 
 const QualityLevelItem& RequireQualityRow(int qualityLevel) {
-    return Require(QualityLevelManager::Instance().GetItem(qualityLevel),
-                   "The row of the pet's quality level");
+    return QualityLevelManager::Instance().RequireRow(qualityLevel);
 }
 
 void ForeachUnlockedSticker(const Pet& pet, StickerVisitor visit) {
@@ -54,12 +55,20 @@ void ForeachUnlockedSticker(const Pet& pet, StickerVisitor visit) {
 
 void ForeachStoneSticker(const IPlayer& player, int petSlotIndex, StickerVisitor visit) {
     const auto suit = player.GetStoneSuitItem(petSlotIndex);
-    Require(suit, "The stone suit of a pet slot").ForeachStoneIds([&](int, std::int64_t stoneId) {
+    if (!suit) {
+        throw NullReferenceException(
+            Format("The stone suit of pet slot {0} is missing.", petSlotIndex));
+    }
+    suit->ForeachStoneIds([&](int, std::int64_t stoneId) {
         const Stone* stone = stoneId != 0 ? player.GetStones().TryGetValue(stoneId) : nullptr;
         if (stone) {
             const auto row = stone->GetQualityLevelItem();
-            const auto sticker = StoneQualityLevelItemExtensions::GetSticker(
-                Require(row, "The row of the stone's quality level"));
+            if (!row) {
+                throw NullReferenceException(
+                    Format("The stone {0} is not defined, or has no quality level {1}.",
+                           stone->GetDefineName().value_or(""), stone->GetQualityLevel()));
+            }
+            const auto sticker = StoneQualityLevelItemExtensions::GetSticker(*row);
             visit(Require(sticker, "The stone's sticker"));
         }
         return true;

@@ -4,11 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/checks.h"
+#include "base/exception.h"
 
 namespace Wallkeep::Models {
+
+/// Tells that the table read from `fileName`, of `rowCount` rows, lacks `level`.
+std::string DescribeLevelWithoutRow(std::string_view fileName, int level, int rowCount);
 
 /// Configuration rows in which row n, counting from 1, describes level n.
 template <class Row>
@@ -21,16 +27,31 @@ public:
 
     int GetMaxLevel() const { return static_cast<int>(GetRows().size()); }
 
+    /// Throws `NullReferenceException`, naming the table's file, for a level without a row.
+    const Row& RequireRow(int level) const {
+        if (const Row* row = FindRow(level)) {
+            return *row;
+        }
+        throw NullReferenceException(DescribeLevelWithoutRow(_fileName, level, GetMaxLevel()));
+    }
+
 protected:
     /// Null, as for a missing file, leaves the table empty.
-    void SetRows(std::shared_ptr<const std::vector<Row>> rows) { _rows = std::move(rows); }
+    void SetRows(std::string_view fileName, std::shared_ptr<const std::vector<Row>> rows) {
+        _fileName = fileName;
+        _rows = std::move(rows);
+    }
     std::span<const Row> GetRows() const { return _rows ? *_rows : std::span<const Row>(); }
+
+    const std::string& GetFileName() const { return _fileName; }
 
     const Row* FindRow(int level) const {
         return level >= MinLevel && level <= GetMaxLevel() ? &GetRows()[level - 1] : nullptr;
     }
 
 private:
+    /// Named by the errors: the table is the content's, and its file is the application's choice.
+    std::string _fileName;
     std::shared_ptr<const std::vector<Row>> _rows;
 };
 
@@ -38,8 +59,14 @@ private:
 template <class Row>
 class ExpLevelTable : public LevelTable<Row> {
 public:
-    /// Throws `ArgumentOutOfRangeException` for a level without a row.
-    const Row& GetItem(int level) const { return At(this->GetRows(), std::int64_t{level} - 1); }
+    /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row.
+    const Row& GetItem(int level) const {
+        if (const Row* row = this->FindRow(level)) {
+            return *row;
+        }
+        throw ArgumentOutOfRangeException(
+            DescribeLevelWithoutRow(this->GetFileName(), level, this->GetMaxLevel()));
+    }
 
     [[nodiscard]] int ClampLevel(int level) const {
         return level < this->MinLevel ? this->MinLevel : std::min(level, this->GetMaxLevel());

@@ -8,7 +8,7 @@
 namespace Wallkeep::Models {
 
 void PlayerLevelManager::Start(std::string_view fileName) {
-    SetRows(ConfigManager::Instance().Get<std::vector<PlayerLevelItem>>(fileName, true));
+    SetRows(fileName, ConfigManager::Instance().Get<std::vector<PlayerLevelItem>>(fileName, true));
 }
 
 const PlayerLevelItem& PlayerLevelManager::GetItemByExp(int exp) const {

@@ -6,7 +6,7 @@
 namespace Wallkeep::Models {
 
 void QualityLevelManager::Start(std::string_view fileName) {
-    SetRows(ConfigManager::Instance().Get<std::vector<QualityLevelItem>>(fileName, true));
+    SetRows(fileName, ConfigManager::Instance().Get<std::vector<QualityLevelItem>>(fileName, true));
 }
 
 void QualityLevelItem::DescribeFields(FieldTable<QualityLevelItem>& fields) {

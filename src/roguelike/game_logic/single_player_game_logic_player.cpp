@@ -31,8 +31,12 @@ Task<> SinglePlayerGameLogicBase::AddPlayerActors(IPlayer& player) {
 }
 
 void SinglePlayerGameLogicBase::CreateCityWall(IPlayer& player) {
-    const auto& slot = player.GetPetSlots().GetValue(Models::FightConsts::VehiclePetSlotIndex);
-    const auto define = AppCore::PetExtensions::GetDefine(player.GetPets().GetValue(slot.GetId()));
+    constexpr int slotIndex = Models::FightConsts::VehiclePetSlotIndex;
+    const Models::PetSlot* slot = player.GetPetSlots().TryGetValue(slotIndex);
+    if (!slot) {
+        throw KeyNotFoundException(Format("The player has no pet slot {0}.", slotIndex));
+    }
+    const auto define = AppCore::PetExtensions::GetDefine(player.GetPets().GetValue(slot->GetId()));
     _cityWall = CityWall::Create(GetFightController(), player,
                                  Require(define, "The city wall's pet define"), CityWallPosition);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/fight_controller.h"
@@ -22,7 +24,11 @@ using namespace Models;
 namespace {
 
 std::shared_ptr<const Pet> GetSlotPet(const IPlayer& player, int slotIndex) {
-    return player.GetPets().Get(player.GetPetSlots().GetValue(slotIndex).GetId());
+    const PetSlot* slot = player.GetPetSlots().TryGetValue(slotIndex);
+    if (!slot) {
+        throw KeyNotFoundException(Format("The player has no pet slot {0}.", slotIndex));
+    }
+    return player.GetPets().Get(slot->GetId());
 }
 
 const CharactersData* GetBaseCharacters(const PetDefine& define) {

@@ -59,6 +59,13 @@ void DeadmanMonsterSpawnerManager::UnInit() {
 }
 
 void DeadmanMonsterSpawnerManager::Run() {
+    // As the conveyor does: without columns the cells would stand at positions that are not
+    // numbers, and without width all at one point.
+    if (GetColCount() <= 0 || !(SpawnArea.GetXMax() > SpawnArea.GetXMin())) {
+        Logger::Instance().LogError(
+            "The spawn area has no width or no columns, so the Deadman formation is not placed.");
+        return;
+    }
     const float cellWidth =
         (SpawnArea.GetXMax() - SpawnArea.GetXMin()) / static_cast<float>(GetColCount());
     const Vector3 origin(_fightRect.GetXMin() + cellWidth * 0.5f, 0.0f,

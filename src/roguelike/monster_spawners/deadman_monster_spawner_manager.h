@@ -19,7 +19,8 @@ public:
     void Init(ISinglePlayerGameLogic& logic, const Models::IGameLevelConfig* level) override;
     void UnInit() override;
 
-    /// Fills the whole formation.
+    /// Fills the whole formation; without a spawn area of some width and columns, logs an error
+    /// and places nothing.
     void Run() override;
     void UpdateLogic() override {}
 
