@@ -17,7 +17,9 @@ using Tables = CommonTest;
 
 TEST_F(Tables, AThresholdEndsAPlayerLevel) {
     PlayerLevelManager& levels = PlayerLevelManager::Instance();
-    EXPECT_THROW(levels.GetItemByExp(0), ArgumentOutOfRangeException);
+    EXPECT_THAT(
+        [&] { levels.GetItemByExp(0); },
+        testing::ThrowsMessage<ArgumentOutOfRangeException>("The level table has no rows."));
 
     SetConfigFile("levels", R"([{"Level":1, "ThresholdExp":100}, {"Level":2, "ThresholdExp":300},
                                 {"Level":3, "ThresholdExp":600}])");
@@ -30,6 +32,9 @@ TEST_F(Tables, AThresholdEndsAPlayerLevel) {
         EXPECT_THROW(levels.GetItem(level), ArgumentOutOfRangeException) << level;
         EXPECT_EQ(levels.ClampLevel(level), clamped);
     }
+    EXPECT_THAT([&] { levels.GetItem(4); },
+                testing::ThrowsMessage<ArgumentOutOfRangeException>(
+                    "levels has no row for level 4: its levels are 1 to 3."));
     EXPECT_EQ(levels.ClampLevel(2), 2);
     EXPECT_EQ(levels.ClampExp(-1), 0);
 }
@@ -42,6 +47,9 @@ TEST_F(Tables, QualityRowsCountFromOne) {
     EXPECT_EQ(qualities.GetItem(1)->Type, QualityType::Green);
     EXPECT_EQ(qualities.GetItem(2)->Type, QualityType::Purple);
     EXPECT_EQ(qualities.GetItem(3), nullptr);
+    EXPECT_THAT([&] { qualities.RequireRow(3); },
+                testing::ThrowsMessage<NullReferenceException>(
+                    "qualities has no row for level 3: its levels are 1 to 2."));
 }
 
 TEST_F(Tables, ADowngradeRefundsTheStepsThatLedFromTheTarget) {

@@ -157,8 +157,12 @@ TEST_F(PetBuild, ArtifactsAndActiveCodexEntriesCountWithAttackSharedAmongTheSlot
 TEST_F(PetBuild, ABuildThatContentCannotExplainThrowsAndLeaksNothing) {
     const Pet& bow = Player.AddPet(0, "Bow");
     Player.AddStone(0, 0, "Ruby", 2);
-    EXPECT_THROW(Build(bow), NullReferenceException);
-    EXPECT_THROW(Find("Bow")->GetCharacters(4, 1), NullReferenceException);
+    EXPECT_THAT([&] { Build(bow); },
+                testing::ThrowsMessage<NullReferenceException>(
+                    "The stone Ruby is not defined, or has no quality level 2."));
+    EXPECT_THAT([&] { Find("Bow")->GetCharacters(4, 1); },
+                testing::ThrowsMessage<NullReferenceException>(
+                    "pets has no row for level 4: its levels are 1 to 3."));
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
 }
 

@@ -463,8 +463,15 @@ TEST_F(GameLogicTest, AFailureWhileMakingThePlayerLeavesNone) {
     EXPECT_THROW(CreateRun().AddPlayerActors(Player).GetResult(), KeyNotFoundException);
     EXPECT_EQ(GetLogic().GetPlayer(), nullptr);
 
+    // A missing slot is named, whether a hero or the wall needs it.
+    Player.PetSlots.Remove(3);
+    EXPECT_THAT([&] { CreateRun().AddPlayerActors(Player).GetResult(); },
+                ThrowsMessage<KeyNotFoundException>("The player has no pet slot 3."));
+    EXPECT_EQ(GetLogic().GetPlayer(), nullptr);
+
     Player.PetSlots.Remove(30);
-    EXPECT_THROW(CreateRun().AddPlayerActors(Player).GetResult(), KeyNotFoundException);
+    EXPECT_THAT([&] { CreateRun().AddPlayerActors(Player).GetResult(); },
+                ThrowsMessage<KeyNotFoundException>("The player has no pet slot 30."));
     EXPECT_EQ(GetFight().GetActors().GetCount(), 0);
 }
 
