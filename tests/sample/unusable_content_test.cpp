@@ -116,6 +116,11 @@ const UnusableContent Cases[] = {
      "standard",
      "Player.json",
      R"("Pets" has no pet in slot 20)"},
+    {"TwoPetsInASlot",
+     {"Player.json", R"({"Slot": 2, "Pet": "Owl")", R"({"Slot": 1, "Pet": "Owl")"},
+     "standard",
+     "Player.json",
+     R"("Pets" has more than one pet in slot 1)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),

@@ -62,6 +62,10 @@ void LocalPlayer::Load(std::string_view file) {
     UserId = player.UserId;
     Level = player.Level;
     for (const SlottedPet& pet : player.Pets) {
+        if (PetSlots.ContainsKey(pet.Slot)) {
+            throw ArgumentException(
+                Format("{0}: \"Pets\" has more than one pet in slot {1}.", file, pet.Slot));
+        }
         AddPet(pet.Slot, pet.Pet, pet.QualityLevel, pet.Level);
     }
     // A run takes a pet from each of these slots.
