@@ -118,11 +118,14 @@ TEST_F(Chapters, TrunksChainAcrossChaptersAndBranchesUnderTheirTrunkOnEveryLoad)
 
 TEST_F(Chapters, ARepeatedOrMissingNameEndsTheLoadAtThatEntry) {
     DeadmanChapterManager& manager = DeadmanChapterManager::Instance();
-    EXPECT_THROW(Load<DeadmanChapterManager>(R"([{"Name":"L"}, {"Name":"L"}, {"Name":"M"}])"),
-                 ArgumentException);
+    EXPECT_THAT(
+        [&] { Load<DeadmanChapterManager>(R"([{"Name":"L"}, {"Name":"L"}, {"Name":"M"}])"); },
+        testing::ThrowsMessage<ArgumentException>("levels: the level 'L' is listed twice."));
     EXPECT_NE(manager.GetLevelByName("L"), nullptr);
     EXPECT_EQ(manager.GetLevelByName("M"), nullptr);
-    EXPECT_THROW(Load<DeadmanChapterManager>("[{}]", "nameless"), ArgumentException);
+    EXPECT_THAT(
+        [&] { Load<DeadmanChapterManager>(R"([{"Name":"L"}, {}])", "nameless"); },
+        testing::ThrowsMessage<ArgumentNullException>("nameless: the level at [1] has no name."));
     EXPECT_THROW(manager.Start("chapters", "missing"), NullReferenceException);
     EXPECT_THROW(manager.GetLevelByDamage(0), ArgumentOutOfRangeException);
     EXPECT_THAT([&] { Load<DeadmanChapterManager>(R"([{"PassLevelDamage":-1}])", "negative"); },
@@ -143,7 +146,9 @@ TEST_F(Chapters, ALoadKeepsWhatCameBeforeARepeatedName) {
     SetConfigFile("repeated", R"([{"Name":"T", "Type":1, "ChapterName":"A"},
         {"Name":"B", "Type":2, "TrunkName":"T"}, {"Name":"T"}])");
     RoguelikeChapterManager& manager = RoguelikeChapterManager::Instance();
-    EXPECT_THROW(manager.Start("standard", "repeated"), ArgumentException);
+    EXPECT_THAT(
+        [&] { manager.Start("standard", "repeated"); },
+        testing::ThrowsMessage<ArgumentException>("standard: the chapter 'B' is listed twice."));
     const std::span<const RoguelikeChapter> chapters = manager.GetChapters();
     EXPECT_EQ(chapters[1].Index, 1);
     EXPECT_EQ(chapters[1].Next, &chapters[2]);

@@ -1,5 +1,7 @@
 #include "models/chapters/chapter_manager.h"
 
+#include <cstddef>
+
 #include "base/checks.h"
 #include "base/exception.h"
 #include "base/format.h"
@@ -19,13 +21,17 @@ typename Table::mapped_type FindByName(const Table& table, std::string_view name
     return found != table.end() ? found->second : nullptr;
 }
 
+/// The errors name the file and the entry, for whoever wrote them.
 template <class Table, class Item>
-void AddByName(Table& table, Item& item, std::string_view kind) {
+void AddByName(Table& table, Item& item, std::string_view kind, std::string_view fileName,
+               std::ptrdiff_t index) {
     if (item.Name.empty()) {
-        throw ArgumentNullException(Format("A {0} has no name.", kind));
+        throw ArgumentNullException(
+            Format("{0}: the {1} at [{2}] has no name.", fileName, kind, index));
     }
     if (!table.emplace(item.Name, &item).second) {
-        throw ArgumentException(Format("The {0} '{1}' is listed twice.", kind, item.Name));
+        throw ArgumentException(
+            Format("{0}: the {1} '{2}' is listed twice.", fileName, kind, item.Name));
     }
 }
 
@@ -61,6 +67,7 @@ const Level* ChapterManager<Chapter, Level>::GetLevelByName(std::string_view nam
 template <class Chapter, class Level>
 void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
     Stop();
+    _chapterFileName = fileName;
     _chapterFile = ConfigManager::Instance().Get<std::vector<Chapter>>(fileName, true);
     for (ChapterLinks<Chapter, Level>& links : Require(_chapterFile, fileName)) {
         links = {};
@@ -69,6 +76,7 @@ void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
 
 template <class Chapter, class Level>
 std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fileName) {
+    _levelFileName = fileName;
     _levelFile = ConfigManager::Instance().Get<std::vector<Level>>(fileName, true);
     for (Level& level : Require(_levelFile, fileName)) {
         static_cast<LevelLinks<Chapter, Level>&>(level) = {};
@@ -85,13 +93,13 @@ void ChapterManager<Chapter, Level>::NameChapters(bool chain) {
             chapters[i].Prior = i > 0 ? &chapters[i - 1] : nullptr;
             chapters[i].Next = i + 1 < std::ssize(chapters) ? &chapters[i + 1] : nullptr;
         }
-        AddByName(_chaptersByName, chapters[i], "chapter");
+        AddByName(_chaptersByName, chapters[i], "chapter", _chapterFileName, i);
     }
 }
 
 template <class Chapter, class Level>
 void ChapterManager<Chapter, Level>::AddLevelName(Level& level) {
-    AddByName(_levelsByName, level, "level");
+    AddByName(_levelsByName, level, "level", _levelFileName, &level - _levelFile->data());
 }
 
 template <class Chapter, class Level>

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,8 @@ protected:
     /// The levels come back unlinked, also when the cache still had them from an earlier load.
     std::span<Level> ReadLevels(std::string_view fileName);
 
-    // A missing or repeated name throws `ArgumentException` at that entry; what came before stays.
+    // A missing or repeated name throws `ArgumentException`, naming the file, at that entry; what
+    // came before stays.
     void AddChapterNames() { NameChapters(false); }
     /// Also links each chapter to its neighbours, just before it is named.
     void ChainChapters() { NameChapters(true); }
@@ -50,6 +52,8 @@ private:
     template <class T>
     using NameTable = std::unordered_map<std::string, T*, StringHash, std::equal_to<>>;
 
+    std::string _chapterFileName;
+    std::string _levelFileName;
     std::shared_ptr<std::vector<Chapter>> _chapterFile;
     std::shared_ptr<std::vector<Level>> _levelFile;
     NameTable<Chapter> _chaptersByName;
