@@ -74,7 +74,7 @@ private:
     int _times = 0;
 };
 
-/// Stops `Delta` hits on the city wall.
+/// Stops `Delta` hits on the city wall, or as many as an int counts when `Delta` is more.
 class CityWallShieldBuff final : public CityWallBuff, public IDamageFilter {
 public:
     void Filter(Actor&, Actor&, float& blood, DamageType, DamageSource&) override {
