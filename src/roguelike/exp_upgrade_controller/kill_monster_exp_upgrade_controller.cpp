@@ -67,12 +67,22 @@ void KillMonsterExpUpgradeController::BuildCurve(double totalScore, int timeLimi
 
 /// The whole part of `levels` buys whole levels from the first on, and the rest a share of the
 /// next. A count past the range buys as many whole levels as an int counts, and no share.
+///
+/// The level-ups pay one cost at a time out of this double. Below 2^52 first costs its spacing is
+/// less than the first cost, so every payment lowers it; not far above, the first cost would be
+/// lost in the rounding, nothing would ever be paid and the run would never level. So the whole
+/// levels also stop below that, again with no share.
 double KillMonsterExpUpgradeController::CalcInitialExp(float levels) const {
     constexpr int MostLevels = std::numeric_limits<int>::max();
+    const double payable = GetUpgradeExp(1) * 0x1p52;
     const int wholeLevels = std::max(0, SaturatingTruncateTo<int>(levels));
     double exp = 0.0;
     for (std::int64_t level = 1; level <= wholeLevels; ++level) {
-        exp += GetUpgradeExp(static_cast<int>(level));
+        const double cost = GetUpgradeExp(static_cast<int>(level));
+        if (payable > 0.0 && exp + cost >= payable) {
+            return exp;
+        }
+        exp += cost;
     }
     if (wholeLevels == MostLevels) {
         return exp;

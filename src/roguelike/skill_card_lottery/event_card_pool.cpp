@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/numerics.h"
-
 #include "common/defines/define_manager.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/game_logic/game_config_property_manager.h"

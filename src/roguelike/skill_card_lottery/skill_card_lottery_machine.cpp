@@ -149,7 +149,12 @@ void SkillCardLotteryMachine::Draw(const GameConfigPropertyManager& gameConfig,
     prizes.clear();
     for (int i = 0; i < count; ++i) {
         SkillCardPool* pool = ChoosePool(gameConfig, petHeroManager, enableCrashIntensifyCardPool);
-        if (auto card = pool ? pool->Draw() : nullptr) {
+        if (!pool) {
+            // Pools only lose cards during a draw, so none will be chosen for the rest of the
+            // count either, and finding none takes no number: a count from content can be huge.
+            break;
+        }
+        if (auto card = pool->Draw()) {
             prizes.push_back(std::make_shared<Prize>(std::move(card)));
         }
     }

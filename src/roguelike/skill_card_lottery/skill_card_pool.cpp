@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/numerics.h"
-
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/skill_card_lottery/card_filters.h"
 #include "roguelike/skill_card_lottery/skill_cards.h"

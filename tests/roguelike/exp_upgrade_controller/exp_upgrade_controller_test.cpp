@@ -2,6 +2,7 @@
 
 #include "fight_core/actors/actor.h"
 #include "roguelike/exp_upgrade_controller/granted_exp_upgrade_controllers.h"
+#include "roguelike/exp_upgrade_controller/kill_monster_exp_upgrade_controller.h"
 #include "roguelike/exp_upgrade_controller/timed_exp_upgrade_controller.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
 #include "roguelike/game_logic/game_time_clock.h"
@@ -92,6 +93,26 @@ TEST_F(ExpUpgradeControllerTest, AMonsterThatBlowsUpGivesItsShareOnceInEachLife)
 TEST_F(ExpUpgradeControllerTest, InitialExperienceCountsInLevels) {
     EXPECT_EQ(Start(2.25f).GetCurrentProgress(), 10.0f);
     EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "1>2", "normal"));
+}
+
+TEST_F(ExpUpgradeControllerTest, InitialExperiencePastWhatLevelUpsCanPayStillLevels) {
+    // A factor just below -1 makes the first level cost next to nothing, and the experience of a
+    // few thousand later ones buries that cost in rounding. A count of initial levels past the
+    // range does the same on any curve, with a hundred million levels to pay first.
+    ISinglePlayerGameLogic& logic = StartRun();
+    logic.GetGameConfigPropertyManager().AddEffect(
+        {.Type = EffectType::ExtraInitialExp, .Value = 1e6f});
+    KillMonsterExpUpgradeController levels;
+    levels.Init(logic, 20, -1.0000001f);
+    ASSERT_LT(levels.GetUpgradeExp(1), 1e-5);
+    levels.Start();
+    const int initialLevel = levels.GetLevel();
+    EXPECT_GT(initialLevel, 10'000);
+
+    Kill(levels.GetMaxProgress());
+    Wait();
+    EXPECT_GT(levels.GetLevel(), initialLevel);
+    levels.Clean();
 }
 
 TEST_F(ExpUpgradeControllerTest, LevelsCanBeGrantedInAdvanceOrOnTopOfTheNext) {

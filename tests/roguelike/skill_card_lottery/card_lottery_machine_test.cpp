@@ -266,6 +266,16 @@ TEST_F(CardLotteryTest, NoCostDrawsFilterAndLeaveTheQueueAlone) {
     EXPECT_THAT(GetErrors(), ElementsAre("初始武器卡抽卡结果数量: 0"));
 }
 
+TEST_F(CardLotteryTest, AHugeCountEndsWhenNoPoolIsLeft) {
+    StartRun();
+    GetLevels().Upgrade(1);
+    // A pool and a card for each of the offer, and nothing once the pools are drawn out.
+    const int draws = CountDraws(
+        [&] { GetLottery().DrawSkillCardForDiscard(Offer, std::numeric_limits<int>::max()); });
+    EXPECT_THAT(GetOfferNames(), UnorderedElementsAre("Base1", "Base2", "Base3", "Base4"));
+    EXPECT_EQ(draws, 8);
+}
+
 TEST_F(CardLotteryTest, DoubleCardsRollOnlyWhileTheRuleIsOnAndTripleIsNot) {
     PatchCards(R"({"Plus0": {"IsDouble": true}})");
     StartRun();

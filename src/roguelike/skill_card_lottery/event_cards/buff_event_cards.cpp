@@ -61,8 +61,8 @@ class DoubleAwardsAfterWinEventCard final : public EventCardBase {
 class FastThinkEventCard final : public EventCardBase {
     void DoApply(FightingPlayer& player, const PrizeList&) override {
         AddBuffsToHeroes(player);
-        // A duration, unlike the card's other numbers: past the range it reads as no limit, as a
-        // timer's does.
+        // A time limit, which `GetRounded` would saturate: past the range it reads as no limit,
+        // as a timer's does.
         GetLottery().SetChooseCardTimeLimit(RoundToInt(GetFloat("ChooseCardTimeLimit")));
     }
 };

@@ -53,6 +53,7 @@ class FastUpgradeAndAddGameEffectsEventCard final : public EventCardBase {
 
 /// Offered early in a fight: its buffs hold the heroes back, and the next level-up brings more.
 class StopAttackToEarnLevelEventCard final : public EventCardBase {
+    // A bound on the fight's time, not a timer: past the range the card is offered all along.
     std::unique_ptr<ICardFilter> CreateCardFilter() const override {
         return std::make_unique<FightingElapsedTimeCardFilter>(GetRounded("GameDurationSeconds"));
     }
