@@ -61,6 +61,25 @@ void SendRequest(RawSocket& client, int port) {
     client.Write(AsBytes(SimpleRequest));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define WALLKEEP_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WALLKEEP_SANITIZED
+#endif
+#endif
+
+/// The undefined-behaviour sanitizer, built with the address sanitizer, checks a virtual call by
+/// probing memory through a pipe of its own. In a process without a free descriptor it gets none,
+/// and reports a fault in whatever thread makes such a call.
+#ifdef WALLKEEP_SANITIZED
+constexpr bool SanitizersNeedDescriptors = true;
+#else
+constexpr bool SanitizersNeedDescriptors = false;
+#endif
+constexpr std::string_view NoDescriptorsToSpare =
+    "the sanitizers need descriptors of their own while the process has none";
+
 /// Takes every free descriptor but `spare`, under a soft limit lowered for the purpose, and gives
 /// them back, with the limit as it was, when it goes. The limit is the process's, so the servers
 /// that the test runs are as short of descriptors as the test is.
@@ -189,6 +208,9 @@ TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
 }
 
 TEST_F(HttpServerTest, AnswersAgainOnceDescriptorsAreFree) {
+    if (SanitizersNeedDescriptors) {
+        GTEST_SKIP() << NoDescriptorsToSpare;
+    }
     const HttpServer server(AnswerUp);
     std::vector<RawSocket> clients = OpenClients(2);
     std::optional<DescriptorsTaken> taken(std::in_place, 0);
@@ -209,6 +231,9 @@ TEST_F(HttpServerTest, AnswersAgainOnceDescriptorsAreFree) {
 }
 
 TEST_F(HttpServerTest, ClosesTheSocketOfAConnectionAsItEnds) {
+    if (SanitizersNeedDescriptors) {
+        GTEST_SKIP() << NoDescriptorsToSpare;
+    }
     const HttpServer server(AnswerUp);
     std::vector<RawSocket> idle = OpenClients(3);
     std::vector<RawSocket> late = OpenClients(2);
