@@ -226,7 +226,14 @@ HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds read
         throw IOException(Format("Cannot listen on port {0}.", port));
     }
     _port = ntohs(address.sin_port);
-    _acceptor = std::thread(&HttpServer::AcceptAll, this);
+    try {
+        _acceptor = std::thread(&HttpServer::AcceptAll, this);
+    } catch (...) {
+        // The destructor does not run for a server that was never made.
+        close(_listener);
+        close(_wake);
+        throw;
+    }
 }
 
 HttpServer::~HttpServer() {

@@ -95,7 +95,10 @@ public:
             _taken.push_back(taken);
         }
         if (errno != EMFILE || std::ssize(_taken) < spare) {
-            throw std::system_error(errno, std::generic_category());
+            const int error = errno;
+            // No destructor runs after a throw here, and the tests that follow need them back.
+            GiveBack();
+            throw std::system_error(error, std::generic_category());
         }
         for (; spare > 0; --spare) {
             close(_taken.back());
@@ -105,14 +108,20 @@ public:
 
     DescriptorsTaken(const DescriptorsTaken&) = delete;
 
-    ~DescriptorsTaken() {
+    ~DescriptorsTaken() { GiveBack(); }
+
+private:
+    /// The limit goes back first. Under the lowered one, a server that accepts while the
+    /// descriptors are still being closed could take the first and fail on the next, a second
+    /// spell of failures with a warning of its own.
+    void GiveBack() {
+        setrlimit(RLIMIT_NOFILE, &_limit);
         for (const int taken : _taken) {
             close(taken);
         }
-        setrlimit(RLIMIT_NOFILE, &_limit);
+        _taken.clear();
     }
 
-private:
     static void Check(int result) {
         if (result != 0) {
             throw std::system_error(errno, std::generic_category());
