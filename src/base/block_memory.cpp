@@ -9,21 +9,11 @@
 #include <limits>
 #include <mutex>
 
+#include "base/sanitizers.h"
+
 namespace Wallkeep::BlockMemory {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool IsSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool IsSanitized = true;
-#else
-constexpr bool IsSanitized = false;
-#endif
-#else
-constexpr bool IsSanitized = false;
-#endif
 
 /// The size of a huge page, and so of a block and of its alignment.
 constexpr std::size_t BlockSize = std::size_t{2} << 20;
@@ -193,7 +183,7 @@ void* Allocate(std::size_t size, std::size_t alignment) {
     if (alignment > MaxAlignment || !std::has_single_bit(alignment)) {
         throw std::bad_alloc();
     }
-    if constexpr (IsSanitized) {
+    if constexpr (IsAddressSanitized) {
         return ::operator new (size, std::align_val_t{alignment});
     }
     void* const memory =
@@ -206,7 +196,7 @@ void Free(void* memory, std::size_t size, std::size_t alignment) noexcept {
     if (!memory) {
         return;
     }
-    if constexpr (IsSanitized) {
+    if constexpr (IsAddressSanitized) {
         ::operator delete (memory, size, std::align_val_t{alignment});
         return;
     }
@@ -222,7 +212,7 @@ std::uint64_t GetAllocationCount() {
 }
 
 bool UsesOrdinaryHeap() {
-    return IsSanitized;
+    return IsAddressSanitized;
 }
 
 } // namespace Wallkeep::BlockMemory

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/sanitizers.h"
 #include "easy_asset/web_requesters.h"
 #include "platform/bundles/asset_bundle.h"
 #include "platform/bundles/disk.h"
@@ -13,15 +14,7 @@
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/easy_asset/asset_test.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define WALLKEEP_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define WALLKEEP_SANITIZER
-#endif
-#endif
-
-#ifdef WALLKEEP_SANITIZER
+#if defined(WALLKEEP_ADDRESS_SANITIZER) || defined(WALLKEEP_THREAD_SANITIZER)
 // From the sanitizer's run-time, whose header not every compiler ships.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -51,7 +44,7 @@ server.serve_forever()
 
 /// What the process holds on its heap, also under a sanitizer, which has an allocator of its own.
 std::size_t GetHeapInUse() {
-#ifdef WALLKEEP_SANITIZER
+#if defined(WALLKEEP_ADDRESS_SANITIZER) || defined(WALLKEEP_THREAD_SANITIZER)
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 heap = mallinfo2();

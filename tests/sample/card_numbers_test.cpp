@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/format.h"
-#include "sample/app/host/folder_config_loader.h"
 #include "sample/app/run/simulator.h"
 #include "tests/sample/simulator_fixture.h"
 
@@ -32,8 +31,7 @@ EditedContent::Edit CertainEvents() {
 
 /// Every skill card weighs as much as an int can say.
 std::vector<EditedContent::Edit> EveryWeightFactorAtMost() {
-    const std::string text =
-        FolderConfigLoader(WALLKEEP_GAME_CONTENT).Load("SkillCardDefines.json").value();
+    const std::string text = LoadSampleFile("SkillCardDefines.json");
     std::vector<EditedContent::Edit> edits;
     // The larger factors first, for the new text holds the old text of a factor of 2.
     for (const char* factor : {R"("WeightFactor": 2,)", R"("WeightFactor": 1,)"}) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "base/sanitizers.h"
 #include "base/text.h"
 #include "network/sockets/url.h"
 #include "network/web_server/web_server.h"
@@ -61,22 +62,10 @@ void SendRequest(RawSocket& client, int port) {
     client.Write(AsBytes(SimpleRequest));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define WALLKEEP_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WALLKEEP_SANITIZED
-#endif
-#endif
-
 /// The undefined-behaviour sanitizer, built with the address sanitizer, checks a virtual call by
 /// probing memory through a pipe of its own. In a process without a free descriptor it gets none,
 /// and reports a fault in whatever thread makes such a call.
-#ifdef WALLKEEP_SANITIZED
-constexpr bool SanitizersNeedDescriptors = true;
-#else
-constexpr bool SanitizersNeedDescriptors = false;
-#endif
+constexpr bool SanitizersNeedDescriptors = IsAddressSanitized;
 constexpr std::string_view NoDescriptorsToSpare =
     "the sanitizers need descriptors of their own while the process has none";
 

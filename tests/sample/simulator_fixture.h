@@ -19,6 +19,11 @@ namespace Wallkeep::Sample {
 
 constexpr int SettleStateId = 200;
 
+/// The whole text of one of the sample game's files.
+inline std::string LoadSampleFile(std::string_view file) {
+    return FolderConfigLoader(WALLKEEP_GAME_CONTENT).Load(file).value();
+}
+
 /// The sample game's files, with some texts replaced.
 class EditedContent final : public IConfigLoader {
 public:

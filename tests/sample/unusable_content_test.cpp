@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "sample/app/host/folder_config_loader.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -22,7 +21,7 @@ EditedContent::Edit Emptied(const char* file) {
 
 EditedContent::Edit Resolve(EditedContent::Edit edit) {
     if (edit.Old == WholeFile) {
-        edit.Old = FolderConfigLoader(WALLKEEP_GAME_CONTENT).Load(edit.File).value();
+        edit.Old = LoadSampleFile(edit.File);
     }
     return edit;
 }

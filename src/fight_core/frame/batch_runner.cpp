@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#if defined(__SANITIZE_THREAD__)
-#define WALLKEEP_THREAD_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define WALLKEEP_THREAD_SANITIZER
-#endif
-#endif
+#include "base/sanitizers.h"
 
 #ifdef WALLKEEP_THREAD_SANITIZER
 #include <numeric>

@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include "fight_core/actors/actor.h"
 #include "roguelike/exp_upgrade_controller/granted_exp_upgrade_controllers.h"
@@ -54,8 +55,20 @@ protected:
     /// Long enough for a delayed level-up.
     void Wait() { Step(4); }
 
+    /// A timed controller, started on a new run's clock, that levels every so many seconds.
+    TimedExpUpgradeController& StartTimed(int intervalSeconds) {
+        Patch("DrawSkillCardMisc.json",
+              Format(R"({{"DrawCardIntervalSecond": {0}}})", intervalSeconds));
+        _timed.emplace().Init(CreateRun().GetTimeClock());
+        _timed->Start();
+        return *_timed;
+    }
+
+    GameTimeClock& GetClock() { return GetLogic().GetTimeClock(); }
+
 private:
     std::vector<std::string> _heard;
+    std::optional<TimedExpUpgradeController> _timed;
 };
 
 TEST_F(ExpUpgradeControllerTest, TheWavesWholeScoreEarnsThePlannedLevelsAfterADelay) {
@@ -186,11 +199,8 @@ TEST_F(ExpUpgradeControllerTest, TimedLevelsCarryTheRestOfEachIntervalOver) {
 }
 
 TEST_F(ExpUpgradeControllerTest, ATimedIntervalOfZeroGivesNoNaturalLevel) {
-    Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 0})");
-    GameTimeClock& clock = CreateRun().GetTimeClock();
-    TimedExpUpgradeController levels;
-    levels.Init(clock);
-    levels.Start();
+    TimedExpUpgradeController& levels = StartTimed(0);
+    GameTimeClock& clock = GetClock();
     clock.OnTick(clock, 33);
     EXPECT_EQ(levels.GetLevel(), 1);
 }
@@ -218,11 +228,8 @@ TEST_F(ExpUpgradeControllerTest, LevelSumsStopAtTheEndsOfTheRange) {
 }
 
 TEST_F(ExpUpgradeControllerTest, ATimedIntervalKeepsItsMillisecondsPastTheRange) {
-    Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 3000000})");
-    GameTimeClock& clock = CreateRun().GetTimeClock();
-    TimedExpUpgradeController levels;
-    levels.Init(clock);
-    levels.Start();
+    TimedExpUpgradeController& levels = StartTimed(3'000'000);
+    GameTimeClock& clock = GetClock();
     clock.OnTick(clock, 2'999'999'999);
     EXPECT_EQ(levels.GetLevel(), 1);
     clock.OnTick(clock, 1);
