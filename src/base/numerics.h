@@ -129,6 +129,12 @@ constexpr Integer SaturatingMultiply(Integer a, std::type_identity_t<Integer> b)
                               : std::numeric_limits<Integer>::max();
 }
 
+/// Whole seconds as milliseconds in 64 bits, where no count of seconds that content gives wraps.
+/// Past the range of 64 bits the product stops at its end.
+constexpr std::int64_t SecondsToMilliseconds(std::integral auto seconds) {
+    return SaturatingMultiply<std::int64_t>(static_cast<std::int64_t>(seconds), 1000);
+}
+
 /// Raises to `min`, then lowers to `max`, so `max` wins when the bounds cross. NaN passes.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {

@@ -23,7 +23,24 @@ void FieldInfo::Read(const ValueReader& reader, void* record) const {
     if (IsReadOnly()) {
         throw ArgumentException(Format("The property {0} is read-only.", _name));
     }
+    if (_isBounded) {
+        CheckBounds(reader);
+    }
     _type->Read(reader, static_cast<char*>(record) + _offset);
+}
+
+void FieldInfo::CheckBounds(const ValueReader& reader) const {
+    const ValueKind kind = reader.GetKind();
+    if (kind != ValueKind::Integer && kind != ValueKind::Real) {
+        return;
+    }
+    const double value = reader.ReadReal();
+    if (value < _min) {
+        reader.Fail(Format("{0} is less than the smallest, {1}", value, _min));
+    }
+    if (!(value <= _max)) {
+        reader.Fail(Format("{0} is more than the largest, {1}", value, _max));
+    }
 }
 
 void FieldInfo::Write(ValueWriter& writer, const void* record) const {
@@ -32,6 +49,13 @@ void FieldInfo::Write(ValueWriter& writer, const void* record) const {
 
 FieldInfo& FieldInfo::Transient() {
     _isTransient = true;
+    return *this;
+}
+
+FieldInfo& FieldInfo::Within(double min, double max) {
+    _isBounded = true;
+    _min = min;
+    _max = max;
     return *this;
 }
 

@@ -37,8 +37,14 @@ public:
     /// Leaves the field to property look-up alone: no format holds it, and it takes no key.
     FieldInfo& Transient();
 
+    /// Refuses to read a number outside [min, max], NaN included, naming the field: for content
+    /// whose value asks for work in proportion to it, or that has no meaning past a bound.
+    FieldInfo& Within(double min, double max);
+
 private:
     friend class RecordInfo;
+
+    void CheckBounds(const ValueReader& reader) const;
 
     std::string_view _name;
     const ValueType* _type;
@@ -46,6 +52,9 @@ private:
     Attributes _attributes;
     int _inheritanceDepth = 0;
     bool _isTransient = false;
+    bool _isBounded = false;
+    double _min = 0.0;
+    double _max = 0.0;
 };
 
 /// The finished field table of a record class; see `FieldTable`.

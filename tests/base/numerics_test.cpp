@@ -15,6 +15,9 @@ TEST(Numerics, ConversionsAreDefinedForEveryInput) {
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(-3.5), -4);
     EXPECT_EQ(SecondsToMilliseconds(3.3f), 3300);
+    EXPECT_EQ(SecondsToMilliseconds(INT_MAX), 2147483647000);
+    EXPECT_EQ(SecondsToMilliseconds(INT64_MAX), INT64_MAX);
+    EXPECT_EQ(SecondsToMilliseconds(INT64_MIN), INT64_MIN);
     EXPECT_EQ(WrappingAdd(INT_MAX, 1), INT_MIN);
     EXPECT_EQ(Clamp(5, 3, 1), 1);
 }

@@ -22,11 +22,13 @@ WALLKEEP_FLAGS(Side, None, Left, Right);
 struct Cell {
     std::int16_t Row = 7;
     float Weight = 0.0f;
+    int Count = 0;
 };
 
 void DescribeFields(FieldTable<Cell>& fields) {
     WALLKEEP_FIELD(fields, Row);
     WALLKEEP_FIELD(fields, Weight);
+    WALLKEEP_FIELD(fields, Count).Within(0, 1000);
 }
 
 struct Named {
@@ -81,7 +83,7 @@ struct BossWave : Wave {};
 TEST(Record, ReadsEveryKindOfFieldAndWritesItBackInTableOrder) {
     const auto wave = FromJson<BossWave>(R"({
         "Timeout": 0, "Cache": 5, "Unknown": [{}], "Name": "first", "Sides": "Left, Right",
-        "Damage": 18446744073709551615, "Hint": "", "Cells": [{"Weight": 3.3}, {"Row": 2.0}],
+        "Damage": 18446744073709551615, "Hint": "", "Cells": [{"Weight": 3.3}, {"Row": 2.0, "Count": 1000}],
         "Gates": {"9": true, "-1": false}, "Tags": {"Right": ["b", "a"], "1": null},
         "Seed": "AP8=", "Start": "2024-03-09T08:05:00Z", "Length": "1.02:00:00"})");
 
@@ -93,7 +95,7 @@ TEST(Record, ReadsEveryKindOfFieldAndWritesItBackInTableOrder) {
     EXPECT_EQ(wave.Start, DateTime(2024, 3, 9, 8, 5));
     EXPECT_EQ(ToJson(wave).ToString(), Json::Parse(R"({
         "Name": "first", "Sides": 3, "Damage": 18446744073709551615, "Hint": "",
-        "Cells": [{"Row": 7, "Weight": 3.3}, {"Row": 2, "Weight": 0.0}], "Next": null,
+        "Cells": [{"Row": 7, "Weight": 3.3, "Count": 0}, {"Row": 2, "Weight": 0.0, "Count": 1000}], "Next": null,
         "Gates": {"9": true, "-1": false}, "Tags": {"1": [], "2": ["a", "b"]},
         "Seed": "AP8=", "Start": "2024-03-09T08:05:00Z", "Length": "1.02:00:00", "Timeout": 10})")
                                            .ToString());
@@ -117,6 +119,10 @@ TEST(Record, AWrongValueIsNamedByItsPath) {
         {R"({"Cells": [{"Row": 1.5}]})", "Cells[0].Row: expected an integer, found a real number"},
         {R"({"Cells": [{"Row": 32768}]})", "Cells[0].Row: the number is out of range"},
         {R"({"Cells": [{"Weight": 1e39}]})", "Cells[0].Weight: the number is out of range"},
+        {R"({"Cells": [{"Count": 1001}]})", "Cells[0].Count: 1001 is more than the largest, 1000"},
+        {R"({"Cells": [{"Count": 3e9}]})",
+         "Cells[0].Count: 3000000000 is more than the largest, 1000"},
+        {R"({"Cells": [{"Count": -0.5}]})", "Cells[0].Count: -0.5 is less than the smallest, 0"},
         {R"({"Timeout": 18446744073709551615})", "Timeout: the number is out of range"},
         {R"({"Damage": -1})", "Damage: the number is out of range"},
         {R"({"Damage": 1e30})", "Damage: the number is out of range"},

@@ -53,11 +53,14 @@ public:
         _items.push_back({std::move(data), percent, begin, WrappingAdd(begin, percent)});
     }
 
-    /// As `Add`, with the weight cut to what keeps the total within 32 bits, so that content
-    /// weights past the range leave a total that one draw can still cover.
+    /// As `Add`, with the weight cut to what keeps the total within 32 bits in either direction,
+    /// so that content weights past the range leave a total that one draw can still cover, and a
+    /// negative weight can never wrap the total into a positive one.
     void AddCapped(T data, int percent) {
-        Add(std::move(data), std::min(percent, SaturatingSubtract(std::numeric_limits<int>::max(),
-                                                                  GetTotalPercent())));
+        const int total = GetTotalPercent();
+        Add(std::move(data),
+            Clamp(percent, SaturatingSubtract(std::numeric_limits<int>::min(), total),
+                  SaturatingSubtract(std::numeric_limits<int>::max(), total)));
     }
 
     void Clear() { _items.clear(); }

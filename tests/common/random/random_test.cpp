@@ -174,6 +174,18 @@ TEST_F(ProbabilitySelectorTest, ACappedAddKeepsTheTotalWithin32Bits) {
     EXPECT_EQ(selector.Select(true), 'a');
 }
 
+TEST_F(ProbabilitySelectorTest, ACappedAddNeverWrapsANegativeTotalIntoAPositiveOne) {
+    ProbabilitySelector<char> selector(std::make_shared<Random>(0));
+    selector.AddCapped('a', -2000000000);
+    selector.AddCapped('b', -2000000000);
+    selector.AddCapped('c', 5);
+    EXPECT_THAT(Ranges(selector), ElementsAre("a - from 0 to -2000000000 (-2000000000)",
+                                              "b - from -2000000000 to -2147483648 (-147483648)",
+                                              "c - from -2147483648 to -2147483643 (5)"));
+    EXPECT_EQ(selector.Select(true), '\0');
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::StartsWith("ArgumentOutOfRangeException")));
+}
+
 TEST_F(ProbabilitySelectorTest, AFilteredCopyRebuildsItsRangesAndSharesTheGenerator) {
     const auto doubleAllBut = [](char data, int& percent, char rejected) {
         percent *= 2;
