@@ -8,6 +8,9 @@
 #include "base/format.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/define_manager.h"
+#include "fight_core/definitions/curio_define.h"
+#include "models/defines/skill_card_define.h"
 #include "models/fight_consts.h"
 
 namespace Wallkeep::Sample {
@@ -45,6 +48,21 @@ struct PlayerFile {
     }
 };
 
+/// A level that the definition of a card or curio lacks would leave it out of every run.
+template <class TDefine>
+void RefuseMissingLevels(std::string_view file, std::string_view member, std::string_view kind,
+                         std::string_view defineFile, const LevelsByName& levels) {
+    for (const auto& [name, level] : levels) {
+        const auto define = DefineManager::Instance().GetDefine<TDefine>(name);
+        if (define && (level < TDefine::MinLevel || level > define->GetMaxLevel())) {
+            throw InvalidDataException(
+                Format("{0}: {1}.{2}: the {3} has no level {4}; {5}: {2}.Levels has {6} levels, "
+                       "counted from 0.",
+                       file, member, name, kind, level, defineFile, define->Levels.size()));
+        }
+    }
+}
+
 template <class Record>
 void AddRecords(StrKeySyncDictionary<Record>& records, const LevelsByName& levels) {
     for (const auto& [name, level] : levels) {
@@ -74,6 +92,10 @@ void LocalPlayer::Load(std::string_view file) {
             throw KeyNotFoundException(Format("{0}: \"Pets\" has no pet in slot {1}.", file, slot));
         }
     }
+    RefuseMissingLevels<Models::SkillCardDefine>(file, "SkillCards", "skill card",
+                                                 "SkillCardDefines.json", player.SkillCards);
+    RefuseMissingLevels<AppCore::CurioDefine>(file, "Curios", "curio", "CurioDefines.json",
+                                              player.Curios);
     AddRecords(SkillCardRecords, player.SkillCards);
     AddRecords(CurioRecords, player.Curios);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "base/format.h"
@@ -28,14 +29,6 @@ namespace Wallkeep::Sample {
 using namespace DuruderuzOdov;
 using AppCore::FightCoreHelper;
 using Models::GameType;
-
-namespace {
-
-/// Far more offers than a run holds cards for. Content can grant billions of levels at once, and a
-/// draw for each of them would never end.
-constexpr int MaxQueuedDraws = 1000;
-
-} // namespace
 
 void RunOptions::DescribeFields(FieldTable<RunOptions>& fields) {
     WALLKEEP_FIELD(fields, MapName);
@@ -105,11 +98,11 @@ void RunDriver::CreateLogic() {
         };
 }
 
-/// One draw for each level gained, while fewer than the bound wait, and none for a level lost.
+/// One draw for each level gained, and none for a level lost. The lottery bounds its queue.
 void RunDriver::QueueDraws(std::int64_t levelsGained, const DrawCardParam& param) {
-    CardLotteryMachine& lottery = _logic->GetCardLotteryMachine();
-    const std::int64_t room = std::max(0, MaxQueuedDraws - lottery.GetRemainDraws());
-    lottery.AddDraw(static_cast<int>(std::clamp<std::int64_t>(levelsGained, 0, room)), param);
+    constexpr std::int64_t MostDraws = std::numeric_limits<int>::max();
+    _logic->GetCardLotteryMachine().AddDraw(
+        static_cast<int>(std::clamp<std::int64_t>(levelsGained, 0, MostDraws)), param);
 }
 
 void RunDriver::AddPlayer() {

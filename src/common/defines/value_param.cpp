@@ -1,5 +1,9 @@
 #include "common/defines/value_param.h"
 
+#include <algorithm>
+
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/record.h"
 
 namespace Wallkeep::inline Common2 {
@@ -12,5 +16,16 @@ void ValueParam<TValue>::DescribeFields(FieldTable<ValueParam>& fields) {
 
 template struct ValueParam<float>;
 template struct ValueParam<std::string>;
+
+void RefuseNegativeValues(const std::vector<FloatParam>& params,
+                          std::initializer_list<std::string_view> names) {
+    for (std::size_t index = 0; index < params.size(); ++index) {
+        const FloatParam& param = params[index];
+        if (!(param.Value >= 0.0f) && std::ranges::find(names, param.Name) != names.end()) {
+            throw InvalidDataException(Format("[{0}] \"{1}\": {2} is less than the smallest, 0",
+                                              index, param.Name, param.Value));
+        }
+    }
+}
 
 } // namespace Wallkeep::inline Common2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +45,10 @@ TValue GetValueByName(const std::vector<ValueParam<TValue>>& params, std::string
     const TValue* value = FindValueByName(params, name);
     return value ? *value : TValue();
 }
+
+/// For parameters that count what cannot be negative, such as the levels that a card grants: throws
+/// `InvalidDataException`, naming the parameter, when one of `names` is below 0 or not a number.
+void RefuseNegativeValues(const std::vector<FloatParam>& params,
+                          std::initializer_list<std::string_view> names);
 
 } // namespace Wallkeep::inline Common2

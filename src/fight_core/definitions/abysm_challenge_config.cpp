@@ -1,6 +1,7 @@
 #include "fight_core/definitions/abysm_challenge_config.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/checks.h"
 #include "base/exception.h"
@@ -24,8 +25,8 @@ const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGro
     int passedLevelCount) const {
     if (passedLevelCount < 1) {
         if (FightingGrowths.empty()) {
-            throw ArgumentOutOfRangeException(
-                Format("{0}: \"FightingGrowths\" has no entry.", ConfigConsts::AbyssChallenge));
+            throw InvalidDataException(Format("{0}: [0].FightingGrowths: there is no entry.",
+                                              ConfigConsts::AbyssChallenge));
         }
         return &FightingGrowths.front();
     }
@@ -51,7 +52,8 @@ const std::string& ClientBuffLevelLibrary::GetBuffNameByLevel(int level) const {
 
 void AbysmChallengeConfig::FightingGrowth::DescribeFields(FieldTable<FightingGrowth>& fields) {
     WALLKEEP_FIELD(fields, Level);
-    WALLKEEP_FIELD(fields, DrawCardCount);
+    // A count of level-ups: the run's level never goes below 0.
+    WALLKEEP_FIELD(fields, DrawCardCount).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, MonsterBuffUpLevels);
 }
 

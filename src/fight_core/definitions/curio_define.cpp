@@ -1,5 +1,7 @@
 #include "fight_core/definitions/curio_define.h"
 
+#include <utility>
+
 #include "base/checks.h"
 #include "base/record.h"
 #include "common/defines/define_manager.h"
@@ -39,13 +41,19 @@ void CurioActiveTriggerDefine::DescribeFields(FieldTable<CurioActiveTriggerDefin
     WALLKEEP_FIELD(fields, StringParams);
 }
 
+void CurioEffectExecutorDefine::SetFloatParams(std::vector<FloatParam> params) {
+    RefuseNegativeValues(params, {"UpLevels"});
+    FloatParams = std::move(params);
+}
+
 void CurioEffectExecutorDefine::DescribeFields(FieldTable<CurioEffectExecutorDefine>& fields) {
     fields.Base<Define>();
     WALLKEEP_FIELD(fields, EffectOnlyOnce);
     WALLKEEP_FIELD(fields, CharacterEffects);
     WALLKEEP_FIELD(fields, Buffs);
     WALLKEEP_FIELD(fields, Skills);
-    WALLKEEP_FIELD(fields, FloatParams);
+    fields.Property<&CurioEffectExecutorDefine::GetFloatParams,
+                    &CurioEffectExecutorDefine::SetFloatParams>("FloatParams");
     WALLKEEP_FIELD(fields, StringParams);
     WALLKEEP_FIELD(fields, GameEffects);
 }

@@ -60,9 +60,14 @@ struct CurioEffectExecutorDefine : Define {
     std::vector<CharacterEffectData> CharacterEffects;
     std::vector<std::string> Buffs;
     std::vector<std::string> Skills;
+    /// "UpLevels" counts levels that the executor grants, and is never below 0.
     std::vector<FloatParam> FloatParams;
     std::vector<StringParam> StringParams;
     std::vector<GameEffectData> GameEffects;
+
+    const std::vector<FloatParam>& GetFloatParams() const { return FloatParams; }
+    /// Throws `InvalidDataException` for a count of levels below 0.
+    void SetFloatParams(std::vector<FloatParam> params);
 
     static void DescribeFields(FieldTable<CurioEffectExecutorDefine>& fields);
 };

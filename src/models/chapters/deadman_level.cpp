@@ -1,5 +1,7 @@
 #include "models/chapters/deadman_level.h"
 
+#include <limits>
+
 #include "base/record.h"
 #include "common/text/translator.h"
 
@@ -33,7 +35,8 @@ void DeadmanLevel::DescribeFields(FieldTable<DeadmanLevel>& fields) {
     WALLKEEP_FIELD(fields, Spacing);
     WALLKEEP_FIELD(fields, SkillCardLottery);
     WALLKEEP_FIELD(fields, ExcludeSkillCardLottery);
-    WALLKEEP_FIELD(fields, DrawSkillCardCount);
+    // A count of draws, and so of levels: the run's level never goes below 0.
+    WALLKEEP_FIELD(fields, DrawSkillCardCount).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, ExcludeCurioLottery);
     WALLKEEP_FIELD(fields, DerivativeLotteryProbability);
     WALLKEEP_FIELD(fields, EventLotteryProbability);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/record.h"
 #include "common/defines/define_manager.h"
 #include "models/defines/skill_card_define.h"
+#include "models/fight_consts.h"
 
 namespace Wallkeep::Models {
 
@@ -24,6 +27,20 @@ std::shared_ptr<const SkillCardDefine> CustomPetDefine::GetWeaponSkillCardDefine
     return card ? card->GetSkillCardDefine() : nullptr;
 }
 
+void CustomPetDefine::SetSlotIndex(int slotIndex) {
+    // A pet of another slot would find neither its slot nor its stone suit in a run.
+    const auto& slots = FightConsts::PetSlotIndexes;
+    if (std::ranges::find(slots, slotIndex) == slots.end()) {
+        std::string known;
+        for (const int slot : slots) {
+            known += Format(known.empty() ? "{0}" : ", {0}", slot);
+        }
+        throw InvalidDataException(
+            Format("pet slot {0} is missing: the slots are {1}", slotIndex, known));
+    }
+    SlotIndex = slotIndex;
+}
+
 void WeaponSkillCard::DescribeFields(FieldTable<WeaponSkillCard>& fields) {
     WALLKEEP_FIELD(fields, QualityLevel);
     WALLKEEP_FIELD(fields, SkillCard);
@@ -36,7 +53,7 @@ void CustomPetDefine::DescribeFields(FieldTable<CustomPetDefine>& fields) {
     WALLKEEP_FIELD(fields, BigIcon);
     WALLKEEP_FIELD(fields, Type);
     WALLKEEP_FIELD(fields, IsEmpty);
-    WALLKEEP_FIELD(fields, SlotIndex);
+    fields.Property<&CustomPetDefine::GetSlotIndex, &CustomPetDefine::SetSlotIndex>("SlotIndex");
     WALLKEEP_FIELD(fields, Rarity);
     WALLKEEP_FIELD(fields, Order);
     WALLKEEP_FIELD(fields, WeaponSkillCards);

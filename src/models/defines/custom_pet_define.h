@@ -27,7 +27,7 @@ struct CustomPetDefine : Define {
     std::string BigIcon;
     PetType Type{};
     bool IsEmpty = false;
-    /// The slot that this kind goes into; see `FightConsts`.
+    /// The slot that this kind goes into, one of `FightConsts::PetSlotIndexes`.
     int SlotIndex = 0;
     PetRarity Rarity{};
     int Order = 0;
@@ -37,6 +37,10 @@ struct CustomPetDefine : Define {
     /// The first entry of that level, or null.
     const WeaponSkillCard* GetWeaponSkillCard(int qualityLevel) const;
     std::shared_ptr<const SkillCardDefine> GetWeaponSkillCardDefine(int qualityLevel) const;
+
+    int GetSlotIndex() const { return SlotIndex; }
+    /// Throws `InvalidDataException` for an index that is no pet slot.
+    void SetSlotIndex(int slotIndex);
 
     static void DescribeFields(FieldTable<CustomPetDefine>& fields);
 };

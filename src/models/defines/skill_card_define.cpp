@@ -1,5 +1,7 @@
 #include "models/defines/skill_card_define.h"
 
+#include <utility>
+
 #include "base/record.h"
 #include "common/defines/define_manager.h"
 #include "common/text/translator.h"
@@ -46,12 +48,18 @@ void SkillCardDefine::DescribeFields(FieldTable<SkillCardDefine>& fields) {
     fields.Add("UnlockDescription", &SkillCardDefine::UnlockDescriptionKey);
 }
 
+void CustomSkillCardLevelDefine::SetFloatParams(std::vector<FloatParam> params) {
+    RefuseNegativeValues(params, {"Levels", "ExtraLevels"});
+    FloatParams = std::move(params);
+}
+
 void CustomSkillCardLevelDefine::DescribeFields(FieldTable<CustomSkillCardLevelDefine>& fields) {
     fields.Base<Define>();
     WALLKEEP_FIELD(fields, SkillCard);
     WALLKEEP_FIELD(fields, Level);
     WALLKEEP_FIELD(fields, IsOverlayable);
-    WALLKEEP_FIELD(fields, FloatParams);
+    fields.Property<&CustomSkillCardLevelDefine::GetFloatParams,
+                    &CustomSkillCardLevelDefine::SetFloatParams>("FloatParams");
     WALLKEEP_FIELD(fields, StringParams);
 }
 

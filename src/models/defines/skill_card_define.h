@@ -53,10 +53,15 @@ struct CustomSkillCardLevelDefine : Define {
     std::string SkillCard;
     int Level = 0;
     bool IsOverlayable = false;
+    /// "Levels" and "ExtraLevels" count levels that the card grants, and are never below 0.
     std::vector<FloatParam> FloatParams;
     std::vector<StringParam> StringParams;
 
     std::shared_ptr<const SkillCardDefine> GetSkillCardDefine() const;
+
+    const std::vector<FloatParam>& GetFloatParams() const { return FloatParams; }
+    /// Throws `InvalidDataException` for a count of levels below 0.
+    void SetFloatParams(std::vector<FloatParam> params);
 
     static void DescribeFields(FieldTable<CustomSkillCardLevelDefine>& fields);
 };

@@ -18,10 +18,20 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
         return nullptr;
     }
     if (level < AppCore::CurioDefine::MinLevel || level > define->GetMaxLevel()) {
-        Logger::Instance().LogError("The curio `{0}` has no level {1}", curio, level);
+        Logger::Instance().LogError(
+            "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels has {2} levels, "
+            "counted from 0.",
+            curio, level, define->Levels.size());
         return nullptr;
     }
-    return define->GetLevelDefine(level);
+    auto levelDefine = define->GetLevelDefine(level);
+    if (!levelDefine) {
+        Logger::Instance().LogError(
+            "The curio `{0}` has no level {1}: CurioDefines.json: "
+            "{0}.Levels[{1}] is `{2}`, which CurioLevelDefines.json lacks.",
+            curio, level, define->Levels[static_cast<std::size_t>(level)]);
+    }
+    return levelDefine;
 }
 
 std::vector<std::string> GetOwnedLevels(const IPlayer& player,

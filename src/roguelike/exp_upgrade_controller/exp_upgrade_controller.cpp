@@ -1,5 +1,6 @@
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/numerics.h"
@@ -18,9 +19,10 @@ void IExpUpgradeController::SetLevel(int value, DrawCardParam drawCardParam) {
     }
 }
 
-/// Levels that cards and content grant can be huge: the sum stops at the ends of the range.
+/// Levels that cards and content grant can be huge: the sum stops at the end of the range. Levels
+/// taken away stop at 0, for a run has no level below its first and no draws to match one.
 void IExpUpgradeController::AddLevels(int levels, const DrawCardParam& drawCardParam) {
-    SetLevel(SaturatingAdd(_level, levels), drawCardParam);
+    SetLevel(std::max(0, SaturatingAdd(_level, levels)), drawCardParam);
 }
 
 } // namespace Wallkeep::DuruderuzOdov

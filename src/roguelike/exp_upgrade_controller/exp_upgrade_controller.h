@@ -5,8 +5,9 @@
 
 namespace Wallkeep::DuruderuzOdov {
 
-/// Holds the run's level. Each level gained earns one card draw, which the application queues in
-/// the card lottery. What a mode does not support logs an error and changes nothing.
+/// Holds the run's level, which levels added or taken keep at 0 or above. Each level gained earns
+/// one card draw, which the application queues in the card lottery. What a mode does not support
+/// logs an error and changes nothing.
 class IExpUpgradeController {
 public:
     /// After the start, `Upgrade` and natural level-ups; never after `FastUpgrade`.

@@ -50,13 +50,25 @@ double KillMonsterExpUpgradeController::GetUpgradeExp(int killLevel) const {
     return _levelExpScale * (_levelExpFactor * killLevel + 1.0);
 }
 
+/// The levels' units are added one by one, each in single precision, as far as any run that a
+/// player sits through has levels; the rest of a longer curve adds up in closed form, so that the
+/// time limit of "no limit" costs no more than that.
 void KillMonsterExpUpgradeController::BuildCurve(double totalScore, int timeLimit,
                                                  float levelExpFactor) {
+    constexpr std::int64_t LevelsAddedOneByOne = std::int64_t{1} << 20;
     const int interval = LoadDrawCardMisc()->DrawCardIntervalSecond;
     const std::int64_t levelCount = interval == 0 ? 0 : std::int64_t{timeLimit} / interval;
+    const std::int64_t walked = std::min(levelCount, LevelsAddedOneByOne);
     double units = 0.0;
-    for (std::int64_t level = 1; level <= levelCount; ++level) {
+    for (std::int64_t level = 1; level <= walked; ++level) {
         units += static_cast<float>(level) * levelExpFactor + 1.0f;
+    }
+    if (levelCount > walked) {
+        // The levels walked + 1 to levelCount: their count, and the mean of their numbers.
+        const auto rest = static_cast<double>(levelCount - walked);
+        const double meanLevel =
+            (static_cast<double>(walked + 1) + static_cast<double>(levelCount)) / 2.0;
+        units += rest * (meanLevel * levelExpFactor + 1.0);
     }
 
     _levelExpFactor = levelExpFactor;
@@ -72,6 +84,9 @@ void KillMonsterExpUpgradeController::BuildCurve(double totalScore, int timeLimi
 /// less than the first cost, so every payment lowers it; not far above, the first cost would be
 /// lost in the rounding, nothing would ever be paid and the run would never level. So the whole
 /// levels also stop below that, again with no share.
+///
+/// A level that costs nothing (a curve without levels, or no score to share out) is never paid
+/// for by a level-up, and neither is any level after it: the whole levels stop there too.
 double KillMonsterExpUpgradeController::CalcInitialExp(float levels) const {
     constexpr int MostLevels = std::numeric_limits<int>::max();
     const double payable = GetUpgradeExp(1) * 0x1p52;
@@ -79,7 +94,7 @@ double KillMonsterExpUpgradeController::CalcInitialExp(float levels) const {
     double exp = 0.0;
     for (std::int64_t level = 1; level <= wholeLevels; ++level) {
         const double cost = GetUpgradeExp(static_cast<int>(level));
-        if (payable > 0.0 && exp + cost >= payable) {
+        if (!(cost > 0.0) || exp + cost >= payable) {
             return exp;
         }
         exp += cost;
@@ -106,10 +121,16 @@ void KillMonsterExpUpgradeController::MonsterBlew(Actor& monster) {
     AddExp(monster.GetScore() * monster.GetDefine().BlewScoreFactor);
 }
 
+/// A delay of 0 or less, which no timer can wait, upgrades without waiting.
 void KillMonsterExpUpgradeController::AddExp(float exp) {
     _currentExp += exp;
-    if (_isRunning && !IsUpgradePaused() && IsLevelUpDue() && _delayUpgradeTimer) {
+    if (!_isRunning || IsUpgradePaused() || !IsLevelUpDue() || !_delayUpgradeTimer) {
+        return;
+    }
+    if (_delayUpgradeTimer->GetInterval() > 0) {
         _delayUpgradeTimer->Start();
+    } else {
+        CheckUpgrade();
     }
 }
 

@@ -7,7 +7,8 @@ namespace Wallkeep::DuruderuzOdov {
 
 /// The standard run's levels. Monsters give their score as experience, and the costs of the levels
 /// are scaled so that all the monsters of the run earn one level for each draw interval of its time
-/// limit. A level-up follows the kill that earns it after a short delay.
+/// limit. A level-up follows the kill that earns it after a short delay, or at once when the delay
+/// is 0 or less.
 ///
 /// A cost that is not finite and above 0 gives no natural level-up.
 class KillMonsterExpUpgradeController final : public NaturalExpUpgradeController {

@@ -12,6 +12,7 @@
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/models/fighting_player.h"
 #include "roguelike/skill_card_lottery/card_filters.h"
+#include "roguelike/skill_card_lottery/skill_card_helper.h"
 
 namespace Wallkeep::DuruderuzOdov {
 namespace {
@@ -52,7 +53,8 @@ ISinglePlayerGameLogic& CardLotteryMachine::GetGameLogic() const {
 }
 
 void CardLotteryMachine::AddDraw(int count, const DrawCardParam& drawCardParam) {
-    for (int i = 0; i < count; ++i) {
+    const int room = std::max(0, MaxQueuedDraws - GetRemainDraws());
+    for (int i = 0; i < std::min(count, room); ++i) {
         if (drawCardParam.nextLevelDrawImmediately) {
             _draws.push_front({drawCardParam});
         } else {
@@ -284,7 +286,11 @@ void CardLotteryMachine::DrawAndUseWeapenBaseCard(FightingPlayer& player) {
     if (prizes.size() == 1) {
         InternalApplyCard(prizes.front(), player, prizes);
     } else {
-        Logger::Instance().LogError("初始武器卡抽卡结果数量: {0}", prizes.size());
+        Logger::Instance().LogError(
+            "初始武器卡抽卡结果数量: {0}. {1}", prizes.size(),
+            SkillCardHelper::DescribeUndrawableWeaponCard(
+                player.PlayerModel, GetGameLogic().GetGameConfigPropertyManager(),
+                player.GetPetHeroManager()));
     }
 }
 

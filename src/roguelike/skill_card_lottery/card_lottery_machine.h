@@ -20,6 +20,9 @@ namespace Wallkeep::DuruderuzOdov {
 class CardLotteryMachine {
 public:
     static constexpr int OfferSize = 3;
+    /// Far more offers than a run holds cards for. Content can grant billions of levels at once,
+    /// and a draw for each of them would never end.
+    static constexpr int MaxQueuedDraws = 1000;
 
     // The last list of each is the whole offer.
 
@@ -56,6 +59,7 @@ public:
     void Clean();
 
     /// Queue exactly one for each level gained: a draw's level is worked out from the queue.
+    /// Queues `count` draws while fewer than `MaxQueuedDraws` wait, and none for a count below 1.
     void AddDraw(int count, const DrawCardParam& drawCardParam);
     int GetRemainDraws() const { return static_cast<int>(_draws.size()); }
     /// Replaces `prizes` by the next queued draw, or by nothing. `drawEvent` can forbid events.

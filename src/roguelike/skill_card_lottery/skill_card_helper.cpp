@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "base/checks.h"
+#include "base/enums.h"
+#include "base/format.h"
+#include "base/numerics.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/controllers/fight_core_helper.h"
@@ -9,6 +13,7 @@
 #include "fight_core/definitions/skill_card_define_extensions.h"
 #include "models/fight_consts.h"
 #include "models/player/player.h"
+#include "roguelike/game_logic/game_config_property_manager.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -51,16 +56,92 @@ std::shared_ptr<const SkillCardDefine> SkillCardHelper::GetWeapenBaseSkillCard(
     return petDefine ? petDefine->GetWeaponSkillCardDefine(pet->GetQualityLevel()) : nullptr;
 }
 
+std::string SkillCardHelper::DescribeUndrawableWeaponCard(const IPlayer& player,
+                                                          const GameConfigPropertyManager& config,
+                                                          const PetHeroManager& petHeroManager) {
+    constexpr int WeaponSlot = Models::FightConsts::WeaponPetSlotIndex;
+    const auto slot = player.GetPetSlotByIndex(WeaponSlot);
+    const Models::Pet* pet = slot ? player.GetPets().TryGetValue(slot->GetId()) : nullptr;
+    if (!pet) {
+        return Format("The player has no pet in the weapon slot {0}.", WeaponSlot);
+    }
+    const std::string petName = pet->GetDefineName().value_or("");
+    const auto petDefine = AppCore::PetExtensions::GetDefine(*pet);
+    if (!petDefine) {
+        return Format("PetDefines.json has no `{0}`, the player's weapon pet.", petName);
+    }
+
+    const int qualityLevel = pet->GetQualityLevel();
+    const Models::WeaponSkillCard* weapon = petDefine->GetWeaponSkillCard(qualityLevel);
+    if (!weapon) {
+        std::string cards;
+        for (const Models::WeaponSkillCard& card : petDefine->WeaponSkillCards) {
+            cards += Format(cards.empty() ? "{0} at {1}" : ", {0} at {1}", card.SkillCard,
+                            card.QualityLevel);
+        }
+        return Format(
+            "PetDefines.json: {0}.WeaponSkillCards: none is for the weapon pet's "
+            "quality level {1}, so none can be drawn (the cards: {2}).",
+            petName, qualityLevel, cards.empty() ? "none" : cards);
+    }
+    const auto card = weapon->GetSkillCardDefine();
+    if (!card) {
+        return Format("PetDefines.json: {0}.WeaponSkillCards: SkillCardDefines.json has no `{1}`.",
+                      petName, weapon->SkillCard);
+    }
+
+    // The weapon card is a new card, and so in pool "B", whose weight is what pool "A" leaves.
+    const int total = config.GetABCardPoolsTotalWeight();
+    if (SaturatingSubtract(total, config.GetAPoolWeight(petHeroManager)) <= 0) {
+        return Format(
+            "DrawSkillCardMisc.json: [0].ABCardPoolsTotalWeight: {0} leaves the new "
+            "cards no weight, so the weapon card `{1}` of `{2}` cannot be drawn.",
+            total, card->Name, petName);
+    }
+    const QualityWeights weights = config.GetCardQualityWeight({});
+    const auto quality = weights.find(card->QualityType);
+    if (quality == weights.end() || quality->second < 1) {
+        return Format(
+            "DrawSkillCardMisc.json: [0].QualityBaseWeights: {0}, the quality of the "
+            "weapon card `{1}` of `{2}`, has no weight above 0.",
+            EnumName(card->QualityType), card->Name, petName);
+    }
+    if (!(card->WeightFactor > 0.0f)) {
+        return Format(
+            "SkillCardDefines.json: {0}.WeightFactor: {1} leaves the weapon card of `{2}` "
+            "no weight.",
+            card->Name, card->WeightFactor, petName);
+    }
+    return Format(
+        "PetDefines.json: {0}.WeaponSkillCards: the weapon card `{1}` at quality level "
+        "{2} could not be drawn.",
+        petName, card->Name, qualityLevel);
+}
+
 std::shared_ptr<const SkillCardLevelDefine> SkillCardHelper::FindLevelDefine(
     std::string_view cardName, int level) {
     const auto card = DefineManager::Instance().GetDefine<SkillCardDefine>(cardName);
-    if (card && level >= SkillCardDefine::MinLevel && level <= card->GetMaxLevel()) {
-        if (auto levelDefine = AppCore::SkillCardDefineExtensions::GetLevelDefine(*card, level)) {
-            return levelDefine;
-        }
+    if (!card) {
+        Logger::Instance().LogError(
+            "The skill card `{0}` has no level {1}: SkillCardDefines.json has no `{0}`.", cardName,
+            level);
+        return nullptr;
     }
-    Logger::Instance().LogError("The skill card `{0}` has no level {1}", cardName, level);
-    return nullptr;
+    if (level < SkillCardDefine::MinLevel || level > card->GetMaxLevel()) {
+        Logger::Instance().LogError(
+            "The skill card `{0}` has no level {1}: SkillCardDefines.json: "
+            "{0}.Levels has {2} levels, counted from 0.",
+            cardName, level, card->Levels.size());
+        return nullptr;
+    }
+    auto levelDefine = AppCore::SkillCardDefineExtensions::GetLevelDefine(*card, level);
+    if (!levelDefine) {
+        Logger::Instance().LogError(
+            "The skill card `{0}` has no level {1}: SkillCardDefines.json: {0}.Levels[{1}] is "
+            "`{2}`, which SkillCardLevelDefines.json lacks.",
+            cardName, level, At(card->Levels, level));
+    }
+    return levelDefine;
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -22,6 +22,11 @@ CardGroups GetAllSkillCardsGroup(std::string_view excludeSkillCardLottery);
 /// The base card of the pet in the weapon slot, at that pet's quality. Null when there is none.
 std::shared_ptr<const SkillCardDefine> GetWeapenBaseSkillCard(const IPlayer& player);
 
+/// Why the weapon card of `player`'s weapon pet was not drawn, naming the content to look at.
+std::string DescribeUndrawableWeaponCard(const IPlayer& player,
+                                         const GameConfigPropertyManager& config,
+                                         const PetHeroManager& petHeroManager);
+
 /// Levels count from 0. Null, after an error line, when content lacks the card or that level.
 std::shared_ptr<const SkillCardLevelDefine> FindLevelDefine(std::string_view cardName, int level);
 

@@ -169,6 +169,42 @@ TEST_F(ExpUpgradeControllerTest, ACurveWithoutPositiveCostsGivesNoNaturalLevel) 
     }
 }
 
+TEST_F(ExpUpgradeControllerTest, InitialLevelsThatCostNothingEndAtOnce) {
+    // Each of these curves costs 0 from its first level on, and initial levels past the range
+    // once walked the whole range.
+    for (const char* level : {R"({"TimeLimit": 4})", R"({"TimeLimit": 20, "SpawnerName": ""})"}) {
+        PatchLevels(level);
+        IExpUpgradeController& levels = Start(3e9f);
+        EXPECT_EQ(levels.GetLevel(), 0) << level;
+        EXPECT_EQ(levels.GetCurrentProgress(), 0.0f) << level;
+    }
+}
+
+TEST_F(ExpUpgradeControllerTest, ACurveForAnEndlessTimeLimitAddsUpItsLevelsAtOnce) {
+    Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 1})");
+    ISinglePlayerGameLogic& logic = StartRun();
+    KillMonsterExpUpgradeController levels;
+    levels.Init(logic, std::numeric_limits<int>::max(), 1.0f);
+    // The units of levels 1 to n are n (n + 1) / 2 + n, and the total score is 140.
+    const double n = std::numeric_limits<int>::max();
+    const double units = n * (n + 1.0) / 2.0 + n;
+    EXPECT_NEAR(levels.GetUpgradeExp(1) / (140.0 / units * 2.0), 1.0, 1e-9);
+    levels.Clean();
+}
+
+TEST_F(ExpUpgradeControllerTest, ADelayOfZeroOrLessUpgradesWithoutWaiting) {
+    for (const char* misc : {R"({"DelayUpgradeMs": 0})", R"({"DelayUpgradeMs": -1})"}) {
+        Patch("DrawSkillCardMisc.json", misc);
+        IExpUpgradeController& levels = Start();
+        Kill(20);
+        EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal")) << misc;
+        Kill(30);
+        EXPECT_EQ(levels.GetLevel(), 2) << misc;
+        EXPECT_THAT(GetErrors(), IsEmpty()) << misc;
+        TakeHeard();
+    }
+}
+
 TEST_F(ExpUpgradeControllerTest, TimedLevelsCarryTheRestOfEachIntervalOver) {
     Patch("DrawSkillCardMisc.json", R"({"DrawCardIntervalSecond": 10})");
     GameTimeClock& clock = CreateRun().GetTimeClock();
@@ -205,7 +241,7 @@ TEST_F(ExpUpgradeControllerTest, ATimedIntervalOfZeroGivesNoNaturalLevel) {
     EXPECT_EQ(levels.GetLevel(), 1);
 }
 
-TEST_F(ExpUpgradeControllerTest, LevelSumsStopAtTheEndsOfTheRange) {
+TEST_F(ExpUpgradeControllerTest, LevelSumsStopAtTheEndOfTheRangeAndLevelsTakenAtZero) {
     constexpr int Most = std::numeric_limits<int>::max();
     constexpr int Least = std::numeric_limits<int>::min();
     DeadmanExpUpgradeController deadman;
@@ -216,8 +252,9 @@ TEST_F(ExpUpgradeControllerTest, LevelSumsStopAtTheEndsOfTheRange) {
     deadman.FastUpgrade(Least, {}, 0);
     deadman.FastUpgrade(Least, {}, 0);
     deadman.FastUpgrade(-1, {}, 0);
-    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal", "1>2147483647 plain",
-                                         "2147483647>-1 plain", "-1>-2147483648 plain"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("0>1", "normal", "1>2147483647 plain", "2147483647>0 plain"));
+    EXPECT_EQ(deadman.GetLevel(), 0);
 
     IExpUpgradeController& levels = Start();
     levels.AddNextUpradeExtraLevels(Most);
@@ -243,7 +280,7 @@ TEST_F(ExpUpgradeControllerTest, GrantedLevelsRefuseWhatConcernsNaturalOnes) {
     deadman.Start();
     deadman.FastUpgrade(-2, {}, 5);
     deadman.PauseUpgrade();
-    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal", "normal", "1>-1 plain"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal", "normal", "1>0 plain"));
 
     AbysmChallengeExpUpgradeController challenge;
     Listen(challenge);

@@ -263,7 +263,10 @@ TEST_F(CardLotteryTest, NoCostDrawsFilterAndLeaveTheQueueAlone) {
 
     lottery.Discard(*MakePrize("Plus0")->card, {}, GetPlayer());
     lottery.DrawAndUseWeapenBaseCard(GetPlayer());
-    EXPECT_THAT(GetErrors(), ElementsAre("初始武器卡抽卡结果数量: 0"));
+    // The group of the weapon card is discarded.
+    EXPECT_THAT(GetErrors(),
+                ElementsAre(AllOf(StartsWith("初始武器卡抽卡结果数量: 0. "),
+                                  HasSubstr("PetDefines.json: WeaponPet"), HasSubstr("`Base0`"))));
 }
 
 TEST_F(CardLotteryTest, AHugeCountEndsWhenNoPoolIsLeft) {
@@ -274,6 +277,23 @@ TEST_F(CardLotteryTest, AHugeCountEndsWhenNoPoolIsLeft) {
         [&] { GetLottery().DrawSkillCardForDiscard(Offer, std::numeric_limits<int>::max()); });
     EXPECT_THAT(GetOfferNames(), UnorderedElementsAre("Base1", "Base2", "Base3", "Base4"));
     EXPECT_EQ(draws, 8);
+}
+
+TEST_F(CardLotteryTest, TheQueueHoldsNoMoreThanItsBoundOfDraws) {
+    constexpr int Bound = CardLotteryMachine::MaxQueuedDraws;
+    StartRun();
+    CardLotteryMachine& lottery = GetLottery();
+    lottery.AddDraw(-5, {});
+    EXPECT_EQ(lottery.GetRemainDraws(), 0);
+    lottery.AddDraw(Bound - 1, {});
+    lottery.AddDraw(std::numeric_limits<int>::max(),
+                    {.drawSkillCardFilters = {std::make_shared<WeaponSkillCardFilter>()},
+                     .nextLevelDrawImmediately = true});
+    EXPECT_EQ(lottery.GetRemainDraws(), Bound);
+    // The one that found room is at the front.
+    EXPECT_THAT(DrawQueued(), ElementsAre("Plus0"));
+    lottery.AddDraw(2, {});
+    EXPECT_EQ(lottery.GetRemainDraws(), Bound);
 }
 
 TEST_F(CardLotteryTest, DoubleCardsRollOnlyWhileTheRuleIsOnAndTripleIsNot) {

@@ -79,9 +79,13 @@ TEST_F(SkillCardLotteryTest, WhatContentLacksIsLoggedAndSkipped) {
 
     EXPECT_EQ(GetPoolB(), "Base1 Base3 Base4 Base0");
     EXPECT_EQ(Describe(GetLottery().eventCardLotteryMachine.cardPool), "Omen");
-    EXPECT_THAT(GetErrors(), IsSupersetOf({"The skill card `Plus2` has no level 2",
-                                           "The skill card `Retired` has no level 0",
-                                           "The skill card `Lost` has no level 0"}));
+    EXPECT_THAT(GetErrors(),
+                IsSupersetOf({"The skill card `Plus2` has no level 2: SkillCardDefines.json: "
+                              "Plus2.Levels has 2 levels, counted from 0.",
+                              "The skill card `Retired` has no level 0: SkillCardDefines.json has "
+                              "no `Retired`.",
+                              "The skill card `Lost` has no level 0: SkillCardDefines.json has no "
+                              "`Lost`."}));
 }
 
 TEST_F(SkillCardLotteryTest, ChoicesOpenTheTree) {
