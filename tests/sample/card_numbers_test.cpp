@@ -33,7 +33,7 @@ EditedContent::Edit CertainEvents() {
 std::vector<EditedContent::Edit> EveryWeightFactorAtMost() {
     const std::string text = LoadSampleFile("SkillCardDefines.json");
     std::vector<EditedContent::Edit> edits;
-    // The larger factors first, for the new text holds the old text of a factor of 2.
+    // Each edit replaces the first place that still holds the old text, so one for each place.
     for (const char* factor : {R"("WeightFactor": 2,)", R"("WeightFactor": 1,)"}) {
         for (std::size_t at = text.find(factor); at != std::string::npos;
              at = text.find(factor, at + 1)) {
@@ -89,6 +89,16 @@ TEST_F(CardNumbersTest, NumbersPastTheRangeTakeTheLargestValue) {
          "RashBargain",
          "",
          MostLevels},
+        {"a level-up delay of 0 upgrades without waiting",
+         {{"DrawSkillCardMisc.json", R"("DelayUpgradeMs": 300)", R"("DelayUpgradeMs": 0)"}},
+         nullptr,
+         "",
+         0},
+        {"a level-up delay below 0 upgrades without waiting",
+         {{"DrawSkillCardMisc.json", R"("DelayUpgradeMs": 300)", R"("DelayUpgradeMs": -1)"}},
+         nullptr,
+         "",
+         0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -106,6 +116,7 @@ TEST_F(CardNumbersTest, NumbersPastTheRangeTakeTheLargestValue) {
         if (test.FinalLevel != 0) {
             EXPECT_EQ(run.Level, test.FinalLevel);
         }
+        EXPECT_GT(run.Level, 1) << run.ToAccount();
         EXPECT_GT(run.Kills, 0);
     }
 }

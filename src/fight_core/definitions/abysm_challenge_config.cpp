@@ -15,7 +15,10 @@ namespace Wallkeep::AppCore {
 std::shared_ptr<const AbysmChallengeConfig> AbysmChallengeConfig::GetConfig() {
     using File = std::vector<AbysmChallengeConfig>;
     const auto file = ConfigManager::Instance().Get<File>(ConfigConsts::AbyssChallenge, true);
-    if (Require(file, ConfigConsts::AbyssChallenge).empty()) {
+    if (!file) {
+        throw InvalidDataException(Format("{0} is missing.", ConfigConsts::AbyssChallenge));
+    }
+    if (file->empty()) {
         throw InvalidDataException(Format("{0} has no entry.", ConfigConsts::AbyssChallenge));
     }
     return {file, &file->front()};

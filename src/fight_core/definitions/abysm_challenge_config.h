@@ -26,11 +26,12 @@ struct AbysmChallengeConfig {
     /// Indexed by the number of levels passed.
     std::vector<FightingGrowth> FightingGrowths;
 
-    /// The first entry of the cached file; throws when there is none, naming the file.
+    /// The first entry of the cached file; throws `InvalidDataException`, naming the file, when
+    /// the file is missing or has none.
     static std::shared_ptr<const AbysmChallengeConfig> GetConfig();
 
-    /// A count below 1 takes entry 0, which must exist (else this throws
-    /// `ArgumentOutOfRangeException`, naming the file and the field). Null beyond the last entry.
+    /// A count below 1 takes entry 0, which must exist (else this throws `InvalidDataException`,
+    /// naming the file and the field). Null beyond the last entry.
     const FightingGrowth* GetFightingGrowth(int passedLevelCount) const;
 
     static void DescribeFields(FieldTable<AbysmChallengeConfig>& fields);

@@ -35,7 +35,10 @@ void AddCollectedEffect(Characters& characters, const Record& record) {
 
 std::shared_ptr<const PetDefine> RequirePetDefine(const Pet& pet) {
     auto define = PetExtensions::GetDefine(pet);
-    Require(define, "The pet's definition");
+    if (!define) {
+        throw InvalidDataException(Format("PetDefines.json has no `{0}`, the kind of the pet {1}.",
+                                          pet.GetDefineName().value_or(""), pet.GetId()));
+    }
     return define;
 }
 

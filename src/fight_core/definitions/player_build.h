@@ -13,6 +13,7 @@ namespace Wallkeep::AppCore {
 
 using StickerVisitor = FunctionRef<void(const StickerDefine&)>;
 
+/// Throws `InvalidDataException`, naming the file and the pet, when content lacks its kind.
 std::shared_ptr<const PetDefine> RequirePetDefine(const Models::Pet& pet);
 const Models::QualityLevelItem& RequireQualityRow(int qualityLevel);
 

@@ -14,8 +14,9 @@ namespace {
 using ConfigRecords = CommonTest;
 
 TEST_F(ConfigRecords, AbyssGrowthIsIndexedByTheLevelsPassed) {
-    EXPECT_THROW(AbysmChallengeConfig::GetConfig(), NullReferenceException);
-    EXPECT_THROW(AbysmChallengeConfig().GetFightingGrowth(0), ArgumentOutOfRangeException);
+    // Content that cannot be used throws one type of exception.
+    EXPECT_THROW(AbysmChallengeConfig::GetConfig(), InvalidDataException);
+    EXPECT_THROW(AbysmChallengeConfig().GetFightingGrowth(0), InvalidDataException);
 
     SetConfigFile("AbyssChallenge.json",
                   R"([{"FightingGrowths": [{"Level":10}, {"Level":11}]}, {}])");
