@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/finally.h"
 #include "base/numerics.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/actors/actor.h"
@@ -145,6 +146,12 @@ void KillMonsterExpUpgradeController::OnDelayUpgradeTimerTick() {
 }
 
 void KillMonsterExpUpgradeController::CheckUpgrade() {
+    // A handler that adds experience at once leaves it to the loop below, which reads it again.
+    if (_isCheckingUpgrade) {
+        return;
+    }
+    _isCheckingUpgrade = true;
+    const ScopeExit endCheck([this] { _isCheckingUpgrade = false; });
     const int oldLevel = GetLevel();
     while (IsLevelUpDue()) {
         _currentExp -= _upgradeExp;

@@ -53,6 +53,7 @@ private:
     double _levelExpFactor = 0.0;
     double _levelExpScale = 0.0;
     bool _isRunning = false;
+    bool _isCheckingUpgrade = false;
     OwnedTimer _delayUpgradeTimer;
     Subscription _kills;
     Subscription _addedActors;

@@ -198,10 +198,17 @@ TEST_F(ExpUpgradeControllerTest, ADelayOfZeroOrLessUpgradesWithoutWaiting) {
         IExpUpgradeController& levels = Start();
         Kill(20);
         EXPECT_THAT(TakeHeard(), ElementsAre("0>1", "normal")) << misc;
+
+        // A kill in a handler of the level-up is settled by the same check.
+        bool killed = false;
+        const Subscription killsOnce = levels.OnLevelChanged.Subscribe([&](auto&&...) {
+            if (!std::exchange(killed, true)) {
+                Kill(40);
+            }
+        });
         Kill(30);
-        EXPECT_EQ(levels.GetLevel(), 2) << misc;
+        EXPECT_THAT(TakeHeard(), ElementsAre("1>2", "2>3", "normal")) << misc;
         EXPECT_THAT(GetErrors(), IsEmpty()) << misc;
-        TakeHeard();
     }
 }
 
