@@ -1,5 +1,7 @@
 #include "roguelike/exp_upgrade_controller/natural_exp_upgrade_controller.h"
 
+#include <algorithm>
+
 #include "base/numerics.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -7,7 +9,8 @@ namespace Wallkeep::DuruderuzOdov {
 void NaturalExpUpgradeController::FastUpgrade(int levels, const DrawCardParam& drawCardParam,
                                               int skipUpgradeLevels) {
     AddLevels(levels, drawCardParam);
-    _skipUpgradeLevels = SaturatingAdd(_skipUpgradeLevels, skipUpgradeLevels);
+    // A grant of no levels in advance asks to skip -1: that must not cancel later skips.
+    _skipUpgradeLevels = std::max(0, SaturatingAdd(_skipUpgradeLevels, skipUpgradeLevels));
 }
 
 void NaturalExpUpgradeController::AddNextUpradeExtraLevels(int levels) {

@@ -130,6 +130,8 @@ TEST_F(ExpUpgradeControllerTest, InitialExperiencePastWhatLevelUpsCanPayStillLev
 
 TEST_F(ExpUpgradeControllerTest, LevelsCanBeGrantedInAdvanceOrOnTopOfTheNext) {
     IExpUpgradeController& levels = Start();
+    // No levels in advance, so none to skip: as a card of 0 levels asks.
+    levels.FastUpgrade(0, {}, -1);
     levels.FastUpgrade(3, {}, 2);
     levels.AddNextUpradeExtraLevels(2);
     Kill(40);
