@@ -12,9 +12,11 @@
 namespace Wallkeep::DuruderuzOdov {
 
 Curio* Curio::Create(std::string_view defineName, ISinglePlayerGameLogic& gameLogic) {
-    auto levelDefine = CurioDefines::Find<AppCore::CurioLevelDefine>(defineName);
-    auto define =
-        levelDefine ? CurioDefines::Find<AppCore::CurioDefine>(levelDefine->Curio) : nullptr;
+    auto levelDefine =
+        CurioDefines::Find<AppCore::CurioLevelDefine>(defineName, "CurioLevelDefines.json");
+    auto define = levelDefine ? CurioDefines::Find<AppCore::CurioDefine>(levelDefine->Curio,
+                                                                         "CurioDefines.json")
+                              : nullptr;
     if (!define) {
         return nullptr;
     }
@@ -36,7 +38,9 @@ void Curio::DoInit(std::shared_ptr<const AppCore::CurioDefine> define,
     _addCharacterEffectFilters.clear();
     _actorCharacterEffects.Clear();
 
-    for (const AppCore::CurioEffect& effect : _levelDefine->CurioEffects) {
+    const auto& effects = _levelDefine->CurioEffects;
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        const AppCore::CurioEffect& effect = effects[index];
         if (effect.ConditionTrigger.empty()) {
             continue;
         }
@@ -45,8 +49,11 @@ void Curio::DoInit(std::shared_ptr<const AppCore::CurioDefine> define,
                                           effect.EffectExecutors, effect.NotifyEffect)) {
             _curioActiveConditionCheckers.push_back(trigger);
         } else {
-            Logger::Instance().LogError("Create Curio ActiveTrigger `{0}` is null !",
-                                        effect.ConditionTrigger);
+            Logger::Instance().LogError(
+                "Create Curio ActiveTrigger `{0}` is null ! CurioLevelDefines.json: "
+                "{1}.CurioEffects[{2}].ConditionTrigger: CurioActiveTriggerDefines.json has no "
+                "such trigger, or its kind is unknown.",
+                effect.ConditionTrigger, _levelDefine->Name, index);
         }
     }
 }

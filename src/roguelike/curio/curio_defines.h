@@ -9,13 +9,14 @@
 // How curios find the defines that their content names.
 namespace Wallkeep::DuruderuzOdov::CurioDefines {
 
-/// Null for a name that no define of the type has, which is logged by the name alone. Only the
-/// type's own file is read. An empty name is no error.
+/// Null for a name that no define of the type has, which is logged with the name and `file`, the
+/// type's own file. Only that file is read. An empty name is no error.
 template <class TDefine>
-std::shared_ptr<const TDefine> Find(std::string_view name) {
+std::shared_ptr<const TDefine> Find(std::string_view name, std::string_view file) {
     DefineManager& defines = DefineManager::Instance();
     if (!name.empty() && !defines.IsDefine<TDefine>(name)) {
-        Logger::Instance().LogError("The define name is not found: {0}", name);
+        Logger::Instance().LogError("The define name is not found: {0}: {1} has no such define.",
+                                    name, file);
         return nullptr;
     }
     return defines.GetDefine<TDefine>(name);

@@ -98,10 +98,16 @@ TEST_F(CurioManagerTest, LogsAndSkipsWhatContentLacks) {
 
     EXPECT_THAT(GetCurioNames(), ElementsAre("Relic_0"));
     EXPECT_EQ(TakeJournal(), "fire()");
-    EXPECT_THAT(GetErrors(), testing::IsSupersetOf(
-                                 {HasSubstr("Create Curio ActiveTrigger `NoTrigger` is null !"),
-                                  HasSubstr("The define name is not found: NoExecutor"),
-                                  HasSubstr("TooHigh"), HasSubstr("NoCurio")}));
+    EXPECT_THAT(
+        GetErrors(),
+        testing::IsSupersetOf({HasSubstr("Create Curio ActiveTrigger `NoTrigger` is null ! "
+                                         "CurioLevelDefines.json: "
+                                         "Relic_0.CurioEffects[1].ConditionTrigger"),
+                               HasSubstr("The define name is not found: NoExecutor: "
+                                         "CurioEffectExecutorDefines.json has no such define."),
+                               HasSubstr("The curio `TooHigh` has no level 1: CurioDefines.json: "
+                                         "TooHigh.Levels has 1 levels"),
+                               HasSubstr("NoCurio")}));
 }
 
 TEST_F(CurioManagerTest, ACurioWithoutItsDefinesIsNotCreated) {
@@ -109,8 +115,11 @@ TEST_F(CurioManagerTest, ACurioWithoutItsDefinesIsNotCreated) {
     CreateRun();
     EXPECT_EQ(Curio::Create("Nothing_0", GetLogic()), nullptr);
     EXPECT_EQ(Curio::Create("Orphan_0", GetLogic()), nullptr);
-    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("The define name is not found: Nothing_0"),
-                                         HasSubstr("The define name is not found: Ghost")));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("The define name is not found: Nothing_0: CurioLevelDefines.json has "
+                            "no such define.",
+                            "The define name is not found: Ghost: CurioDefines.json has no such "
+                            "define."));
 }
 
 TEST_F(CurioManagerTest, NothingFiresOnceAnActivationHasEndedTheRun) {

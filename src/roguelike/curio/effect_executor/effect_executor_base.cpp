@@ -11,7 +11,8 @@ using AppCore::CurioEffectExecutorDefine;
 
 EffectExecutorBase* EffectExecutorBase::Create(Curio& curio, ISinglePlayerGameLogic& gameLogic,
                                                std::string_view defineName, bool notifyActive) {
-    const auto define = CurioDefines::Find<CurioEffectExecutorDefine>(defineName);
+    const auto define = CurioDefines::Find<CurioEffectExecutorDefine>(
+        defineName, "CurioEffectExecutorDefines.json");
     return DefineManager::Instance().CreateEntity<EffectExecutorBase>(define.get(), curio,
                                                                       gameLogic, notifyActive);
 }
