@@ -36,7 +36,7 @@ void CustomPetDefine::SetSlotIndex(int slotIndex) {
             known += Format(known.empty() ? "{0}" : ", {0}", slot);
         }
         throw InvalidDataException(
-            Format("pet slot {0} is missing: the slots are {1}", slotIndex, known));
+            Format("{0} is no pet slot; the pet slots are {1}", slotIndex, known));
     }
     SlotIndex = slotIndex;
 }

@@ -114,7 +114,8 @@ std::string SkillCardHelper::DescribeUndrawableWeaponCard(const IPlayer& player,
     }
     return Format(
         "PetDefines.json: {0}.WeaponSkillCards: the weapon card `{1}` at quality level "
-        "{2} could not be drawn.",
+        "{2} could not be drawn, though its weights allow it: a filter of the draw or the heroes' "
+        "full skill slots left it out.",
         petName, card->Name, qualityLevel);
 }
 
