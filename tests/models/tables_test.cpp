@@ -48,7 +48,7 @@ TEST_F(Tables, QualityRowsCountFromOne) {
     EXPECT_EQ(qualities.GetItem(2)->Type, QualityType::Purple);
     EXPECT_EQ(qualities.GetItem(3), nullptr);
     EXPECT_THAT([&] { qualities.RequireRow(3); },
-                testing::ThrowsMessage<NullReferenceException>(
+                testing::ThrowsMessage<InvalidDataException>(
                     "qualities has no row for level 3: its levels are 1 to 2."));
 }
 

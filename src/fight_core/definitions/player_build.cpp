@@ -1,6 +1,5 @@
 #include "fight_core/definitions/player_build.h"
 
-#include "base/checks.h"
 #include "base/exception.h"
 #include "base/format.h"
 #include "fight_core/characters/characters.h"
@@ -67,12 +66,19 @@ void ForeachStoneSticker(const IPlayer& player, int petSlotIndex, StickerVisitor
         if (stone) {
             const auto row = stone->GetQualityLevelItem();
             if (!row) {
-                throw NullReferenceException(
-                    Format("The stone {0} is not defined, or has no quality level {1}.",
+                throw InvalidDataException(
+                    Format("The stone {0} is not defined, or has no quality level {1}: see "
+                           "StoneDefines.json.",
                            stone->GetDefineName().value_or(""), stone->GetQualityLevel()));
             }
             const auto sticker = StoneQualityLevelItemExtensions::GetSticker(*row);
-            visit(Require(sticker, "The stone's sticker"));
+            if (!sticker) {
+                throw InvalidDataException(
+                    Format("StoneDefines.json: {0}: quality level {1} names no sticker that "
+                           "StickerDefines.json holds.",
+                           stone->GetDefineName().value_or(""), stone->GetQualityLevel()));
+            }
+            visit(*sticker);
         }
         return true;
     });

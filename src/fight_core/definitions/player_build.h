@@ -8,8 +8,9 @@
 
 namespace Wallkeep::AppCore {
 
-// Steps through a player's pets and stones. Each throws `NullReferenceException` when the build
-// refers to something that content lacks.
+// Steps through a player's pets and stones. Each throws `InvalidDataException`, naming the file,
+// when the build refers to something that content lacks, and `NullReferenceException` when the
+// player's records lack a stone suit.
 
 using StickerVisitor = FunctionRef<void(const StickerDefine&)>;
 

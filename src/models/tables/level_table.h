@@ -27,12 +27,12 @@ public:
 
     int GetMaxLevel() const { return static_cast<int>(GetRows().size()); }
 
-    /// Throws `NullReferenceException`, naming the table's file, for a level without a row.
+    /// Throws `InvalidDataException`, naming the table's file, for a level without a row.
     const Row& RequireRow(int level) const {
         if (const Row* row = FindRow(level)) {
             return *row;
         }
-        throw NullReferenceException(DescribeLevelWithoutRow(_fileName, level, GetMaxLevel()));
+        throw InvalidDataException(DescribeLevelWithoutRow(_fileName, level, GetMaxLevel()));
     }
 
 protected:

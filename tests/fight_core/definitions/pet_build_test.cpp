@@ -158,10 +158,11 @@ TEST_F(PetBuild, ABuildThatContentCannotExplainThrowsAndLeaksNothing) {
     const Pet& bow = Player.AddPet(0, "Bow");
     Player.AddStone(0, 0, "Ruby", 2);
     EXPECT_THAT([&] { Build(bow); },
-                testing::ThrowsMessage<NullReferenceException>(
-                    "The stone Ruby is not defined, or has no quality level 2."));
+                testing::ThrowsMessage<InvalidDataException>(
+                    "The stone Ruby is not defined, or has no quality level 2: see "
+                    "StoneDefines.json."));
     EXPECT_THAT([&] { Find("Bow")->GetCharacters(4, 1); },
-                testing::ThrowsMessage<NullReferenceException>(
+                testing::ThrowsMessage<InvalidDataException>(
                     "pets has no row for level 4: its levels are 1 to 3."));
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
 }
