@@ -214,12 +214,12 @@ const UnusableContent Cases[] = {
      {"Player.json", R"("Aftershock": 0)", R"("Aftershock": 3)"},
      "standard",
      "Player.json: SkillCards.Aftershock",
-     "the skill card has no level 3; SkillCardDefines.json: Aftershock.Levels has 1 levels"},
+     "the skill card has no level 3; SkillCardDefines.json: Aftershock.Levels holds 0 to 0."},
     {"CurioLevelBelowZero",
      {"Player.json", R"("LuckyAcorn": 0)", R"("LuckyAcorn": -1)"},
      "standard",
      "Player.json: Curios.LuckyAcorn",
-     "the curio has no level -1; CurioDefines.json: LuckyAcorn.Levels has 1 levels"},
+     "the curio has no level -1; CurioDefines.json: LuckyAcorn.Levels holds 0 to 0."},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),

@@ -55,10 +55,12 @@ void RefuseMissingLevels(std::string_view file, std::string_view member, std::st
     for (const auto& [name, level] : levels) {
         const auto define = DefineManager::Instance().GetDefine<TDefine>(name);
         if (define && (level < TDefine::MinLevel || level > define->GetMaxLevel())) {
-            throw InvalidDataException(
-                Format("{0}: {1}.{2}: the {3} has no level {4}; {5}: {2}.Levels has {6} levels, "
-                       "counted from 0.",
-                       file, member, name, kind, level, defineFile, define->Levels.size()));
+            throw InvalidDataException(Format(
+                define->Levels.empty() ? "{0}: {1}.{2}: the {3} has no level {4}; {5}: {2}.Levels "
+                                         "is empty."
+                                       : "{0}: {1}.{2}: the {3} has no level {4}; {5}: {2}.Levels "
+                                         "holds 0 to {6}.",
+                file, member, name, kind, level, defineFile, define->GetMaxLevel()));
         }
     }
 }

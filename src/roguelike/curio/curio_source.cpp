@@ -19,9 +19,10 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
     }
     if (level < AppCore::CurioDefine::MinLevel || level > define->GetMaxLevel()) {
         Logger::Instance().LogError(
-            "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels has {2} levels, "
-            "counted from 0.",
-            curio, level, define->Levels.size());
+            define->Levels.empty()
+                ? "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels is empty."
+                : "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels holds 0 to {2}.",
+            curio, level, define->GetMaxLevel());
         return nullptr;
     }
     auto levelDefine = define->GetLevelDefine(level);

@@ -129,10 +129,12 @@ std::shared_ptr<const SkillCardLevelDefine> SkillCardHelper::FindLevelDefine(
         return nullptr;
     }
     if (level < SkillCardDefine::MinLevel || level > card->GetMaxLevel()) {
-        Logger::Instance().LogError(
-            "The skill card `{0}` has no level {1}: SkillCardDefines.json: "
-            "{0}.Levels has {2} levels, counted from 0.",
-            cardName, level, card->Levels.size());
+        Logger::Instance().LogError(card->Levels.empty()
+                                        ? "The skill card `{0}` has no level {1}: "
+                                          "SkillCardDefines.json: {0}.Levels is empty."
+                                        : "The skill card `{0}` has no level {1}: "
+                                          "SkillCardDefines.json: {0}.Levels holds 0 to {2}.",
+                                    cardName, level, card->GetMaxLevel());
         return nullptr;
     }
     auto levelDefine = AppCore::SkillCardDefineExtensions::GetLevelDefine(*card, level);

@@ -106,7 +106,7 @@ TEST_F(CurioManagerTest, LogsAndSkipsWhatContentLacks) {
                                HasSubstr("The define name is not found: NoExecutor: "
                                          "CurioEffectExecutorDefines.json has no such define."),
                                HasSubstr("The curio `TooHigh` has no level 1: CurioDefines.json: "
-                                         "TooHigh.Levels has 1 levels"),
+                                         "TooHigh.Levels holds 0 to 0."),
                                HasSubstr("NoCurio")}));
 }
 

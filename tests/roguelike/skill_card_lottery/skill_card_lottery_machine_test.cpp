@@ -81,7 +81,7 @@ TEST_F(SkillCardLotteryTest, WhatContentLacksIsLoggedAndSkipped) {
     EXPECT_EQ(Describe(GetLottery().eventCardLotteryMachine.cardPool), "Omen");
     EXPECT_THAT(GetErrors(),
                 IsSupersetOf({"The skill card `Plus2` has no level 2: SkillCardDefines.json: "
-                              "Plus2.Levels has 2 levels, counted from 0.",
+                              "Plus2.Levels holds 0 to 1.",
                               "The skill card `Retired` has no level 0: SkillCardDefines.json has "
                               "no `Retired`.",
                               "The skill card `Lost` has no level 0: SkillCardDefines.json has no "
