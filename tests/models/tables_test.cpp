@@ -17,9 +17,8 @@ using Tables = CommonTest;
 
 TEST_F(Tables, AThresholdEndsAPlayerLevel) {
     PlayerLevelManager& levels = PlayerLevelManager::Instance();
-    EXPECT_THAT(
-        [&] { levels.GetItemByExp(0); },
-        testing::ThrowsMessage<ArgumentOutOfRangeException>("The level table has no rows."));
+    EXPECT_THAT([&] { levels.GetItemByExp(0); },
+                testing::ThrowsMessage<InvalidDataException>("The level table has no rows."));
 
     SetConfigFile("levels", R"([{"Level":1, "ThresholdExp":100}, {"Level":2, "ThresholdExp":300},
                                 {"Level":3, "ThresholdExp":600}])");

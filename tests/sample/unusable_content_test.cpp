@@ -42,12 +42,13 @@ class UnusableContentTest : public SimulatorTest,
                             public testing::WithParamInterface<UnusableContent> {
 protected:
     /// What the content's author is told: the failure at load or in the run, else what the run
-    /// logged, which then counts among its errors.
+    /// logged, which then counts among its errors. Content that cannot be used fails with one type
+    /// of exception, so any other escapes and fails the case.
     std::string PlayAndTell(const UnusableContent& content) {
         try {
             const RunSummary run = Start(1, {Resolve(content.Edit)}).Play(content.Mode, 1);
             EXPECT_GT(run.Errors, 0) << run.ToAccount();
-        } catch (const Exception& failure) {
+        } catch (const InvalidDataException& failure) {
             return failure.GetMessage();
         }
         std::string logged;

@@ -83,7 +83,7 @@ void LocalPlayer::Load(std::string_view file) {
     Level = player.Level;
     for (const SlottedPet& pet : player.Pets) {
         if (PetSlots.ContainsKey(pet.Slot)) {
-            throw ArgumentException(
+            throw InvalidDataException(
                 Format("{0}: \"Pets\" has more than one pet in slot {1}.", file, pet.Slot));
         }
         AddPet(pet.Slot, pet.Pet, pet.QualityLevel, pet.Level);
@@ -91,7 +91,7 @@ void LocalPlayer::Load(std::string_view file) {
     // A run takes a pet from each of these slots.
     for (const int slot : Models::FightConsts::PetSlotIndexes) {
         if (!PetSlots.ContainsKey(slot)) {
-            throw KeyNotFoundException(Format("{0}: \"Pets\" has no pet in slot {1}.", file, slot));
+            throw InvalidDataException(Format("{0}: \"Pets\" has no pet in slot {1}.", file, slot));
         }
     }
     RefuseMissingLevels<Models::SkillCardDefine>(file, "SkillCards", "skill card",

@@ -59,10 +59,14 @@ private:
 template <class Row>
 class ExpLevelTable : public LevelTable<Row> {
 public:
-    /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row.
+    /// Throws `ArgumentOutOfRangeException`, naming the table's file, for a level without a row;
+    /// `InvalidDataException` when the table has no rows at all, since then its file is at fault.
     const Row& GetItem(int level) const {
         if (const Row* row = this->FindRow(level)) {
             return *row;
+        }
+        if (this->GetMaxLevel() == 0) {
+            throw InvalidDataException(DescribeLevelWithoutRow(this->GetFileName(), level, 0));
         }
         throw ArgumentOutOfRangeException(
             DescribeLevelWithoutRow(this->GetFileName(), level, this->GetMaxLevel()));
