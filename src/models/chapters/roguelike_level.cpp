@@ -48,7 +48,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, ShowShopProbability);
     WALLKEEP_FIELD(fields, Hint);
     WALLKEEP_FIELD(fields, SpawnerName);
-    WALLKEEP_FIELD(fields, Columns);
+    // Every row of the spawn grid has a cell for each column.
+    WALLKEEP_FIELD(fields, Columns).Within(0, 1000);
     WALLKEEP_FIELD(fields, ColumnWidth);
     WALLKEEP_FIELD(fields, Spacing);
     WALLKEEP_FIELD(fields, BloodMultiple);

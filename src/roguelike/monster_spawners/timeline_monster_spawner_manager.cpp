@@ -1,16 +1,48 @@
 #include "roguelike/monster_spawners/timeline_monster_spawner_manager.h"
 
+#include "base/format.h"
+#include "base/numerics.h"
+#include "common/core/logger.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 
 namespace Wallkeep::DuruderuzOdov {
+namespace {
+
+/// Empty when the line can queue a monster. The spawners first look at the clock once it has run
+/// for a frame, so a line that stops at 0 s never emits.
+std::string WhyNothingSpawns(const SpawnerTimelineData& data) {
+    const AppCore::MonsterSpawner& line = data.Config;
+    const std::string what =
+        Format("the line of '{0}'", line.Formation.empty() ? line.Actor : line.Formation);
+    if (!data.MonsterFormation && !data.ActorDefine) {
+        return what + " names no formation file and no actor define";
+    }
+    if (!(line.CountPerBatch > 0.0)) {
+        return Format("{0} has CountPerBatch {1}", what, line.CountPerBatch);
+    }
+    if (line.StopTime <= 0 || line.StopTime < line.StartTime) {
+        return Format("{0} has StartTime {1} and StopTime {2}", what, line.StartTime,
+                      line.StopTime);
+    }
+    if (line.CountPerBatch < 1.0 && RoundToInt(line.Interval * 1000.0f) <= 0) {
+        return Format(
+            "{0} has CountPerBatch {1} and Interval {2}, so its one batch is less than "
+            "a monster",
+            what, line.CountPerBatch, line.Interval);
+    }
+    return {};
+}
+
+} // namespace
 
 void TimelineMonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
                                          const Models::IGameLevelConfig* level) {
     MonsterSpawnerManagerBase::Init(logic, level);
     _fightController = &logic.GetFightController();
-    _bornPointsManager.Init(SpawnArea, _fightController->HitBorder, GetColCount());
+    _bornPointsManager.Init(SpawnArea, _fightController->HitBorder, GetColCount(),
+                            DescribeSpawnArea());
 }
 
 void TimelineMonsterSpawnerManager::UnInit() {
@@ -24,6 +56,21 @@ std::int64_t TimelineMonsterSpawnerManager::Now() const {
 
 void TimelineMonsterSpawnerManager::UpdateTimelines(std::int64_t now) {
     _spawnerTimelineManager.Update(now, _preparatoryMonstersQueue);
+}
+
+void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origin) const {
+    std::string reasons;
+    bool spawns = false;
+    _spawnerTimelineManager.ForeachSpawners([&](const ISpawnerTimeline& timeline) {
+        const std::string reason = WhyNothingSpawns(timeline.GetData());
+        spawns = reason.empty();
+        reasons += (reasons.empty() ? "" : "; ") + reason;
+        return !spawns;
+    });
+    if (!spawns) {
+        Logger::Instance().LogError("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
+                                    reasons.empty() ? "there are no lines" : reasons);
+    }
 }
 
 void TimelineMonsterSpawnerManager::PlaceWaitingMonsters(std::span<const std::string> extraBuffs) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "roguelike/fwd.h"
@@ -28,6 +29,9 @@ protected:
     std::int64_t Now() const;
 
     void UpdateTimelines(std::int64_t now);
+    /// Logs an error when no timeline can ever queue a monster, since the run would then wait for
+    /// ever. `origin` names the level and the spawner groups that the timelines come from.
+    void ReportIfNothingSpawns(std::string_view origin) const;
     /// Those that are born get the additional buffs, and then `extraBuffs`.
     void PlaceWaitingMonsters(std::span<const std::string> extraBuffs = {});
     void DropWaitingMonsters();

@@ -108,16 +108,29 @@ TEST_F(BornPointsTest, AMonsterGetsItsLinesMultiplesScoreAndBuffs) {
     EXPECT_THAT(imp.GetBuffs().ToVector(), ElementsAre(imp.GetBuff("Night"), imp.GetBuff("Rage")));
 }
 
-TEST_F(BornPointsTest, TheNewestComesFirstAndOneThatDoesNotFitHoldsUpTheRest) {
-    BornPoints.Init({0, 20, 2, 3}, {}, 2);
+TEST_F(BornPointsTest, TheNewestComesFirstAndOneThatCanNeverFitIsReportedOnceAndLeftOut) {
+    BornPoints.Init({0, 20, 2, 3}, {}, 2, "Level.json: Narrow");
     Queue(R"("Actor": "Imp")");
-    Queue(R"("Actor": "Giant")");
+    Queue(R"("Actor": "Giant")", 2);
     Queue(R"("Actor": "Imp")");
     Queue("");
 
+    EXPECT_THAT(Update(), ElementsAre(Vector3(0.5f, 0, 20), Vector3(1.5f, 0, 20)));
+    EXPECT_TRUE(Waiting.IsEmpty());
+    EXPECT_THAT(GetErrors(), ElementsAre("ClientActorDefines.json: Giant: Radius 1.25 covers 3 "
+                                         "cells each way, and Level.json: Narrow has 2 columns "
+                                         "of 1 and 16 rows, so it is never placed."));
+}
+
+TEST_F(BornPointsTest, AMonsterWiderThanTheRoomLeftHoldsUpTheRest) {
+    BornPoints.Init({0, 20, 3, 3}, {}, 3);
+    Queue(R"("Actor": "Imp")");
+    Queue(R"("Actor": "Giant")");
+    Queue(R"("Actor": "Imp")");
+
     EXPECT_THAT(Update(), SizeIs(1));
-    EXPECT_THAT(Update(), IsEmpty());
     EXPECT_EQ(Waiting.GetCount(), 2);
+    EXPECT_THAT(GetErrors(), IsEmpty());
 }
 
 TEST_F(BornPointsTest, AFormationOnTheGridKeepsRowsEmptyBehindIt) {
@@ -150,7 +163,9 @@ TEST_F(BornPointsTest, FormationCellsOutsideTheGridAreSkippedOrReported) {
     Waiting.Clear();
     Queue(R"("Formation": "Pair", "FormationOffsetX": -1, "FormationOffsetY": -1)");
     EXPECT_THAT(Update(), ElementsAre(Vector3(0, 0, 20), Vector3(1.5f, 0, 22)));
-    EXPECT_THAT(GetErrors(), ElementsAre("Put Actor[Imp] At Wrong Column !"));
+    EXPECT_THAT(GetErrors(), ElementsAre("Put Actor[Imp] At Wrong Column ! Pair.json: Cells[0]: "
+                                         "Pos (0, 0) with FormationOffsetX -1 falls in column -1 "
+                                         "and row 1, of 8 columns."));
 }
 
 TEST_F(BornPointsTest, AFixedFormationFallsIntoTheFieldAndLeavesTheGridFree) {

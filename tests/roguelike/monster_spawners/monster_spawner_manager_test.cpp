@@ -176,14 +176,18 @@ TEST_F(MonsterSpawnerManagerTest, ADeadmanPlaceWorksThroughItsChainAndRepeatsThe
 
 TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
     Patch("DeadmanMonsterSpawner.json",
-          R"({"Void": {"Spawners": [{"Actor": "A", "Weight": -1}]}})");
-    Patch("Pair.json", R"({"Cells": [{"ActorName": "Void"}, {"ActorName": "Lost"}]})");
+          R"({"Void": {"Spawners": [{"Actor": "A", "Weight": -1}]}, "Empty": {"Spawners": []}})");
+    Patch("Pair.json", R"({"Cells": [{"ActorName": "Void"}, {"ActorName": "Lost"},
+                                     {"ActorName": "Empty"}, {"ActorName": "Empty"}]})");
     Start(GameType::Deadman);
     GetSpawners().AddSpawner("Waves");
 
     EXPECT_THAT(Births, IsEmpty());
     EXPECT_THAT(GetErrors(),
-                ElementsAre("deadman monsterSpawner : 'Lost' not found !",
+                ElementsAre("deadman monsterSpawner : 'Lost' not found ! Pair.json: "
+                            "Cells[1].ActorName names no entry of DeadmanMonsterSpawner.json.",
+                            "DeadmanMonsterSpawner.json: Empty: \"Spawners\" is empty, so its "
+                            "places in Pair.json stay empty.",
                             "DeadmanMonsterSpawnerManager Not Supported : AddSpawner!"));
 }
 
