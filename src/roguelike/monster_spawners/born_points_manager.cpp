@@ -145,11 +145,11 @@ void BornPointsManager::ReportUnplaceable(const AppCore::ActorDefine& define, in
     }
     _unplaceable.push_back(define.Name);
     Logger::Instance().LogError(
-        "{0}: {1}: Radius {2} covers {3} cells each way, and {4} has {5} columns of {6} and {7} "
-        "rows, so it is never placed.",
-        GetDefineFileName<AppCore::ActorDefine>(), define.Name, define.Radius, footprint, _areaName,
-        _conveyorManager.GetMaxColCount(), _conveyorManager.GetConveyorLength(),
-        ConveyorManager::MAX_ROW_COUNT);
+        "{0}: {1}: Radius {2} covers {3} cells of {4} each way, more than the {5} columns or {6} "
+        "rows of the spawn grid of {7}, so it is never placed.",
+        GetDefineFileName<AppCore::ActorDefine>(), define.Name, define.Radius, footprint,
+        _conveyorManager.GetConveyorLength(), _conveyorManager.GetMaxColCount(),
+        ConveyorManager::MAX_ROW_COUNT, _areaName);
 }
 
 bool BornPointsManager::Fits(int footprint, int row, int col) {

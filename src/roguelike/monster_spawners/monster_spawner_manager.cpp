@@ -29,7 +29,8 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
     }
     GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,
                                      timedLevel->TimeLimit);
-    ReportIfNothingSpawns(Format("the entry '{0}' of {1}", timedLevel->SpawnerName, File));
+    // The frames update the timelines from the clock's start.
+    ReportIfNothingSpawns(Format("the entry '{0}' of {1}", timedLevel->SpawnerName, File), 0);
 }
 
 void MonsterSpawnerManager::UnInit() {

@@ -10,9 +10,8 @@
 namespace Wallkeep::DuruderuzOdov {
 namespace {
 
-/// Empty when the line can queue a monster. The spawners first look at the clock once it has run
-/// for a frame, so a line that stops at 0 s never emits.
-std::string WhyNothingSpawns(const SpawnerTimelineData& data) {
+/// Empty when the line can queue a monster, given the first time at which it is updated.
+std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t firstUpdate) {
     const AppCore::MonsterSpawner& line = data.Config;
     const std::string what =
         Format("the line of '{0}'", line.Formation.empty() ? line.Actor : line.Formation);
@@ -22,7 +21,8 @@ std::string WhyNothingSpawns(const SpawnerTimelineData& data) {
     if (!(line.CountPerBatch > 0.0)) {
         return Format("{0} has CountPerBatch {1}", what, line.CountPerBatch);
     }
-    if (line.StopTime <= 0 || line.StopTime < line.StartTime) {
+    const std::int64_t end = SecondsToMilliseconds(line.StopTime);
+    if (end < SecondsToMilliseconds(line.StartTime) || end < firstUpdate) {
         return Format("{0} has StartTime {1} and StopTime {2}", what, line.StartTime,
                       line.StopTime);
     }
@@ -58,11 +58,12 @@ void TimelineMonsterSpawnerManager::UpdateTimelines(std::int64_t now) {
     _spawnerTimelineManager.Update(now, _preparatoryMonstersQueue);
 }
 
-void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origin) const {
+void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origin,
+                                                          std::int64_t firstUpdate) const {
     std::string reasons;
     bool spawns = false;
     _spawnerTimelineManager.ForeachSpawners([&](const ISpawnerTimeline& timeline) {
-        const std::string reason = WhyNothingSpawns(timeline.GetData());
+        const std::string reason = WhyNothingSpawns(timeline.GetData(), firstUpdate);
         spawns = reason.empty();
         reasons += (reasons.empty() ? "" : "; ") + reason;
         return !spawns;

@@ -30,8 +30,9 @@ protected:
 
     void UpdateTimelines(std::int64_t now);
     /// Logs an error when no timeline can ever queue a monster, since the run would then wait for
-    /// ever. `origin` names the level and the spawner groups that the timelines come from.
-    void ReportIfNothingSpawns(std::string_view origin) const;
+    /// ever. `origin` names the spawner groups that the timelines come from, and `firstUpdate` is
+    /// the time of the timelines' first update.
+    void ReportIfNothingSpawns(std::string_view origin, std::int64_t firstUpdate) const;
     /// Those that are born get the additional buffs, and then `extraBuffs`.
     void PlaceWaitingMonsters(std::span<const std::string> extraBuffs = {});
     void DropWaitingMonsters();

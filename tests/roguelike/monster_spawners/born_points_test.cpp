@@ -118,8 +118,9 @@ TEST_F(BornPointsTest, TheNewestComesFirstAndOneThatCanNeverFitIsReportedOnceAnd
     EXPECT_THAT(Update(), ElementsAre(Vector3(0.5f, 0, 20), Vector3(1.5f, 0, 20)));
     EXPECT_TRUE(Waiting.IsEmpty());
     EXPECT_THAT(GetErrors(), ElementsAre("ClientActorDefines.json: Giant: Radius 1.25 covers 3 "
-                                         "cells each way, and Level.json: Narrow has 2 columns "
-                                         "of 1 and 16 rows, so it is never placed."));
+                                         "cells of 1 each way, more than the 2 columns or 16 rows "
+                                         "of the spawn grid of Level.json: Narrow, so it is never "
+                                         "placed."));
 }
 
 TEST_F(BornPointsTest, AMonsterWiderThanTheRoomLeftHoldsUpTheRest) {
