@@ -288,6 +288,13 @@ const UnusableContent Cases[] = {
      "challenge",
      "AbyssChallengeLevels.json: [0].Columns",
      "is more than the largest, 1000"},
+    // The monsters' multiples divide by one more than it: at -1 they are not numbers, and the
+    // monsters never die.
+    {"NegativeStreakFactor",
+     {"RoguelikeLevels.json", R"("StreakFactor": 1)", R"("StreakFactor": -1)"},
+     "standard",
+     "RoguelikeLevels.json: [0].StreakFactor",
+     "is less than the smallest, 0"},
     {"NegativeNormalSpawnerCount",
      {"AbyssChallengeLevels.json", R"("NormalSpawnerCount": 2)", R"("NormalSpawnerCount": -1)"},
      "challenge",

@@ -37,12 +37,13 @@ void AbysmChallengeMonsterSpawnerManager::UnInit() {
 void AbysmChallengeMonsterSpawnerManager::Run() {
     if (const auto* level =
             dynamic_cast<const Models::AbyssChallengeLevel*>(&GetGameLogic().GetLevelConfig())) {
-        // The timer first updates the timelines one interval after the start.
-        ReportIfNothingSpawns(
+        const std::string origin =
             Format("'{0}' (NormalSpawnerCount {1}) and '{2}' (EliteSpawnerCount {3}) of {4}",
                    level->NormalSpawnerName, level->NormalSpawnerCount, level->EliteSpawnerName,
-                   level->EliteSpawnerCount, AppCore::ConfigConsts::AbysChallengeMonsterSpawner),
-            TimelineIntervalMs);
+                   level->EliteSpawnerCount, AppCore::ConfigConsts::AbysChallengeMonsterSpawner);
+        // The timer first updates the timelines one interval after the start.
+        ReportIfNothingSpawns(origin, TimelineIntervalMs);
+        ReportLinesThatOutlastTheRun(origin, level->TimeLimit);
     }
     _startLogicTime = Now();
     if (_updateTimer) {

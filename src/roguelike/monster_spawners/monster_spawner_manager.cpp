@@ -30,7 +30,9 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
     GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,
                                      timedLevel->TimeLimit);
     // The frames update the timelines from the clock's start.
-    ReportIfNothingSpawns(Format("the entry '{0}' of {1}", timedLevel->SpawnerName, File), 0);
+    const std::string origin = Format("the entry '{0}' of {1}", timedLevel->SpawnerName, File);
+    ReportIfNothingSpawns(origin, 0);
+    ReportLinesThatOutlastTheRun(origin, timedLevel->TimeLimit);
 }
 
 void MonsterSpawnerManager::UnInit() {

@@ -6,6 +6,7 @@
 #include "fight_core/controllers/fight_controller.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
+#include "roguelike/game_logic/single_player_game_logic_base.h"
 
 namespace Wallkeep::DuruderuzOdov {
 namespace {
@@ -71,6 +72,30 @@ void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origi
     if (!spawns) {
         Logger::Instance().LogError("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
                                     reasons.empty() ? "there are no lines" : reasons);
+    }
+}
+
+void TimelineMonsterSpawnerManager::ReportLinesThatOutlastTheRun(std::string_view origin,
+                                                                 int timeLimit) const {
+    const std::int64_t runEnd =
+        SaturatingAdd(SecondsToMilliseconds(timeLimit),
+                      SecondsToMilliseconds(SinglePlayerGameLogicBase::NoTimeLimit));
+    std::string lines;
+    _spawnerTimelineManager.ForeachSpawners([&](const ISpawnerTimeline& timeline) {
+        const SpawnerTimelineData& data = timeline.GetData();
+        const AppCore::MonsterSpawner& line = data.Config;
+        if (WhyNothingSpawns(data, 0).empty() && RoundToInt(line.Interval * 1000.0f) > 0 &&
+            SecondsToMilliseconds(line.StopTime) > runEnd) {
+            lines += Format("{0}the line of '{1}' has StopTime {2}", lines.empty() ? "" : "; ",
+                            line.Formation.empty() ? line.Actor : line.Formation, line.StopTime);
+        }
+        return true;
+    });
+    if (!lines.empty()) {
+        Logger::Instance().LogError(
+            "{0}: in {1}, {2}: more than a day past the TimeLimit {3}, so the final fight, which "
+            "waits for every monster, does not end.",
+            DescribeLevel(), origin, lines, timeLimit);
     }
 }
 

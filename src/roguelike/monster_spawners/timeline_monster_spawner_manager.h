@@ -33,6 +33,9 @@ protected:
     /// ever. `origin` names the spawner groups that the timelines come from, and `firstUpdate` is
     /// the time of the timelines' first update.
     void ReportIfNothingSpawns(std::string_view origin, std::int64_t firstUpdate) const;
+    /// Logs an error when lines go on emitting for more than a day after the level's `timeLimit`
+    /// in seconds: the final fight waits for every monster, so the run would not end.
+    void ReportLinesThatOutlastTheRun(std::string_view origin, int timeLimit) const;
     /// Those that are born get the additional buffs, and then `extraBuffs`.
     void PlaceWaitingMonsters(std::span<const std::string> extraBuffs = {});
     void DropWaitingMonsters();
