@@ -62,16 +62,25 @@ void TimelineMonsterSpawnerManager::UpdateTimelines(std::int64_t now) {
 void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origin,
                                                           std::int64_t firstUpdate) const {
     std::string reasons;
+    std::string withoutMonster;
     bool spawns = false;
     _spawnerTimelineManager.ForeachSpawners([&](const ISpawnerTimeline& timeline) {
-        const std::string reason = WhyNothingSpawns(timeline.GetData(), firstUpdate);
-        spawns = reason.empty();
-        reasons += (reasons.empty() ? "" : "; ") + reason;
-        return !spawns;
+        const SpawnerTimelineData& data = timeline.GetData();
+        const std::string reason = WhyNothingSpawns(data, firstUpdate);
+        spawns = spawns || reason.empty();
+        reasons += (reasons.empty() || reason.empty() ? "" : "; ") + reason;
+        if (!data.MonsterFormation && !data.ActorDefine) {
+            withoutMonster += (withoutMonster.empty() ? "" : "; ") + reason;
+        }
+        return true;
     });
     if (!spawns) {
         Logger::Instance().LogError("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
                                     reasons.empty() ? "there are no lines" : reasons);
+    } else if (!withoutMonster.empty()) {
+        // The others spawn, but these would be left out in silence.
+        Logger::Instance().LogError("{0}: in {1}, {2}, so it spawns nothing.", DescribeLevel(),
+                                    origin, withoutMonster);
     }
 }
 

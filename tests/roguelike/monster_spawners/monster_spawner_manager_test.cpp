@@ -106,18 +106,24 @@ TEST_F(MonsterSpawnerManagerTest, OnlyUnInitEndsTheStandardWaves) {
     EXPECT_EQ(GetSpawners().GetMonsterTotalScore(), 0);
 }
 
-TEST_F(MonsterSpawnerManagerTest, StandardLinesThatCannotLetTheRunEndAreReportedAtItsStart) {
+TEST_F(MonsterSpawnerManagerTest, StandardLinesThatCannotLetTheRunEndOrSpawnNothingAreReported) {
     Patch("MonsterSpawner.json", R"({"Waves": {"Spawners": [
         {"Actor": "A", "StopTime": 2147483647, "Interval": 1, "CountPerBatch": 1},
         {"Actor": "B", "StopTime": 2147483647, "CountPerBatch": 1},
-        {"Actor": "C", "StopTime": 86410, "Interval": 1, "CountPerBatch": 1}]}})");
+        {"Actor": "C", "StopTime": 86410, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "Nobody", "StopTime": 10, "Interval": 1, "CountPerBatch": 1}]}})");
     PatchLevels(R"({"TimeLimit": 10})");
     Start(GameType::ZoRidEVU);
-    EXPECT_THAT(GetErrors(),
-                ElementsAre(testing::EndsWith(
-                    ": in the entry 'Waves' of MonsterSpawner.json, the line of 'A' has StopTime "
-                    "2147483647: more than a day past the TimeLimit 10, so the final fight, which "
-                    "waits for every monster, does not end.")));
+    EXPECT_THAT(
+        GetErrors(),
+        ElementsAre("The define of type [ActorDefine] name is not found: Nobody",
+                    testing::EndsWith(": in the entry 'Waves' of MonsterSpawner.json, the line of "
+                                      "'Nobody' names no formation file and no actor define, so "
+                                      "it spawns nothing."),
+                    testing::EndsWith(": in the entry 'Waves' of MonsterSpawner.json, the line of "
+                                      "'A' has StopTime 2147483647: more than a day past the "
+                                      "TimeLimit 10, so the final fight, which waits for every "
+                                      "monster, does not end.")));
 }
 
 TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesSpawnNothingIsReportedAtItsStart) {
