@@ -1,8 +1,8 @@
 #include "roguelike/monster_spawners/born_points_manager.h"
 
 #include <algorithm>
-
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "base/format.h"
@@ -182,12 +182,16 @@ void BornPointsManager::PlaceFormationOnGrid(const Placement& placement,
             continue;
         }
         const int cellRow = SaturatingAdd(row, cell.Pos.Y);
-        PlaceOnGrid(
-            placement, data, cell.ActorName, cellRow, col,
-            Format("{0}.json: Cells[{1}]: Pos ({2}, {3}) with FormationOffsetX {4} falls "
-                   "in column {5} and row {6}, of {7} columns.",
-                   data.Config.Formation, i, cell.Pos.X, cell.Pos.Y, data.Config.FormationOffsetX,
-                   col, cellRow, _conveyorManager.GetMaxColCount()));
+        // What the grid's error about a cell outside it is to name.
+        const std::string where =
+            col < 0 || cellRow < 0
+                ? Format(
+                      "{0}.json: Cells[{1}]: Pos ({2}, {3}) with FormationOffsetX {4} falls in "
+                      "column {5} and row {6}, of {7} columns.",
+                      data.Config.Formation, i, cell.Pos.X, cell.Pos.Y,
+                      data.Config.FormationOffsetX, col, cellRow, _conveyorManager.GetMaxColCount())
+                : std::string();
+        PlaceOnGrid(placement, data, cell.ActorName, cellRow, col, where);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,24 @@ TEST_F(BornPointsTest, TheNewestComesFirstAndOneThatCanNeverFitIsReportedOnceAnd
                                          "cells of 1 each way, more than the 2 columns or 16 rows "
                                          "of the spawn grid of Level.json: Narrow, so it is never "
                                          "placed."));
+}
+
+TEST_F(BornPointsTest, AFormationLeavesOutTheMonstersThatCanNeverFit) {
+    SetConfigFile("Giants.json", R"({"Cells": [
+        {"ActorName": "Giant", "Pos": {"X": 0, "Y": 0}},
+        {"ActorName": "Imp", "Pos": {"X": 1, "Y": 0}},
+        {"ActorName": "Giant", "Pos": {"X": 0, "Y": 1}}]})");
+    BornPoints.Init({0, 20, 2, 3}, {}, 2, "Level.json: Narrow");
+    Queue(R"("Formation": "Giants", "FormationOffsetY": -1)");
+
+    EXPECT_THAT(Update(), ElementsAre(Vector3(1.5f, 0, 20)));
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::StartsWith("ClientActorDefines.json: Giant:")));
+}
+
+TEST_F(BornPointsTest, AFootprintPastTheRangeStopsAtTheLargestInt) {
+    EXPECT_EQ(Grid.GetFootprint(2.5f), 3);
+    EXPECT_EQ(Grid.GetFootprint(3e9f), std::numeric_limits<int>::max());
+    EXPECT_EQ(ConveyorManager().GetFootprint(1.0f), std::numeric_limits<int>::max());
 }
 
 TEST_F(BornPointsTest, AMonsterWiderThanTheRoomLeftHoldsUpTheRest) {
