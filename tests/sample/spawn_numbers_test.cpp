@@ -7,6 +7,8 @@
 #include "base/exception.h"
 #include "common/messaging/pub_sub_system.h"
 #include "fight_core/controllers/fight_controller.h"
+#include "roguelike/game_logic/game_time_clock.h"
+#include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/game_logic/union.h"
 #include "roguelike/pub_sub/fight_settlement_msg.h"
 #include "sample/app/run/run_view.h"
@@ -153,15 +155,40 @@ TEST_F(SpawnNumbersTest, AStartPastAnyRunIsNeverReached) {
     EXPECT_EQ(Play("standard", 1, kingStarting("2147483647")).Digest, never);
 }
 
-// A designer's "no limit". The clock's own tests take the limits that wrapped to a few seconds.
+/// Ends a run as soon as it has set out, with the limit of its game clock.
+struct SetOut {
+    std::int64_t TimeLimitMs = 0;
+};
+
+class LimitWatch final : public IRunView {
+public:
+    void Open(AppCore::ISingleFightController& fight) override { _fight = &fight; }
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor& /*plotActor*/) override {
+        const auto& logic =
+            dynamic_cast<const DuruderuzOdov::ISinglePlayerGameLogic&>(*_fight->GameLogic);
+        throw SetOut{logic.GetTimeClock().GetTotalMsec()};
+    }
+    void Close() override {}
+
+private:
+    AppCore::ISingleFightController* _fight = nullptr;
+};
+
+// A designer's "no limit" came out as -1000 ms, and 4294968 s as 704 ms. That the clock then runs
+// without reaching the limit is the clock's own test.
 TEST_F(SpawnNumbersTest, ALimitPastAnyRunIsNeverReached) {
-    Simulator& simulator =
-        Start(1, {{"RoguelikeLevels.json", R"("TimeLimit": 180)", R"("TimeLimit": 2147483647)"}});
-    // The waves end, the wall stands, and the fight goes on.
-    EXPECT_THAT([&] { simulator.Play("standard", 1); },
-                testing::ThrowsMessage<TimeoutException>(
-                    testing::HasSubstr("still in state Fighting (10)")));
-    EXPECT_THAT(Problems, IsEmpty());
+    for (const std::int64_t limit : {4294968, 2147483647}) {
+        Simulator& simulator = Start(1, {{"RoguelikeLevels.json", R"("TimeLimit": 180)",
+                                          Format(R"("TimeLimit": {0})", limit)}});
+        LimitWatch watch;
+        try {
+            simulator.Play("standard", 1, &watch);
+            ADD_FAILURE() << "The run did not set out.";
+        } catch (const SetOut& setOut) {
+            EXPECT_EQ(setOut.TimeLimitMs, limit * 1000);
+        }
+        EXPECT_THAT(Problems, IsEmpty());
+    }
 }
 
 TEST_F(SpawnNumbersTest, ThirtyTimesTheAttackForceSettlesThirtyTimesTheDamage) {
