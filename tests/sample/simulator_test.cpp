@@ -8,6 +8,7 @@
 namespace Wallkeep::Sample {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
@@ -77,9 +78,10 @@ TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
     Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});
     EXPECT_THAT([&] { simulator.Play("standard", 1); },
-                ThrowsMessage<TimeoutException>(HasSubstr("state 20")));
+                ThrowsMessage<TimeoutException>(HasSubstr("state FinalFight (20)")));
     Application::DumpLeaks();
-    EXPECT_THAT(Problems, IsEmpty());
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("RoguelikeLevels.json: Orchard.SpawnerName: "
+                                                "MonsterSpawner.json has no entry 'NoWaves'")));
 }
 
 } // namespace

@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "base/exception.h"
 #include "common/messaging/pub_sub_system.h"
+#include "fight_core/controllers/fight_controller.h"
+#include "roguelike/game_logic/game_time_clock.h"
+#include "roguelike/game_logic/single_player_game_logic.h"
+#include "roguelike/game_logic/union.h"
 #include "roguelike/pub_sub/fight_settlement_msg.h"
+#include "sample/app/run/run_view.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -19,14 +25,26 @@ using testing::IsEmpty;
 using testing::Matcher;
 using testing::Not;
 
-/// What a run settled, beyond its summary.
-struct Outcome {
+/// What a run settled, beyond its summary. It watches the fight as a view does.
+struct Outcome final : IRunView {
     std::string Settlement;
+    std::string Digest;
     std::uint64_t Damage = 0;
     std::vector<std::string> Curses;
+    /// When the run settled.
+    int LiveMonsters = 0;
+
+    void Open(AppCore::ISingleFightController& fight) override { _fight = &fight; }
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor& /*plotActor*/) override {
+        return nullptr;
+    }
+    void Close() override { _fight = nullptr; }
 
     void HearDeadman(const DeadmanFightSettlementMsg& message) {
         Damage = message.ResultReport->Data.TotalDamage;
+        const auto* monsters =
+            _fight ? _fight->GetActorsByUnion(DuruderuzOdov::Union::Monster) : nullptr;
+        LiveMonsters = monsters ? monsters->GetCount() : 0;
     }
 
     void HearChallenge(const AbyssChallengeFightSettlementMsg& message) {
@@ -35,8 +53,12 @@ struct Outcome {
 
     friend void PrintTo(const Outcome& outcome, std::ostream* out) {
         *out << '"' << outcome.Settlement << "\", " << outcome.Damage << " damage, "
-             << testing::PrintToString(outcome.Curses);
+             << testing::PrintToString(outcome.Curses) << ", " << outcome.LiveMonsters
+             << " monsters live at the end";
     }
+
+private:
+    AppCore::ISingleFightController* _fight = nullptr;
 };
 
 class SpawnNumbersTest : public SimulatorTest {
@@ -48,13 +70,14 @@ protected:
         PubSubSystem::Subscribe<DeadmanFightSettlementMsg>(Bind<&Outcome::HearDeadman>(&outcome));
         PubSubSystem::Subscribe<AbyssChallengeFightSettlementMsg>(
             Bind<&Outcome::HearChallenge>(&outcome));
-        const RunSummary run = simulator.Play(mode, seed);
+        const RunSummary run = simulator.Play(mode, seed, &outcome);
         ExpectSettledCleanly(run);
         EXPECT_TRUE(run.IsWon) << run.ToAccount();
         PubSubSystem::Unsubscribe<DeadmanFightSettlementMsg>(Bind<&Outcome::HearDeadman>(&outcome));
         PubSubSystem::Unsubscribe<AbyssChallengeFightSettlementMsg>(
             Bind<&Outcome::HearChallenge>(&outcome));
         outcome.Settlement = run.Settlement;
+        outcome.Digest = run.Digest;
         return outcome;
     }
 };
@@ -93,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Hits that round past the 32-bit range reach the 64-bit total.
         ContentCase{"DeadmanDamage", "deadman", 1, BaseAttackForce("3e9"),
                     Field(&Outcome::Damage, Gt(std::numeric_limits<std::uint32_t>::max()))},
-        // Weights whose sum passes the range fill every place of the formation.
+        // Weights whose sum passes the range fill every place of the formation, all ten of them
+        // to the end.
         ContentCase{"DeadmanWeights",
                     "deadman",
                     1,
@@ -101,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"("Mudling", "Weight": 1500000000,)"},
                      {"DeadmanMonsterSpawner.json", R"("Puffcap", "Weight": 1,)",
                       R"("Puffcap", "Weight": 1000000000,)"}},
-                    testing::_},
+                    Field(&Outcome::LiveMonsters, 10)},
         ContentCase{"ChallengeCurses",
                     "challenge",
                     1,
@@ -118,6 +142,54 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"Name": "Time", "Value": 1e10})"}},
                     Field(&Outcome::Settlement, "2 of 3 stars")}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SpawnNumbersTest, AStartPastAnyRunIsNeverReached) {
+    const auto kingStarting = [](const char* start) {
+        return std::vector<EditedContent::Edit>{
+            {"MonsterSpawner.json", R"("Actor": "BogKing", "StartTime": 150)",
+             std::string(R"("Actor": "BogKing", "StartTime": )") + start}};
+    };
+    // After the line's end, the king never comes.
+    const std::string never = Play("standard", 1, kingStarting("152")).Digest;
+    EXPECT_EQ(Play("standard", 1, kingStarting("4294968")).Digest, never);
+    EXPECT_EQ(Play("standard", 1, kingStarting("2147483647")).Digest, never);
+}
+
+/// Ends a run as soon as it has set out, with the limit of its game clock.
+struct SetOut {
+    std::int64_t TimeLimitMs = 0;
+};
+
+class LimitWatch final : public IRunView {
+public:
+    void Open(AppCore::ISingleFightController& fight) override { _fight = &fight; }
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor& /*plotActor*/) override {
+        const auto& logic =
+            dynamic_cast<const DuruderuzOdov::ISinglePlayerGameLogic&>(*_fight->GameLogic);
+        throw SetOut{logic.GetTimeClock().GetTotalMsec()};
+    }
+    void Close() override {}
+
+private:
+    AppCore::ISingleFightController* _fight = nullptr;
+};
+
+// A designer's "no limit" came out as -1000 ms, and 4294968 s as 704 ms. That the clock then runs
+// without reaching the limit is the clock's own test.
+TEST_F(SpawnNumbersTest, ALimitPastAnyRunIsNeverReached) {
+    for (const std::int64_t limit : {4294968, 2147483647}) {
+        Simulator& simulator = Start(1, {{"RoguelikeLevels.json", R"("TimeLimit": 180)",
+                                          Format(R"("TimeLimit": {0})", limit)}});
+        LimitWatch watch;
+        try {
+            simulator.Play("standard", 1, &watch);
+            ADD_FAILURE() << "The run did not set out.";
+        } catch (const SetOut& setOut) {
+            EXPECT_EQ(setOut.TimeLimitMs, limit * 1000);
+        }
+        EXPECT_THAT(Problems, IsEmpty());
+    }
+}
 
 TEST_F(SpawnNumbersTest, ThirtyTimesTheAttackForceSettlesThirtyTimesTheDamage) {
     const std::uint64_t damage = Play("deadman", 1, BaseAttackForce("1e8")).Damage;

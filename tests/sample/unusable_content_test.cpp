@@ -41,21 +41,24 @@ struct UnusableContent {
 class UnusableContentTest : public SimulatorTest,
                             public testing::WithParamInterface<UnusableContent> {
 protected:
-    /// What the content's author is told: the failure at load or in the run, else what the run
+    /// What the content's author is told: the failure at load or in the run, and what the run
     /// logged, which then counts among its errors. Content that cannot be used fails with one type
-    /// of exception, so any other escapes and fails the case.
+    /// of exception, so any other escapes and fails the case; a run that cannot end meets the
+    /// simulator's guard, and what it logged says why.
     std::string PlayAndTell(const UnusableContent& content) {
+        std::string told;
         try {
             const RunSummary run = Start(1, {Resolve(content.Edit)}).Play(content.Mode, 1);
             EXPECT_GT(run.Errors, 0) << run.ToAccount();
         } catch (const InvalidDataException& failure) {
-            return failure.GetMessage();
+            told = failure.GetMessage() + "\n";
+        } catch (const TimeoutException& failure) {
+            told = failure.GetMessage() + "\n";
         }
-        std::string logged;
         for (const std::string& line : Problems) {
-            logged += line + "\n";
+            told += line + "\n";
         }
-        return logged;
+        return told;
     }
 };
 
@@ -92,8 +95,8 @@ const UnusableContent Cases[] = {
     {"DeadmanLevelWithoutColumns",
      {"DeadmanLevels.json", R"("Columns": 8)", R"("Columns": 0)"},
      "deadman",
-     "spawn area",
-     "Deadman formation is not placed"},
+     "DeadmanLevels.json: StoneCircle (Columns 0,",
+     "the spawn area has no width or no columns, so the Deadman formation is not placed"},
     {"PetLevelBeyondTheTable",
      {"Player.json", R"("Pet": "Fox", "QualityLevel": 2, "Level": 3)",
       R"("Pet": "Fox", "QualityLevel": 2, "Level": 20)"},
@@ -221,6 +224,197 @@ const UnusableContent Cases[] = {
      "standard",
      "Player.json: Curios.LuckyAcorn",
      "the curio has no level -1; CurioDefines.json: LuckyAcorn.Levels holds 0 to 0."},
+
+    // What the spawners cannot use. Without a monster the final fight waits for ever, so those
+    // runs end in the simulator's guard; the error logged at the start says why.
+    {"MonsterWiderThanTheSpawnArea",
+     {"ClientActorDefines.json", R"("Type": "Monster, Boss", "AI": "MonsterAI", "Radius": 1.2)",
+      R"("Type": "Monster, Boss", "AI": "MonsterAI", "Radius": 8)"},
+     "standard",
+     "ClientActorDefines.json: BogKing: Radius 8",
+     "8 columns or 16 rows of the spawn grid of RoguelikeLevels.json: Orchard"},
+    {"MonsterThatBlockedTheSpawnQueue",
+     {"ClientActorDefines.json", R"("Radius": 0.4,
+    "EntityTemplate": "Templates/Critter")",
+      R"("Radius": 20,
+    "EntityTemplate": "Templates/Critter")"},
+     "standard",
+     "ClientActorDefines.json: Mudling: Radius 20",
+     "so it is never placed"},
+    {"SpawnerGroupWithoutLines",
+     {"MonsterSpawner.json", WholeFile, R"({"OrchardWaves": {"Spawners": []}})"},
+     "standard",
+     "RoguelikeLevels.json: Orchard: nothing spawns from the entry 'OrchardWaves' of "
+     "MonsterSpawner.json",
+     "there are no lines"},
+    {"SpawnerLinesOfNoMonsters",
+     {"MonsterSpawner.json", WholeFile, R"({"OrchardWaves": {"Spawners": [
+        {"Actor": "Mudling", "StopTime": 60, "Interval": 1, "CountPerBatch": 0},
+        {"Formation": "Formations/Wedge", "FormationOffsetY": -1, "StopTime": 60, "Interval": 9,
+         "CountPerBatch": 0}]}})"},
+     "standard",
+     "MonsterSpawner.json",
+     "the line of 'Mudling' has CountPerBatch 0; the line of 'Formations/Wedge' has CountPerBatch "
+     "0"},
+    {"SpawnerLinesThatStopBeforeTheStart",
+     {"MonsterSpawner.json", WholeFile, R"({"OrchardWaves": {"Spawners": [
+        {"Actor": "Mudling", "StartTime": 5, "StopTime": 0, "Interval": 1, "CountPerBatch": 2},
+        {"Actor": "Skitter", "StopTime": -1, "Interval": 1, "CountPerBatch": 2}]}})"},
+     "standard",
+     "RoguelikeLevels.json: Orchard: nothing spawns",
+     "'Mudling' has StartTime 5 and StopTime 0; the line of 'Skitter' has StartTime 0 and StopTime "
+     "-1"},
+    {"SpawnerGroupThatTheFileLacks",
+     {"RoguelikeLevels.json", R"("SpawnerName": "OrchardWaves")", R"("SpawnerName": "NoWaves")"},
+     "standard",
+     "RoguelikeLevels.json: Orchard.SpawnerName",
+     "MonsterSpawner.json has no entry 'NoWaves'"},
+    {"ChallengeLevelWithoutSpawnerLines",
+     {"AbyssChallengeLevels.json", R"("NormalSpawnerCount": 2)", R"("NormalSpawnerCount": 0)"},
+     "challenge",
+     "AbyssChallengeLevels.json: BogEdge: nothing spawns from 'BogSwarms' (NormalSpawnerCount 0)",
+     "of AbyssChallengeMonsterSpawner.json: there are no lines"},
+    {"ChallengeLinesOfNoMonsters",
+     {"AbyssChallengeMonsterSpawner.json", R"("Spawners": [
+      {"Actor": "Mudling", "StopTime": 35, "Interval": 1, "CountPerBatch": 1.5},
+      {"Actor": "Skitter", "StopTime": 35, "Interval": 2, "CountPerBatch": 3},
+      {"Actor": "Puffcap", "StopTime": 35, "Interval": 3, "CountPerBatch": 2},
+      {"Actor": "Spitter", "StopTime": 35, "Interval": 4, "CountPerBatch": 2},
+      {"Actor": "Ooze", "StopTime": 35, "Interval": 4, "CountPerBatch": 2}
+    ])",
+      R"("Spawners": [
+      {"Actor": "Mudling", "StopTime": 35, "Interval": 1, "CountPerBatch": 0},
+      {"Actor": "Skitter", "StopTime": 0, "Interval": 2, "CountPerBatch": 3}
+    ])"},
+     "challenge",
+     "AbyssChallengeLevels.json: BogEdge: nothing spawns from 'BogSwarms' (NormalSpawnerCount 2)",
+     "has CountPerBatch 0"},
+    {"FormationCellLeftOfTheGrid",
+     {"Formations/Wedge.json", R"({"ActorName": "Stoneback", "Pos": {"X": 3, "Y": 0}})",
+      R"({"ActorName": "Stoneback", "Pos": {"X": -1, "Y": 0}})"},
+     "standard",
+     "Put Actor[Stoneback] At Wrong Column ! Formations/Wedge.json: Cells[0]: Pos (-1, 0)",
+     "falls in column -1"},
+    {"StandardLevelWithoutColumns",
+     {"RoguelikeLevels.json", R"("Columns": 8)", R"("Columns": 0)"},
+     "standard",
+     "RoguelikeLevels.json: Orchard (Columns 0, ColumnWidth 1.4, Spacing 0)",
+     "the spawn area has no width or no columns"},
+    {"ChallengeLevelWithoutColumnWidth",
+     {"AbyssChallengeLevels.json", R"("ColumnWidth": 1.4)", R"("ColumnWidth": -1)"},
+     "challenge",
+     "AbyssChallengeLevels.json: BogEdge (Columns 8, ColumnWidth -1, Spacing 0)",
+     "the spawn area has no width or no columns"},
+    {"DeadmanChainWithoutMonsters",
+     {"DeadmanMonsterSpawner.json",
+      R"({"Deaths": 0, "Actor": "Mudling", "Weight": 1, "BloodMultiple": 2},
+      {"Deaths": 1, "Actor": "Mudling", "Weight": 3, "BloodMultiple": 6},
+      {"Deaths": 1, "Actor": "Puffcap", "Weight": 1, "BloodMultiple": 3})",
+      ""},
+     "deadman",
+     R"(DeadmanMonsterSpawner.json: Burrows: "Spawners" is empty)",
+     "its places in Formations/StoneCircle.json stay empty"},
+    {"DeadmanChainThatTheFileLacks",
+     {"Formations/StoneCircle.json", R"({"ActorName": "Burrows", "Pos": {"X": 7, "Y": 9}})",
+      R"({"ActorName": "Warrens", "Pos": {"X": 7, "Y": 9}})"},
+     "deadman",
+     "deadman monsterSpawner : 'Warrens' not found ! Formations/StoneCircle.json: "
+     "Cells[9].ActorName",
+     "names no entry of DeadmanMonsterSpawner.json"},
+    {"DeadmanFormationThatIsMissing",
+     {"DeadmanLevels.json", R"("Formation": "Formations/StoneCircle")",
+      R"("Formation": "Formations/Nowhere")"},
+     "deadman",
+     "DeadmanLevels.json: StoneCircle.Formation",
+     "no formation file 'Formations/Nowhere.json'"},
+    {"StandardLevelThatIsMissing",
+     {"Maps.json", R"("RoguelikeLevelName": "Orchard")", R"("RoguelikeLevelName": "Nowhere")"},
+     "standard",
+     "Maps.json: Orchard.RoguelikeLevelName",
+     "no level of RoguelikeLevels.json is named 'Nowhere'"},
+    {"DeadmanLevelThatIsMissing",
+     {"Maps.json", R"("DeadmanLevelName": "StoneCircle")", R"("DeadmanLevelName": "Nowhere")"},
+     "deadman",
+     "Maps.json: StoneCircle.DeadmanLevelName",
+     "no level of DeadmanLevels.json is named 'Nowhere'"},
+    {"ChallengeLevelThatIsMissing",
+     {"Maps.json", R"("AbyssChallengeLevelName": "BogEdge")",
+      R"("AbyssChallengeLevelName": "Nowhere")"},
+     "challenge",
+     "Maps.json: Bog.AbyssChallengeLevelName",
+     "no level of AbyssChallengeLevels.json is named 'Nowhere'"},
+
+    // Numbers whose work grows with them, refused where they are read.
+    {"CountPerBatchOfTheLargestInt",
+     {"MonsterSpawner.json", R"("CountPerBatch": 1.5)", R"("CountPerBatch": 2147483647)"},
+     "standard",
+     "MonsterSpawner.json: OrchardWaves.Spawners[0].CountPerBatch",
+     "is more than the largest, 1000"},
+    {"CountPerBatchPastExactWholeNumbers",
+     {"MonsterSpawner.json", R"("CountPerBatch": 1.5)", R"("CountPerBatch": 1e18)"},
+     "standard",
+     "MonsterSpawner.json: OrchardWaves.Spawners[0].CountPerBatch",
+     "is more than the largest, 1000"},
+    {"NegativeCountPerBatch",
+     {"MonsterSpawner.json", R"("CountPerBatch": 1.5)", R"("CountPerBatch": -3e9)"},
+     "standard",
+     "MonsterSpawner.json: OrchardWaves.Spawners[0].CountPerBatch",
+     "is less than the smallest, 0"},
+    {"ChallengeCountPerBatchOfTheLargestInt",
+     {"AbyssChallengeMonsterSpawner.json", R"("CountPerBatch": 1.5)",
+      R"("CountPerBatch": 2147483647)"},
+     "challenge",
+     "AbyssChallengeMonsterSpawner.json: BogSwarms.Spawners[0].CountPerBatch",
+     "is more than the largest, 1000"},
+    {"RadiusOfTheLargestInt",
+     {"ClientActorDefines.json", R"("Radius": 0.4,
+    "EntityTemplate": "Templates/Critter")",
+      R"("Radius": 2147483647,
+    "EntityTemplate": "Templates/Critter")"},
+     "standard",
+     "ClientActorDefines.json: Mudling.Radius",
+     "is more than the largest, 1000"},
+    {"NegativeRadius",
+     {"ClientActorDefines.json", R"("Radius": 0.4,
+    "EntityTemplate": "Templates/Critter")",
+      R"("Radius": -3e9,
+    "EntityTemplate": "Templates/Critter")"},
+     "standard",
+     "ClientActorDefines.json: Mudling.Radius",
+     "is less than the smallest, 0"},
+    {"StandardColumnsOfTheLargestInt",
+     {"RoguelikeLevels.json", R"("Columns": 8)", R"("Columns": 2147483647)"},
+     "standard",
+     "RoguelikeLevels.json: [0].Columns",
+     "is more than the largest, 1000"},
+    {"ChallengeColumnsOfTheLargestInt",
+     {"AbyssChallengeLevels.json", R"("Columns": 8)", R"("Columns": 2147483647)"},
+     "challenge",
+     "AbyssChallengeLevels.json: [0].Columns",
+     "is more than the largest, 1000"},
+    // The monsters' multiples divide by one more than it: at -1 they are not numbers, and the
+    // monsters never die.
+    {"NegativeStreakFactor",
+     {"RoguelikeLevels.json", R"("StreakFactor": 1)", R"("StreakFactor": -1)"},
+     "standard",
+     "RoguelikeLevels.json: [0].StreakFactor",
+     "is less than the smallest, 0"},
+    {"NegativeNormalSpawnerCount",
+     {"AbyssChallengeLevels.json", R"("NormalSpawnerCount": 2)", R"("NormalSpawnerCount": -1)"},
+     "challenge",
+     "AbyssChallengeLevels.json: [0].NormalSpawnerCount",
+     "is less than the smallest, 0"},
+    // A formation that cannot be read leaves its line without it.
+    {"MillionRowsBehindAFormation",
+     {"Formations/Wedge.json", R"("Cells")", R"("BackEmptyRowCount": 1e6, "Cells")"},
+     "standard",
+     "Formations/Wedge.json: BackEmptyRowCount",
+     "is more than the largest, 100"},
+    {"FormationCellBeyondAnyRow",
+     {"Formations/Wedge.json", R"("X": 3, "Y": 0)", R"("X": 3, "Y": 2147483647)"},
+     "standard",
+     "Formations/Wedge.json: Cells[0].Pos.Y",
+     "is more than the largest, 1000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),

@@ -13,8 +13,10 @@
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "fight_core/frame/logic_frame_manager.h"
 #include "models/chapters/deadman_level.h"
+#include "models/maps/map.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 #include "roguelike/frame_data/frame_data_manager.h"
+#include "roguelike/game_logic/game_logic_state_id.h"
 #include "roguelike/models/fighting_player.h"
 #include "roguelike/settlement/fight_result.h"
 #include "roguelike/settlement/fight_settlement_manager_interface.h"
@@ -56,6 +58,64 @@ void AlignLogicClock() {
     }
 }
 
+/// The name of a state of the run's mode, as its game logic spells it.
+std::string_view GetStateName(Models::GameType mode, int id) {
+    using Common = GameLogicStateId;
+    switch (id) {
+        case Common::ReadyStateId:
+            return "Ready";
+        case Common::DiscardCardStateId:
+            return "DiscardCard";
+        case Common::StartGameStateId:
+            return "StartGame";
+        case Common::GameOverStateId:
+            return "GameOver";
+        case Common::EscapeStateStateId:
+            return "EscapeState";
+        case Common::HandleSettleResultStateId:
+            return "HandleSettleResult";
+        case Common::ReportSettleResultStateId:
+            return "ReportSettleResult";
+        case Common::ReportSettleResultFailStateId:
+            return "ReportSettleResultFail";
+        case Common::WaitSettleResultReportRspStateId:
+            return "WaitSettleResultReportRsp";
+        case Common::SettleStateId:
+            return "Settle";
+        default:
+            break;
+    }
+    if (mode == Models::GameType::AbyssChallenge) {
+        using Challenge = AbysmChallengeGameLogicStateId;
+        switch (id) {
+            case Challenge::StartLevelStateId:
+                return "StartLevel";
+            case Challenge::ConfigureMonsterStateId:
+                return "ConfigureMonster";
+            case Challenge::ChooseSkillCardStateId:
+                return "ChooseSkillCard";
+            case Challenge::FightingStateId:
+                return "Fighting";
+            case Challenge::FinalFightStateId:
+                return "FinalFight";
+            case Challenge::PassedCurrentLevelStateId:
+                return "PassedCurrentLevel";
+            case Challenge::GotoNextGameLevelStateId:
+                return "GotoNextGameLevel";
+            default:
+                return "unknown";
+        }
+    }
+    switch (id) {
+        case SinglePlayerPVEGameLogicStateId::FightingStateId:
+            return "Fighting";
+        case SinglePlayerPVEGameLogicStateId::FinalFightStateId:
+            return mode == Models::GameType::ZoRidEVU ? "FinalFight" : "unknown";
+        default:
+            return "unknown";
+    }
+}
+
 std::uint32_t GetFrameId() {
     return LogicFrameManager::Instance().GetFrameId();
 }
@@ -75,8 +135,11 @@ std::string PlayToEnd(RunDriver& run) {
     FrameDigest digest;
     for (std::int64_t steps = 0; !run.IsOver(); ++steps) {
         if (steps == MaxSteps) {
-            throw TimeoutException(Format("After an hour of play the run is still in state {0}.",
-                                          run.GetLogic().GetStateId()));
+            const int state = run.GetLogic().GetStateId();
+            const auto& map = Require(run.GetFight().GetMap(), "The fight's map");
+            throw TimeoutException(
+                Format("After an hour of play the run is still in state {0} ({1}).",
+                       GetStateName(map.GameType, state), state));
         }
         const std::uint32_t frameBefore = GetFrameId();
         run.Step();

@@ -71,7 +71,8 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     WALLKEEP_FIELD(fields, FrontFirePoint);
     WALLKEEP_FIELD(fields, FirePoint);
     WALLKEEP_FIELD(fields, HitPoint);
-    WALLKEEP_FIELD(fields, Radius);
+    // Monsters are laid out on the spawn grid by their radius.
+    WALLKEEP_FIELD(fields, Radius).Within(0, 1000);
     WALLKEEP_FIELD(fields, ArrivedCityWallOffset);
     WALLKEEP_FIELD(fields, BornTime);
     WALLKEEP_FIELD(fields, EasyTime);

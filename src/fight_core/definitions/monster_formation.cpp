@@ -5,8 +5,9 @@
 namespace Wallkeep::AppCore {
 
 void Vector2Int::DescribeFields(FieldTable<Vector2Int>& fields) {
-    WALLKEEP_FIELD(fields, X);
-    WALLKEEP_FIELD(fields, Y);
+    // The spawn grid grows to the rows that a formation reaches.
+    WALLKEEP_FIELD(fields, X).Within(-1000, 1000);
+    WALLKEEP_FIELD(fields, Y).Within(-1000, 1000);
 }
 
 void Cell::DescribeFields(FieldTable<Cell>& fields) {
@@ -16,7 +17,7 @@ void Cell::DescribeFields(FieldTable<Cell>& fields) {
 
 void MonsterFormation::DescribeFields(FieldTable<MonsterFormation>& fields) {
     WALLKEEP_FIELD(fields, FrontEmptyRowCount);
-    WALLKEEP_FIELD(fields, BackEmptyRowCount);
+    WALLKEEP_FIELD(fields, BackEmptyRowCount).Within(0, 100);
     WALLKEEP_FIELD(fields, FormationLength);
     WALLKEEP_FIELD(fields, Cells);
 }

@@ -16,7 +16,8 @@ void MonsterSpawner::DescribeFields(FieldTable<MonsterSpawner>& fields) {
     WALLKEEP_FIELD(fields, StartTime);
     WALLKEEP_FIELD(fields, StopTime);
     WALLKEEP_FIELD(fields, Interval);
-    WALLKEEP_FIELD(fields, CountPerBatch);
+    // Each one is an entry that waits to be placed.
+    WALLKEEP_FIELD(fields, CountPerBatch).Within(0, 1000);
     WALLKEEP_FIELD(fields, ScoreFactor);
     WALLKEEP_FIELD(fields, CrowedType);
     WALLKEEP_FIELD(fields, Category);

@@ -1,5 +1,7 @@
 #include "models/chapters/abyss_challenge_level.h"
 
+#include <limits>
+
 #include "base/format.h"
 #include "base/record.h"
 #include "common/text/translator.h"
@@ -33,11 +35,12 @@ void AbyssChallengeLevel::DescribeFields(FieldTable<AbyssChallengeLevel>& fields
     WALLKEEP_FIELD(fields, SettlementHandlers);
     WALLKEEP_FIELD(fields, PlotActor);
     WALLKEEP_FIELD(fields, NormalSpawnerName);
-    WALLKEEP_FIELD(fields, NormalSpawnerCount);
+    WALLKEEP_FIELD(fields, NormalSpawnerCount).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, EliteSpawnerName);
-    WALLKEEP_FIELD(fields, EliteSpawnerCount);
+    WALLKEEP_FIELD(fields, EliteSpawnerCount).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, TimeLimit);
-    WALLKEEP_FIELD(fields, Columns);
+    // Every row of the spawn grid has a cell for each column.
+    WALLKEEP_FIELD(fields, Columns).Within(0, 1000);
     WALLKEEP_FIELD(fields, ColumnWidth);
     WALLKEEP_FIELD(fields, Spacing);
     WALLKEEP_FIELD(fields, BloodMultiple);

@@ -26,6 +26,9 @@ public:
     const Chapter* GetChapterByName(std::string_view name) const;
     const Level* GetLevelByName(std::string_view name) const;
 
+    /// As `Start` was given it, for messages about the levels' content.
+    const std::string& GetLevelFileName() const { return _levelFileName; }
+
 protected:
     /// Drops the earlier load. The chapters come back unlinked.
     void ReadChapters(std::string_view fileName);

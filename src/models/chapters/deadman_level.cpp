@@ -30,7 +30,8 @@ void DeadmanLevel::DescribeFields(FieldTable<DeadmanLevel>& fields) {
     WALLKEEP_FIELD(fields, Bgp);
     WALLKEEP_FIELD(fields, CityWallBuffs);
     WALLKEEP_FIELD(fields, Formation);
-    WALLKEEP_FIELD(fields, Columns);
+    // Every row of the spawn grid has a cell for each column.
+    WALLKEEP_FIELD(fields, Columns).Within(0, 1000);
     WALLKEEP_FIELD(fields, ColumnWidth);
     WALLKEEP_FIELD(fields, Spacing);
     WALLKEEP_FIELD(fields, SkillCardLottery);

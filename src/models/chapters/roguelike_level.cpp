@@ -1,5 +1,7 @@
 #include "models/chapters/roguelike_level.h"
 
+#include <limits>
+
 #include "base/record.h"
 #include "common/text/translator.h"
 
@@ -48,7 +50,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, ShowShopProbability);
     WALLKEEP_FIELD(fields, Hint);
     WALLKEEP_FIELD(fields, SpawnerName);
-    WALLKEEP_FIELD(fields, Columns);
+    // Every row of the spawn grid has a cell for each column.
+    WALLKEEP_FIELD(fields, Columns).Within(0, 1000);
     WALLKEEP_FIELD(fields, ColumnWidth);
     WALLKEEP_FIELD(fields, Spacing);
     WALLKEEP_FIELD(fields, BloodMultiple);
@@ -56,7 +59,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, BaseDefenseMultiple);
     WALLKEEP_FIELD(fields, EnableFixedStreak);
     WALLKEEP_FIELD(fields, FixedStreak);
-    WALLKEEP_FIELD(fields, StreakFactor);
+    // The monsters' multiples divide by one more than it.
+    WALLKEEP_FIELD(fields, StreakFactor).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, Prefab);
     WALLKEEP_FIELD(fields, SpriteAtlas);
     WALLKEEP_FIELD(fields, Icon);

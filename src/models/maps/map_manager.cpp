@@ -10,6 +10,7 @@ namespace Wallkeep::Models {
 
 void MapManager::Start(std::string_view fileName) {
     _maps.Clear();
+    _fileName = fileName;
     using File = std::vector<std::pair<std::string, Map>>;
     const auto file = ConfigManager::Instance().Get<File>(fileName, false);
     if (!file) {

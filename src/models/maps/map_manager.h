@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/function_ref.h"
@@ -21,6 +22,8 @@ public:
     void Stop();
 
     const MapTable& GetMaps() const { return _maps; }
+    /// As `Start` was given it, for messages about the maps' content.
+    const std::string& GetFileName() const { return _fileName; }
     /// Null for an unknown name.
     std::shared_ptr<const Map> GetMapByName(std::string_view name) const;
     /// Stops at the first call that returns false.
@@ -28,6 +31,7 @@ public:
 
 private:
     MapTable _maps;
+    std::string _fileName;
 };
 
 } // namespace Wallkeep::Models

@@ -5,6 +5,7 @@
 #include "roguelike/game_logic/game_logic_state_id.h"
 #include "roguelike/game_logic/game_logic_states.h"
 #include "roguelike/game_logic/game_time_clock.h"
+#include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/game_logic/monster_buff_levels.h"
 #include "roguelike/monster_spawners/abysm_challenge_monster_spawner_manager.h"
 #include "roguelike/settlement/abysm_challenge_settlement_manager.h"
@@ -149,7 +150,7 @@ const Models::AbyssChallengeLevel& AbysmChallengeGameLogic::GetLevelConfig() con
 }
 
 const Models::AbyssChallengeLevel& AbysmChallengeGameLogic::GetFirstLevel() const {
-    return Require(GetMap().GetAbyssChallengeLevel(), "The map's challenge level");
+    return LevelLookUps::RequireAbyssChallengeLevel(GetMap());
 }
 
 SinglePlayerGameLogicBase::Rules AbysmChallengeGameLogic::ReadRules(int /*winningStreak*/,

@@ -6,6 +6,7 @@
 #include "roguelike/exp_upgrade_controller/granted_exp_upgrade_controllers.h"
 #include "roguelike/game_logic/game_logic_state_id.h"
 #include "roguelike/game_logic/game_logic_states.h"
+#include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/monster_spawners/deadman_monster_spawner_manager.h"
 #include "roguelike/settlement/deadman_fight_settlement_manager.h"
 #include "roguelike/skill_card_lottery/skill_card_pool_source.h"
@@ -19,7 +20,7 @@ DeadmanGameLogic::DeadmanGameLogic()
                                 std::make_unique<DeadmanExpUpgradeController>()) {}
 
 const Models::DeadmanLevel& DeadmanGameLogic::GetLevelConfig() const {
-    return Require(GetMap().GetDeadmanLevel(), "The map's Deadman level");
+    return LevelLookUps::RequireDeadmanLevel(GetMap());
 }
 
 SinglePlayerGameLogicBase::Rules DeadmanGameLogic::ReadRules(int /*winningStreak*/,

@@ -13,7 +13,7 @@ constexpr int MsecsPerSecond = 1000;
 
 void GameTimeClock::Init(int seconds) {
     _now = 0;
-    _totalMsecs = WrappingMultiply(seconds, MsecsPerSecond);
+    _totalMsecs = SecondsToMilliseconds(seconds);
     if (!_tickTimer) {
         _tickTimer = CreateLogicTimer("GameClock", Bind<&GameTimeClock::OnTimerTick>(this));
         _tickTimer->SetInterval(Timer_Inverval);
@@ -36,7 +36,7 @@ void GameTimeClock::Pause() {
 
 void GameTimeClock::Reset(int totalSceconds) {
     _elapsedMsecs = 0;
-    _totalMsecs = WrappingMultiply(totalSceconds, MsecsPerSecond);
+    _totalMsecs = SecondsToMilliseconds(totalSceconds);
 }
 
 void GameTimeClock::AdvanceTime(int dt) {

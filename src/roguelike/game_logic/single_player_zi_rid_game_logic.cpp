@@ -4,6 +4,7 @@
 #include "roguelike/exp_upgrade_controller/kill_monster_exp_upgrade_controller.h"
 #include "roguelike/game_logic/game_logic_state_id.h"
 #include "roguelike/game_logic/game_logic_states.h"
+#include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/monster_spawners/monster_spawner_manager.h"
 #include "roguelike/settlement/fight_settlement_manager.h"
 
@@ -43,7 +44,7 @@ SinglePlayerZiRidGameLogic::SinglePlayerZiRidGameLogic()
                                 std::make_unique<KillMonsterExpUpgradeController>()) {}
 
 const Models::RoguelikeLevel& SinglePlayerZiRidGameLogic::GetLevelConfig() const {
-    return Require(GetMap().GetRoguelikeLevel(), "The map's standard level");
+    return LevelLookUps::RequireRoguelikeLevel(GetMap());
 }
 
 SinglePlayerGameLogicBase::Rules SinglePlayerZiRidGameLogic::ReadRules(int winningStreak,

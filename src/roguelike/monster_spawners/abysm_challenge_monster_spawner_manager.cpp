@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "common/random/probability_selector.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/definitions/config_consts.h"
+#include "models/chapters/abyss_challenge_level.h"
 #include "models/chapters/level_config.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 
@@ -33,6 +35,16 @@ void AbysmChallengeMonsterSpawnerManager::UnInit() {
 }
 
 void AbysmChallengeMonsterSpawnerManager::Run() {
+    if (const auto* level =
+            dynamic_cast<const Models::AbyssChallengeLevel*>(&GetGameLogic().GetLevelConfig())) {
+        const std::string origin =
+            Format("'{0}' (NormalSpawnerCount {1}) and '{2}' (EliteSpawnerCount {3}) of {4}",
+                   level->NormalSpawnerName, level->NormalSpawnerCount, level->EliteSpawnerName,
+                   level->EliteSpawnerCount, AppCore::ConfigConsts::AbysChallengeMonsterSpawner);
+        // The timer first updates the timelines one interval after the start.
+        ReportIfNothingSpawns(origin, TimelineIntervalMs);
+        ReportLinesThatOutlastTheRun(origin, level->TimeLimit);
+    }
     _startLogicTime = Now();
     if (_updateTimer) {
         _updateTimer->Start();

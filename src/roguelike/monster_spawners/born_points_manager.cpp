@@ -1,17 +1,45 @@
 #include "roguelike/monster_spawners/born_points_manager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
 
+#include "base/format.h"
 #include "base/numerics.h"
+#include "base/type_registry.h"
+#include "common/core/logger.h"
+#include "common/defines/define.h"
+#include "common/defines/define_manager.h"
 #include "common/random/logic_random.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/actor_define.h"
 
 namespace Wallkeep::DuruderuzOdov {
+namespace {
 
-void BornPointsManager::Init(Rect spawnArea, Rect fightRect, int maxColCount) {
+/// The file that the defines of this class are read from.
+template <class TDefine>
+std::string_view GetDefineFileName() {
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(TDefine));
+    const DefineAttribute* file = type ? type->FindAttribute<DefineAttribute>() : nullptr;
+    return file ? std::string_view(file->FileName) : std::string_view("The actor defines");
+}
+
+} // namespace
+
+void BornPointsManager::Init(Rect spawnArea, Rect fightRect, int maxColCount,
+                             std::string areaName) {
+    _fightRect = fightRect;
+    _areaName = std::move(areaName);
+    _unplaceable.clear();
+    if (maxColCount <= 0 || !(spawnArea.GetXMax() > spawnArea.GetXMin())) {
+        Logger::Instance().LogError("{0}: the spawn area has no width or no columns.", _areaName);
+        _conveyorManager = {};
+        return;
+    }
     _conveyorManager =
         ConveyorManager(spawnArea.GetXMax(), spawnArea.GetXMin(), spawnArea.GetYMin(), maxColCount);
-    _fightRect = fightRect;
 }
 
 void BornPointsManager::Update(BuffNames buffNames, MonstersQueue& queue,
@@ -43,7 +71,7 @@ void BornPointsManager::PlaceActors(const Placement& placement) {
             return;
         }
         const auto formation = queue.Pop().Data->MonsterFormation;
-        row = std::max(0, WrappingAdd(row, formation ? formation->BackEmptyRowCount : 0));
+        row = std::max(0, SaturatingAdd(row, formation ? formation->BackEmptyRowCount : 0));
     }
 
     if (!queue.Peek().Data->MonsterFormation) {
@@ -78,7 +106,12 @@ void BornPointsManager::PlaceSingles(const Placement& placement, int row) {
         }
         const int footprint = _conveyorManager.GetFootprint(2.0f * data->ActorDefine->Radius);
         if (!Fits(footprint, row, *col)) {
-            return;
+            if (CanEverFit(footprint)) {
+                return;
+            }
+            ReportUnplaceable(*data->ActorDefine, footprint);
+            placement.Queue.Pop();
+            continue;
         }
         placement.Queue.Pop();
         PlaceOnGrid(placement, *data, data->ActorDefine->Name, row, *col);
@@ -101,6 +134,24 @@ std::optional<int> BornPointsManager::DrawEmptyColumn(int row, bool isLeft) {
     return std::nullopt;
 }
 
+bool BornPointsManager::CanEverFit(int footprint) const {
+    return footprint >= 0 && footprint <= _conveyorManager.GetMaxColCount() &&
+           footprint <= ConveyorManager::MAX_ROW_COUNT;
+}
+
+void BornPointsManager::ReportUnplaceable(const AppCore::ActorDefine& define, int footprint) {
+    if (std::ranges::find(_unplaceable, define.Name) != _unplaceable.end()) {
+        return;
+    }
+    _unplaceable.push_back(define.Name);
+    Logger::Instance().LogError(
+        "{0}: {1}: Radius {2} covers {3} cells of {4} each way, more than the {5} columns or {6} "
+        "rows of the spawn grid of {7}, so it is never placed.",
+        GetDefineFileName<AppCore::ActorDefine>(), define.Name, define.Radius, footprint,
+        _conveyorManager.GetConveyorLength(), _conveyorManager.GetMaxColCount(),
+        ConveyorManager::MAX_ROW_COUNT, _areaName);
+}
+
 bool BornPointsManager::Fits(int footprint, int row, int col) {
     if (footprint < 0 || footprint > _conveyorManager.GetMaxColCount() - col ||
         footprint > ConveyorManager::MAX_ROW_COUNT - row) {
@@ -116,11 +167,31 @@ bool BornPointsManager::Fits(int footprint, int row, int col) {
 
 void BornPointsManager::PlaceFormationOnGrid(const Placement& placement,
                                              const SpawnerTimelineData& data, int row) {
-    for (const AppCore::Cell& cell : data.MonsterFormation->Cells) {
-        const int col = WrappingAdd(data.Config.FormationOffsetX, cell.Pos.X);
-        if (col < _conveyorManager.GetMaxColCount() && !_conveyorManager.IsEmpty()) {
-            PlaceOnGrid(placement, data, cell.ActorName, WrappingAdd(row, cell.Pos.Y), col);
+    const std::vector<AppCore::Cell>& cells = data.MonsterFormation->Cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const AppCore::Cell& cell = cells[i];
+        const int col = SaturatingAdd(data.Config.FormationOffsetX, cell.Pos.X);
+        if (col >= _conveyorManager.GetMaxColCount() || _conveyorManager.IsEmpty()) {
+            continue;
         }
+        const auto define =
+            DefineManager::Instance().GetDefine<AppCore::ActorDefine>(cell.ActorName);
+        const int footprint = define ? _conveyorManager.GetFootprint(2.0f * define->Radius) : 0;
+        if (!CanEverFit(footprint)) {
+            ReportUnplaceable(*define, footprint);
+            continue;
+        }
+        const int cellRow = SaturatingAdd(row, cell.Pos.Y);
+        // What the grid's error about a cell outside it is to name.
+        const std::string where =
+            col < 0 || cellRow < 0
+                ? Format(
+                      "{0}.json: Cells[{1}]: Pos ({2}, {3}) with FormationOffsetX {4} falls in "
+                      "column {5} and row {6}, of {7} columns.",
+                      data.Config.Formation, i, cell.Pos.X, cell.Pos.Y,
+                      data.Config.FormationOffsetX, col, cellRow, _conveyorManager.GetMaxColCount())
+                : std::string();
+        PlaceOnGrid(placement, data, cell.ActorName, cellRow, col, where);
     }
 }
 
@@ -146,13 +217,14 @@ void BornPointsManager::PlaceFormationInField(const Placement& placement,
 }
 
 void BornPointsManager::PlaceOnGrid(const Placement& placement, const SpawnerTimelineData& data,
-                                    std::string_view defineName, int row, int col) {
+                                    std::string_view defineName, int row, int col,
+                                    std::string_view where) {
     Actor* actor =
         CreateActor(placement.FightController, data, defineName, Vector3::Zero, placement.Buffs);
     // Marking a cell would bring back the rows of a grid that a handler has cleared.
     if (actor && !_conveyorManager.IsEmpty()) {
         const float diameter = 2.0f * actor->GetDefine().Radius;
-        actor->GetNode().SetPosition(_conveyorManager.PutActor(diameter, *actor, row, col));
+        actor->GetNode().SetPosition(_conveyorManager.PutActor(diameter, *actor, row, col, where));
         actor->Born();
     }
 }

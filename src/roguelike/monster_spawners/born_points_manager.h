@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/rect.h"
 #include "roguelike/fwd.h"
@@ -17,8 +18,10 @@ class BornPointsManager {
 public:
     using BuffNames = std::span<const std::string>;
 
-    /// `fightRect` is the visible field, in which fixed formations are laid out.
-    void Init(Rect spawnArea, Rect fightRect, int maxColCount);
+    /// `fightRect` is the visible field, in which fixed formations are laid out. `areaName` says
+    /// in messages whose spawn area it is, and from what content.
+    void Init(Rect spawnArea, Rect fightRect, int maxColCount,
+              std::string areaName = "The spawn area");
     /// Nothing is placed until the next `Init`. It may come from a monster's birth.
     void Clear() { _conveyorManager.Clear(); }
 
@@ -43,13 +46,21 @@ private:
     void PlaceSingles(const Placement& placement, int row);
     std::optional<int> DrawEmptyColumn(int row, bool isLeft);
     bool Fits(int footprint, int row, int col);
+    /// Whether a footprint fits in the grid at all, wherever there is room.
+    bool CanEverFit(int footprint) const;
+    /// Logs an error, once for each monster.
+    void ReportUnplaceable(const AppCore::ActorDefine& define, int footprint);
     void PlaceFormationOnGrid(const Placement& placement, const SpawnerTimelineData& data, int row);
     void PlaceFormationInField(const Placement& placement, const SpawnerTimelineData& data);
+    /// `where` names the content that chose the cell.
     void PlaceOnGrid(const Placement& placement, const SpawnerTimelineData& data,
-                     std::string_view defineName, int row, int col);
+                     std::string_view defineName, int row, int col, std::string_view where = {});
 
     ConveyorManager _conveyorManager;
     Rect _fightRect;
+    std::string _areaName;
+    /// The monsters that have been reported as never fitting.
+    std::vector<std::string> _unplaceable;
 };
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -49,7 +49,6 @@ void Conveyor::ShowDebug(float conveyorLength) const {
 ConveyorManager::ConveyorManager(float maxX, float minX, float minZ, int maxColCount)
     : _minX(minX), _minZ(minZ) {
     if (maxColCount <= 0 || !(maxX > minX)) {
-        Logger::Instance().LogError("The spawn area has no width or no columns.");
         return;
     }
     _maxColCount = maxColCount;
@@ -104,17 +103,19 @@ int ConveyorManager::FindMinEmptyRowIndex(int rowCount) const {
 }
 
 int ConveyorManager::GetFootprint(float actorDiameter) const {
-    return CeilToInt(actorDiameter / _conveyorLength);
+    return SaturatingCeilTo(actorDiameter / _conveyorLength);
 }
 
-Vector3 ConveyorManager::PutActor(float actorDiameter, Actor& actor, int rowIndex, int colIndex) {
+Vector3 ConveyorManager::PutActor(float actorDiameter, Actor& actor, int rowIndex, int colIndex,
+                                  std::string_view where) {
     // The next update looks one row beyond this index, so it sees the new pallets.
     const auto reachRow = [this](int row) -> std::vector<Conveyor>& {
         _minEmptyRowIndexAfterLastUpdate = std::max(_minEmptyRowIndexAfterLastUpdate, row);
         return GetRow(row);
     };
     if (rowIndex < 0 || std::ssize(reachRow(rowIndex)) <= colIndex || colIndex < 0) {
-        Logger::Instance().LogError("Put Actor[{0}] At Wrong Column !", actor.GetDefine().Name);
+        Logger::Instance().LogError("Put Actor[{0}] At Wrong Column !{1}{2}",
+                                    actor.GetDefine().Name, where.empty() ? "" : " ", where);
         return {_minX, 0.0f, _minZ};
     }
 

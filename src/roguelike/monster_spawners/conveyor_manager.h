@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/pools/handle.h"
@@ -40,7 +41,7 @@ public:
 
     /// A grid without rows.
     ConveyorManager() = default;
-    /// An area without width or columns logs an error, and has no rows either.
+    /// An area without width or columns has no rows either.
     ConveyorManager(float maxX, float minX, float minZ, int maxColCount);
     ConveyorManager(ConveyorManager&&) = default;
     ConveyorManager& operator=(ConveyorManager&&) = default;
@@ -64,11 +65,13 @@ public:
     /// The first row behind all pallets.
     int GetCurrentMinEmptyRowIndex() const;
 
-    /// How many cells a monster covers each way.
+    /// How many cells a monster covers each way. Stops at the largest int.
     int GetFootprint(float actorDiameter) const;
     /// Marks the footprint whose near left cell is given, as far as the row reaches, and answers
-    /// with its centre. A cell outside the grid logs an error, and gives the grid's corner.
-    Vector3 PutActor(float actorDiameter, Actor& actor, int rowIndex, int colIndex);
+    /// with its centre. A cell outside the grid logs an error, followed by `where`, and gives the
+    /// grid's corner.
+    Vector3 PutActor(float actorDiameter, Actor& actor, int rowIndex, int colIndex,
+                     std::string_view where = {});
 
     Vector3 GetPositionByOffset(Vector3 origin, AppCore::Vector2Int offset) const;
 

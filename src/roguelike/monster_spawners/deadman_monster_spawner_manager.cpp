@@ -1,14 +1,20 @@
 #include "roguelike/monster_spawners/deadman_monster_spawner_manager.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/numerics.h"
 #include "common/core/logger.h"
 #include "common/random/probability_selector.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "models/chapters/deadman_level.h"
+#include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/models/fighting_player.h"
 #include "roguelike/models/player_damage_statistician.h"
@@ -46,9 +52,14 @@ MonsterEffects GetEffects(const DeadmanSpawnerConfig& config) {
 void DeadmanMonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
                                         const Models::IGameLevelConfig* level) {
     MonsterSpawnerManagerBase::Init(logic, level);
-    _monsterFormation = MonsterSpawnerHelper::LoadFormation(
-        Require(dynamic_cast<const Models::DeadmanLevel*>(level), "The Deadman level").Formation);
-    Require(_monsterFormation, "The Deadman level's formation");
+    const auto& deadmanLevel =
+        Require(dynamic_cast<const Models::DeadmanLevel*>(level), "The Deadman level");
+    _formationName = deadmanLevel.Formation;
+    _monsterFormation = MonsterSpawnerHelper::LoadFormation(_formationName);
+    if (!_monsterFormation) {
+        throw InvalidDataException(Format("{0}.Formation: there is no formation file '{1}.json'.",
+                                          LevelLookUps::Describe(deadmanLevel), _formationName));
+    }
     _fightRect = logic.GetFightController().HitBorder;
 }
 
@@ -63,7 +74,9 @@ void DeadmanMonsterSpawnerManager::Run() {
     // numbers, and without width all at one point.
     if (GetColCount() <= 0 || !(SpawnArea.GetXMax() > SpawnArea.GetXMin())) {
         Logger::Instance().LogError(
-            "The spawn area has no width or no columns, so the Deadman formation is not placed.");
+            "{0}: the spawn area has no width or no columns, so the Deadman formation is not "
+            "placed.",
+            DescribeSpawnArea());
         return;
     }
     const float cellWidth =
@@ -71,13 +84,23 @@ void DeadmanMonsterSpawnerManager::Run() {
     const Vector3 origin(_fightRect.GetXMin() + cellWidth * 0.5f, 0.0f,
                          _fightRect.GetYMin() + cellWidth * 0.5f);
 
-    for (const auto& cell : Require(_monsterFormation, "The Deadman level's formation").Cells) {
-        if (const auto* stage = _monsterSpawnerConfigManager.GetMonsterSpawner(cell.ActorName)) {
+    const auto& cells = Require(_monsterFormation, "The Deadman level's formation").Cells;
+    std::vector<std::string_view> emptyChains;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string& name = cells[i].ActorName;
+        if (const auto* stage = _monsterSpawnerConfigManager.GetMonsterSpawner(name)) {
             AddMonster(*stage,
-                       MonsterSpawnerHelper::GetPositionByOffset(origin, cell.Pos, cellWidth));
-        } else {
-            Logger::Instance().LogError("deadman monsterSpawner : '{0}' not found !",
-                                        cell.ActorName);
+                       MonsterSpawnerHelper::GetPositionByOffset(origin, cells[i].Pos, cellWidth));
+        } else if (!_monsterSpawnerConfigManager.HasChain(name)) {
+            Logger::Instance().LogError(
+                "deadman monsterSpawner : '{0}' not found ! {1}.json: Cells[{2}].ActorName names "
+                "no entry of {3}.",
+                name, _formationName, i, MonsterSpawnerConfigManager::FileName);
+        } else if (std::ranges::find(emptyChains, name) == emptyChains.end()) {
+            emptyChains.push_back(name);
+            Logger::Instance().LogError(
+                "{0}: {1}: \"Spawners\" is empty, so its places in {2}.json stay empty.",
+                MonsterSpawnerConfigManager::FileName, name, _formationName);
         }
     }
 }

@@ -15,7 +15,8 @@ namespace Wallkeep::DuruderuzOdov {
 /// by the next stage of its chain.
 class DeadmanMonsterSpawnerManager final : public MonsterSpawnerManagerBase {
 public:
-    /// Throws unless `level` is a `DeadmanLevel` whose formation file exists.
+    /// Throws unless `level` is a `DeadmanLevel`, and `InvalidDataException` when its formation
+    /// file is missing.
     void Init(ISinglePlayerGameLogic& logic, const Models::IGameLevelConfig* level) override;
     void UnInit() override;
 
@@ -41,6 +42,8 @@ private:
     void OnMonsterDamage(Actor& attacker, Actor& target, const AppCore::DamageResult& result);
 
     const MonsterSpawnerConfigManager _monsterSpawnerConfigManager;
+    /// Without ".json".
+    std::string _formationName;
     std::shared_ptr<const AppCore::MonsterFormation> _monsterFormation;
     Rect _fightRect;
     LogicDictionary<Actor*, Place> _actorMonsterSpawner;

@@ -12,7 +12,7 @@ namespace Wallkeep::DuruderuzOdov {
 MonsterSpawnerConfigManager::MonsterSpawnerConfigManager() {
     const auto file =
         ConfigManager::Instance().Get<LogicDictionary<std::string, AppCore::DeadmanSpawner>>(
-            "DeadmanMonsterSpawner.json", true);
+            FileName, true);
     if (!file) {
         return;
     }

@@ -20,12 +20,16 @@ struct DeadmanMonsterSpawner {
 /// ascending order.
 class MonsterSpawnerConfigManager {
 public:
+    static constexpr std::string_view FileName = "DeadmanMonsterSpawner.json";
+
     /// Reads the file.
     MonsterSpawnerConfigManager();
     MonsterSpawnerConfigManager(const MonsterSpawnerConfigManager&) = delete;
 
     /// The first stage. Null for an unknown chain, and for an empty one.
     const DeadmanMonsterSpawner* GetMonsterSpawner(std::string_view name) const;
+    /// Whether the file has an entry of that name, empty or not.
+    bool HasChain(std::string_view name) const { return _spawners.ContainsKey(name); }
 
 private:
     LogicDictionary<std::string, std::vector<DeadmanMonsterSpawner>> _spawners;

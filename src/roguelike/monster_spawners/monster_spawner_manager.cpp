@@ -1,9 +1,12 @@
 #include "roguelike/monster_spawners/monster_spawner_manager.h"
 
+#include "base/format.h"
+#include "common/core/logger.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/config_consts.h"
 #include "models/chapters/roguelike_level.h"
 #include "models/maps/map.h"
+#include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -16,12 +19,20 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
     if (!timedLevel) {
         return;
     }
-    _spawnerConfig =
-        FindSpawnerConfig(AppCore::ConfigConsts::MonsterSpawner, timedLevel->SpawnerName);
-    if (_spawnerConfig) {
-        GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,
-                                         timedLevel->TimeLimit);
+    constexpr std::string_view File = AppCore::ConfigConsts::MonsterSpawner;
+    _spawnerConfig = FindSpawnerConfig(File, timedLevel->SpawnerName);
+    if (!_spawnerConfig) {
+        Logger::Instance().LogError("{0}.SpawnerName: {1} has no entry '{2}', so nothing spawns.",
+                                    LevelLookUps::Describe(*timedLevel), File,
+                                    timedLevel->SpawnerName);
+        return;
     }
+    GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,
+                                     timedLevel->TimeLimit);
+    // The frames update the timelines from the clock's start.
+    const std::string origin = Format("the entry '{0}' of {1}", timedLevel->SpawnerName, File);
+    ReportIfNothingSpawns(origin, 0);
+    ReportLinesThatOutlastTheRun(origin, timedLevel->TimeLimit);
 }
 
 void MonsterSpawnerManager::UnInit() {
@@ -42,7 +53,7 @@ void MonsterSpawnerManager::AddSpawner(std::string_view name) {
 
 const Models::ILevelMonsterExtraConfig& MonsterSpawnerManager::GetLevelMultiples() const {
     const auto& map = Require(GetGameLogic().GetFightController().GetMap(), "The fight's map");
-    return Require(map.GetRoguelikeLevel(), "The map's level");
+    return LevelLookUps::RequireRoguelikeLevel(map);
 }
 
 std::span<const std::string> MonsterSpawnerManager::GetTimeWindowBuffs() const {

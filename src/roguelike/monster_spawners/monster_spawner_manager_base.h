@@ -31,6 +31,11 @@ protected:
         return Require(_gameLogic, "The spawners' game logic");
     }
     int GetColCount() const { return _colCount; }
+    /// The logic's level and what it gives the spawn area, for messages about what does not fit:
+    /// "RoguelikeLevels.json: Orchard (Columns 8, ColumnWidth 1.4, Spacing 0)".
+    std::string DescribeSpawnArea() const;
+    /// The logic's level, for messages: "RoguelikeLevels.json: Orchard".
+    std::string DescribeLevel() const;
 
 private:
     ISinglePlayerGameLogic* _gameLogic = nullptr;

@@ -1,6 +1,11 @@
 #include "roguelike/monster_spawners/spawner_timeline.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/numerics.h"
 #include "common/defines/define_manager.h"
+#include "common/timers/logic_time.h"
 #include "fight_core/actors/actor_define.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -23,9 +28,28 @@ void SpawnerTimeline::NotifyMonsterSpawning(SpawnQueue& spawnQueue) {
 SpawnerTimelineSimulator::SpawnerTimelineSimulator(const SpawnerTimelineData& data)
     : _data(data), _timelineClock(data, *this) {}
 
+void SpawnerTimelineSimulator::PlayUntil(std::int64_t limit) {
+    constexpr std::int64_t Frame = LogicTime::Interval;
+    const std::int64_t last = std::min(limit, _timelineClock.GetEndTime());
+    std::int64_t now = 0;
+    // Each update emits, since it comes at or after the due time and inside the window.
+    while (const std::optional<std::int64_t> due = _timelineClock.GetNextDueTime()) {
+        // The first frame at or after the due time.
+        now = std::max(now, *due <= 0 ? 0 : (*due + Frame - 1) / Frame * Frame);
+        if (now > last) {
+            return;
+        }
+        Update(now);
+    }
+}
+
 void SpawnerTimelineSimulator::NotifyMonsterSpawning(SpawnQueue& /*spawnQueue*/) {
-    for (_count += _data.Config.CountPerBatch; _count >= 1.0; _count -= 1.0) {
-        ++TotalWaveCount;
+    _count += _data.Config.CountPerBatch;
+    if (_count >= 1.0) {
+        // Taking 1 at a time gives exactly this below 2^53, and never ends above it.
+        const double whole = std::floor(_count);
+        TotalWaveCount = SaturatingAdd(TotalWaveCount, SaturatingTruncateTo<std::int64_t>(whole));
+        _count -= whole;
     }
 }
 
@@ -40,7 +64,7 @@ double SpawnerTimelineSimulator::GetScore() const {
     for (const AppCore::Cell& cell : _data.MonsterFormation->Cells) {
         score += scoreOf(DefineManager::Instance().GetDefine<AppCore::ActorDefine>(cell.ActorName));
     }
-    return score * TotalWaveCount;
+    return score * static_cast<double>(TotalWaveCount);
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -49,12 +49,17 @@ private:
 /// Plays a line ahead of time, and only counts what it would emit.
 class SpawnerTimelineSimulator final : private ISpawnerTimelineClockCallback {
 public:
-    int TotalWaveCount = 0;
+    /// Stops at the largest number rather than wrapping.
+    std::int64_t TotalWaveCount = 0;
 
     explicit SpawnerTimelineSimulator(const SpawnerTimelineData& data);
     SpawnerTimelineSimulator(const SpawnerTimelineSimulator&) = delete;
 
     void Update(std::int64_t gameLogicNow) { _timelineClock.Update(gameLogicNow, _noEntries); }
+    /// Updates on the grid of logic frames from 0 up to `limit` (in milliseconds), as a run's
+    /// clock would, but only at the frames that emit: the walk costs the batches of the line,
+    /// whatever the limit.
+    void PlayUntil(std::int64_t limit);
 
     /// Of all the monsters counted so far.
     double GetScore() const;

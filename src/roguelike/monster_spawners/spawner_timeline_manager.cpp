@@ -5,7 +5,6 @@
 
 #include "base/numerics.h"
 #include "common/defines/config_manager.h"
-#include "common/timers/logic_time.h"
 #include "fight_core/definitions/config_consts.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 
@@ -74,13 +73,11 @@ void SpawnerTimelineManager::Update(std::int64_t gameLogicNow, SpawnQueue& spawn
 }
 
 double SpawnerTimelineManager::CalcTotalScore(int timeLimit) const {
-    const std::int64_t limit = WrappingMultiply(timeLimit, 1000);
+    const std::int64_t limit = SecondsToMilliseconds(timeLimit);
     double total = 0.0;
     for (const auto& timeline : _spawnerTimelines) {
         SpawnerTimelineSimulator simulator(timeline->GetData());
-        for (std::int64_t now = 0; now <= limit; now += LogicTime::Interval) {
-            simulator.Update(now);
-        }
+        simulator.PlayUntil(limit);
         total += simulator.GetScore();
     }
     return total;

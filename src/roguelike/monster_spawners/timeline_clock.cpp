@@ -6,8 +6,8 @@ namespace Wallkeep::DuruderuzOdov {
 
 TimelineClock::TimelineClock(const SpawnerTimelineData& data,
                              ISpawnerTimelineClockCallback& callback)
-    : _beginTime(WrappingMultiply(data.Config.StartTime, 1000)),
-      _endTime(WrappingMultiply(data.Config.StopTime, 1000)),
+    : _beginTime(SecondsToMilliseconds(data.Config.StartTime)),
+      _endTime(SecondsToMilliseconds(data.Config.StopTime)),
       _interval(RoundToInt(data.Config.Interval * 1000.0f)),
       _callback(callback) {}
 
@@ -30,6 +30,14 @@ void TimelineClock::Update(std::int64_t gameLogicNow, SpawnQueue& spawnQueue) {
         _callback.NotifyMonsterSpawning(spawnQueue);
     }
     _timeCursor = gameLogicNow;
+}
+
+std::optional<std::int64_t> TimelineClock::GetNextDueTime() const {
+    if (_hasStarted && _interval <= 0) {
+        return std::nullopt;
+    }
+    const std::int64_t due = _hasStarted ? _timeCursor + _interval : _beginTime;
+    return due <= _endTime ? std::optional(due) : std::nullopt;
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "roguelike/monster_spawners/spawner_timeline_data.h"
 
@@ -26,6 +27,12 @@ public:
     /// The next interval counts from the update that emitted, so the remainder is dropped. Levels
     /// are balanced for that.
     void Update(std::int64_t gameLogicNow, SpawnQueue& spawnQueue);
+
+    /// The earliest time at which `Update` emits, or none once the line can emit no more. Every
+    /// update before it does nothing.
+    std::optional<std::int64_t> GetNextDueTime() const;
+    /// The last time at which the line can emit.
+    std::int64_t GetEndTime() const { return _endTime; }
 
 private:
     // In milliseconds.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "roguelike/fwd.h"
@@ -28,6 +29,13 @@ protected:
     std::int64_t Now() const;
 
     void UpdateTimelines(std::int64_t now);
+    /// Logs an error when no timeline can ever queue a monster, since the run would then wait for
+    /// ever. `origin` names the spawner groups that the timelines come from, and `firstUpdate` is
+    /// the time of the timelines' first update.
+    void ReportIfNothingSpawns(std::string_view origin, std::int64_t firstUpdate) const;
+    /// Logs an error when lines go on emitting for more than a day after the level's `timeLimit`
+    /// in seconds: the final fight waits for every monster, so the run would not end.
+    void ReportLinesThatOutlastTheRun(std::string_view origin, int timeLimit) const;
     /// Those that are born get the additional buffs, and then `extraBuffs`.
     void PlaceWaitingMonsters(std::span<const std::string> extraBuffs = {});
     void DropWaitingMonsters();

@@ -1,5 +1,8 @@
 #include "roguelike/game_logic/game_time_clock.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "tests/support/run/run_test.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -60,6 +63,20 @@ TEST_F(GameTimeClockTest, CountsOnlyWhileItRuns) {
     Step();
     EXPECT_THAT(ticks, testing::ElementsAre(33, 33));
     EXPECT_EQ(Clock.GetNow(), 566);
+}
+
+// In 32 bits these limits came out as a few seconds or below zero.
+TEST_F(GameTimeClockTest, ALimitOfManySecondsIsNotReachedInAFewFrames) {
+    for (const int seconds : {4294968, std::numeric_limits<int>::max()}) {
+        Clock.Init(seconds);
+        EXPECT_EQ(Clock.GetTotalMsec(), std::int64_t{seconds} * 1000);
+        Clock.Reset(seconds);
+        EXPECT_EQ(Clock.GetTotalMsec(), std::int64_t{seconds} * 1000);
+        Clock.Resume();
+        Step(100);
+        EXPECT_FALSE(Clock.TimeIsOver()) << seconds;
+        Clock.Pause();
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -108,16 +109,48 @@ TEST_F(BornPointsTest, AMonsterGetsItsLinesMultiplesScoreAndBuffs) {
     EXPECT_THAT(imp.GetBuffs().ToVector(), ElementsAre(imp.GetBuff("Night"), imp.GetBuff("Rage")));
 }
 
-TEST_F(BornPointsTest, TheNewestComesFirstAndOneThatDoesNotFitHoldsUpTheRest) {
-    BornPoints.Init({0, 20, 2, 3}, {}, 2);
+TEST_F(BornPointsTest, TheNewestComesFirstAndOneThatCanNeverFitIsReportedOnceAndLeftOut) {
+    BornPoints.Init({0, 20, 2, 3}, {}, 2, "Level.json: Narrow");
     Queue(R"("Actor": "Imp")");
-    Queue(R"("Actor": "Giant")");
+    Queue(R"("Actor": "Giant")", 2);
     Queue(R"("Actor": "Imp")");
     Queue("");
 
+    EXPECT_THAT(Update(), ElementsAre(Vector3(0.5f, 0, 20), Vector3(1.5f, 0, 20)));
+    EXPECT_TRUE(Waiting.IsEmpty());
+    EXPECT_THAT(GetErrors(), ElementsAre("ClientActorDefines.json: Giant: Radius 1.25 covers 3 "
+                                         "cells of 1 each way, more than the 2 columns or 16 rows "
+                                         "of the spawn grid of Level.json: Narrow, so it is never "
+                                         "placed."));
+}
+
+TEST_F(BornPointsTest, AFormationLeavesOutTheMonstersThatCanNeverFit) {
+    SetConfigFile("Giants.json", R"({"Cells": [
+        {"ActorName": "Giant", "Pos": {"X": 0, "Y": 0}},
+        {"ActorName": "Imp", "Pos": {"X": 1, "Y": 0}},
+        {"ActorName": "Giant", "Pos": {"X": 0, "Y": 1}}]})");
+    BornPoints.Init({0, 20, 2, 3}, {}, 2, "Level.json: Narrow");
+    Queue(R"("Formation": "Giants", "FormationOffsetY": -1)");
+
+    EXPECT_THAT(Update(), ElementsAre(Vector3(1.5f, 0, 20)));
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::StartsWith("ClientActorDefines.json: Giant:")));
+}
+
+TEST_F(BornPointsTest, AFootprintPastTheRangeStopsAtTheLargestInt) {
+    EXPECT_EQ(Grid.GetFootprint(2.5f), 3);
+    EXPECT_EQ(Grid.GetFootprint(3e9f), std::numeric_limits<int>::max());
+    EXPECT_EQ(ConveyorManager().GetFootprint(1.0f), std::numeric_limits<int>::max());
+}
+
+TEST_F(BornPointsTest, AMonsterWiderThanTheRoomLeftHoldsUpTheRest) {
+    BornPoints.Init({0, 20, 3, 3}, {}, 3);
+    Queue(R"("Actor": "Imp")");
+    Queue(R"("Actor": "Giant")");
+    Queue(R"("Actor": "Imp")");
+
     EXPECT_THAT(Update(), SizeIs(1));
-    EXPECT_THAT(Update(), IsEmpty());
     EXPECT_EQ(Waiting.GetCount(), 2);
+    EXPECT_THAT(GetErrors(), IsEmpty());
 }
 
 TEST_F(BornPointsTest, AFormationOnTheGridKeepsRowsEmptyBehindIt) {
@@ -150,7 +183,9 @@ TEST_F(BornPointsTest, FormationCellsOutsideTheGridAreSkippedOrReported) {
     Waiting.Clear();
     Queue(R"("Formation": "Pair", "FormationOffsetX": -1, "FormationOffsetY": -1)");
     EXPECT_THAT(Update(), ElementsAre(Vector3(0, 0, 20), Vector3(1.5f, 0, 22)));
-    EXPECT_THAT(GetErrors(), ElementsAre("Put Actor[Imp] At Wrong Column !"));
+    EXPECT_THAT(GetErrors(), ElementsAre("Put Actor[Imp] At Wrong Column ! Pair.json: Cells[0]: "
+                                         "Pos (0, 0) with FormationOffsetX -1 falls in column -1 "
+                                         "and row 1, of 8 columns."));
 }
 
 TEST_F(BornPointsTest, AFixedFormationFallsIntoTheFieldAndLeavesTheGridFree) {

@@ -106,6 +106,49 @@ TEST_F(MonsterSpawnerManagerTest, OnlyUnInitEndsTheStandardWaves) {
     EXPECT_EQ(GetSpawners().GetMonsterTotalScore(), 0);
 }
 
+TEST_F(MonsterSpawnerManagerTest, StandardLinesThatCannotLetTheRunEndOrSpawnNothingAreReported) {
+    Patch("MonsterSpawner.json", R"({"Waves": {"Spawners": [
+        {"Actor": "A", "StopTime": 2147483647, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "B", "StopTime": 2147483647, "CountPerBatch": 1},
+        {"Actor": "C", "StopTime": 86410, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "Nobody", "StopTime": 10, "Interval": 1, "CountPerBatch": 1}]}})");
+    PatchLevels(R"({"TimeLimit": 10})");
+    Start(GameType::ZoRidEVU);
+    EXPECT_THAT(
+        GetErrors(),
+        ElementsAre("The define of type [ActorDefine] name is not found: Nobody",
+                    testing::EndsWith(": in the entry 'Waves' of MonsterSpawner.json, the line of "
+                                      "'Nobody' names no formation file and no actor define, so "
+                                      "it spawns nothing."),
+                    testing::EndsWith(": in the entry 'Waves' of MonsterSpawner.json, the line of "
+                                      "'A' has StopTime 2147483647: more than a day past the "
+                                      "TimeLimit 10, so the final fight, which waits for every "
+                                      "monster, does not end.")));
+}
+
+TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesSpawnNothingIsReportedAtItsStart) {
+    Patch("AbyssChallengeMonsterSpawner.json", R"({"Waves": {"Spawners": [
+        {"Actor": "A", "StopTime": 10, "Interval": 1},
+        {"Actor": "B", "StopTime": 0, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "Nobody", "StopTime": 10, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "C", "StopTime": 10, "CountPerBatch": 0.5}]}})");
+    Start(GameType::AbyssChallenge);
+    GetChallenge().Clear();
+    ClearLog();
+    GetChallenge().AddSpawnerTimeline("Waves", 4);
+    GetChallenge().Run();
+    // The define manager's own error about the unknown actor comes first.
+    ASSERT_THAT(GetErrors(), SizeIs(2));
+    for (const char* reason :
+         {"nothing spawns from", "the line of 'A' has CountPerBatch 0",
+          "the line of 'B' has StartTime 0 and StopTime 0",
+          "the line of 'Nobody' names no formation file and no actor define",
+          "the line of 'C' has CountPerBatch 0.5 and Interval 0, so its one batch is less than a "
+          "monster"}) {
+        EXPECT_THAT(GetErrors()[1], testing::HasSubstr(reason));
+    }
+}
+
 TEST_F(MonsterSpawnerManagerTest, AChallengeDrawsEachLineAtMostOnce) {
     Patch("AbyssChallengeMonsterSpawner.json",
           R"({"Mixed": {"Spawners": [{"Actor": "A"}, {"Actor": "B"}, {"Formation": "Pair"}]}})");
@@ -176,14 +219,18 @@ TEST_F(MonsterSpawnerManagerTest, ADeadmanPlaceWorksThroughItsChainAndRepeatsThe
 
 TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
     Patch("DeadmanMonsterSpawner.json",
-          R"({"Void": {"Spawners": [{"Actor": "A", "Weight": -1}]}})");
-    Patch("Pair.json", R"({"Cells": [{"ActorName": "Void"}, {"ActorName": "Lost"}]})");
+          R"({"Void": {"Spawners": [{"Actor": "A", "Weight": -1}]}, "Empty": {"Spawners": []}})");
+    Patch("Pair.json", R"({"Cells": [{"ActorName": "Void"}, {"ActorName": "Lost"},
+                                     {"ActorName": "Empty"}, {"ActorName": "Empty"}]})");
     Start(GameType::Deadman);
     GetSpawners().AddSpawner("Waves");
 
     EXPECT_THAT(Births, IsEmpty());
     EXPECT_THAT(GetErrors(),
-                ElementsAre("deadman monsterSpawner : 'Lost' not found !",
+                ElementsAre("deadman monsterSpawner : 'Lost' not found ! Pair.json: "
+                            "Cells[1].ActorName names no entry of DeadmanMonsterSpawner.json.",
+                            "DeadmanMonsterSpawner.json: Empty: \"Spawners\" is empty, so its "
+                            "places in Pair.json stay empty.",
                             "DeadmanMonsterSpawnerManager Not Supported : AddSpawner!"));
 }
 

@@ -1,7 +1,9 @@
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
+#include "base/exception.h"
 #include "roguelike/monster_spawners/spawner_timeline_manager.h"
 #include "tests/roguelike/monster_spawners/spawner_line_test.h"
 
@@ -85,6 +87,48 @@ TEST_F(SpawnerTimelineTest, TheTotalScoreForetellsTheRunWithoutAdvancingIt) {
     EXPECT_EQ(Timelines.CalcTotalScore(10), 300 + 5 * 30);
     EXPECT_EQ(Play(0, 10000).size(), 20u + 5u + 10u);
     EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+// The walk visits only the frames that emit; it must count what a run that looks at every frame
+// would queue.
+TEST_F(SpawnerTimelineTest, TheTotalScoreCountsWhatEveryFrameOfTheRunWouldQueue) {
+    for (const char* interval : {"0", "0.001", "0.05", "0.4", "1", "1.5"}) {
+        for (const char* count : {"0.3", "1.5", "7"}) {
+            for (const char* window :
+                 {R"("StartTime": -1, "StopTime": 5)", R"("StartTime": 3, "StopTime": 9)",
+                  R"("StartTime": 0, "StopTime": 20)"}) {
+                Timelines.Clear();
+                Add(Format(R"("Actor": "Imp", "ScoreFactor": 1, "Interval": {0},
+                              "CountPerBatch": {1}, {2})",
+                           interval, count, window));
+                const double score = Timelines.CalcTotalScore(9);
+                EXPECT_EQ(score, 10.0 * static_cast<double>(Play(0, 9000).size()))
+                    << interval << " " << count << " " << window;
+            }
+        }
+    }
+}
+
+TEST_F(SpawnerTimelineTest, TimesOfManySecondsNeitherWrapNorCostTheirLength) {
+    const auto scoreOf = [&](const std::string& fields, int timeLimit) {
+        Timelines.Clear();
+        Add(R"("Actor": "Imp", "ScoreFactor": 1, "CountPerBatch": 1, )" + fields);
+        return Timelines.CalcTotalScore(timeLimit);
+    };
+    const int largest = std::numeric_limits<int>::max();
+    // 4294968 s wrapped to 704 ms, inside the first second.
+    EXPECT_EQ(scoreOf(R"("StartTime": 4294968, "StopTime": 4294970, "Interval": 1)", 180), 0);
+    EXPECT_EQ(scoreOf(R"("StartTime": 4294968, "StopTime": 4294970, "Interval": 1)", largest), 20);
+    // The walk ends with the line, or with the limit, however far the other lies.
+    EXPECT_EQ(scoreOf(R"("StopTime": 10, "Interval": 1)", largest), 100);
+    EXPECT_EQ(scoreOf(R"("StopTime": 2147483647, "Interval": 1)", 10), 100);
+    EXPECT_EQ(scoreOf(R"("StopTime": 2147483647, "Interval": 0)", largest), 10);
+}
+
+TEST_F(SpawnerTimelineTest, CountsPerBatchAreBoundedWhereTheyAreRead) {
+    EXPECT_THROW(Line(R"("CountPerBatch": 1001)"), InvalidDataException);
+    EXPECT_THROW(Line(R"("CountPerBatch": -1)"), InvalidDataException);
+    EXPECT_EQ(Line(R"("CountPerBatch": 1000)").CountPerBatch, 1000);
 }
 
 TEST_F(SpawnerTimelineTest, ALineWhoseFormationCannotBeLoadedSpawnsItsActor) {
