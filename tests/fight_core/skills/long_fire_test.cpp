@@ -1,5 +1,6 @@
 #include "fight_core/skills/long_fires/long_fire.h"
 
+#include "base/format.h"
 #include "common/pools/object_pool.h"
 #include "fight_core/controllers/random_points.h"
 #include "fight_core/links/link.h"
@@ -294,9 +295,9 @@ TEST_F(LongFireTest, TheOwnersAttributesAddShotsVolleysAngleAndPause) {
 
 TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
     SpawnWolf(0, 5);
-    // 65536 shots in each of 65536 volleys: 2 to the 32nd in all, more than an int counts.
+    // 1000 shots in each of 2^31 volleys, more than an int counts.
     Cast("ForwardDart",
-         R"("DartCount": 65536, "DartRepeatCount": 65535, "DartShotInterval": 0.033)");
+         R"("DartCount": 1000, "DartRepeatCount": 2147483647, "DartShotInterval": 0.033)");
     Step(3);
     EXPECT_THAT(ShotFrames, ElementsAre(0, 1, 2, 3));
 
@@ -310,6 +311,21 @@ TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
     Boost(CharacterType::DartCount, 1e10f);
     Cast("ForwardDart", pacedVolleys + R"("MaxDartCount": 3)");
     EXPECT_THAT(Shots, SizeIs(3));
+}
+
+TEST_F(LongFireTest, AVolleyMakesNoMoreThanTheMostDartsWhateverTheEffectsAdd) {
+    SpawnWolf(0, 5);
+    // Each count is within its bound at load; together they ask for three times the most.
+    Boost(CharacterType::DartCount, MostDartsPerVolley);
+    Boost(CharacterType::DartCount, MostDartsPerVolley);
+    const std::string mostDarts = Format(R"("DartCount": {0})", MostDartsPerVolley);
+    for (const char* kind : {"ForwardDart", "SurroundDart", "FollowDart"}) {
+        Cast(kind, mostDarts);
+        EXPECT_THAT(Shots, SizeIs(MostDartsPerVolley)) << kind;
+    }
+    Boost(CharacterType::DartCount, 1e10f);
+    Cast("SymmetryDirectionDart", mostDarts);
+    EXPECT_THAT(Shots, SizeIs(MostDartsPerVolley));
 }
 
 TEST_F(LongFireTest, OfTargetsAtTheSameDistanceTheFirstInTheListIsTheNearest) {
