@@ -293,11 +293,12 @@ TEST_F(LongFireTest, TheOwnersAttributesAddShotsVolleysAngleAndPause) {
     EXPECT_THAT(Shots, SizeIs(4));
 }
 
-TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
+TEST_F(LongFireTest, CountsPastTheIntRangeStopAtTheMostOfAFire) {
     SpawnWolf(0, 5);
-    // 1000 shots in each of 2^31 volleys, more than an int counts.
+    // The most shots in each of the most volleys, paced by the shot timer.
     Cast("ForwardDart",
-         R"("DartCount": 1000, "DartRepeatCount": 2147483647, "DartShotInterval": 0.033)");
+         Format(R"("DartCount": {0}, "DartRepeatCount": {1}, "DartShotInterval": 0.033)",
+                MostDartsPerVolley, MostDartRepeats));
     Step(3);
     EXPECT_THAT(ShotFrames, ElementsAre(0, 1, 2, 3));
 
@@ -307,6 +308,11 @@ TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
     Step(4);
     EXPECT_THAT(ShotFrames, ElementsAre(0, 2, 4));
     EXPECT_EQ(Finishes, 0);
+
+    // Without a pause every volley comes in the one call.
+    Cast("ForwardDart", R"("DartCount": 1)");
+    EXPECT_THAT(Shots, SizeIs(MostDartRepeats + 1));
+    EXPECT_EQ(Finishes, 1);
 
     Boost(CharacterType::DartCount, 1e10f);
     Cast("ForwardDart", pacedVolleys + R"("MaxDartCount": 3)");
