@@ -18,11 +18,12 @@ namespace {
 
 constexpr int MostInt = std::numeric_limits<int>::max();
 
-/// What the darts of one skill came to in a run: the most hits that one may make, and the most
-/// that one cast made in a frame.
+/// What the darts of one skill came to in a run: the most hits that one may make, the most that
+/// were made in a frame, and the most that one fire made.
 struct DartFigures {
     int MostHitTimes = 0;
     int MostInAFrame = 0;
+    int MostInAFire = 0;
 };
 
 /// Watches the darts of one skill, and changes nothing in the run.
@@ -48,6 +49,8 @@ private:
         }
         Figures.MostHitTimes = std::max(Figures.MostHitTimes, dart.GetMaxHitTimes());
         Figures.MostInAFrame = std::max(Figures.MostInAFrame, ++_byFrame[LogicTime::Now()]);
+        // A fire numbers its darts from 1.
+        Figures.MostInAFire = std::max(Figures.MostInAFire, dart.GetOrder());
     }
 
     std::string _skill;
@@ -105,6 +108,12 @@ TEST_F(SimulatorTest, ACountPastItsRangeTakesItsLargestFigure) {
          "ShootArrows",
          &DartFigures::MostHitTimes,
          MostInt},
+        {"volleys past the int range stop at the most of a fire",
+         {"SkillCardLevelDefines.json", R"("Type": "RepeatCount", "Value": )", "1", "standard", 1},
+         "1e10",
+         "ShootArrows",
+         &DartFigures::MostInAFire,
+         AppCore::MostDartRepeats + 1},
         {"the largest count that a card may add makes the most darts of a volley",
          {"SkillCardLevelDefines.json", R"("Name": "IceShards", "Type": "DartCount", "Value": )",
           "2", "standard", 1},
