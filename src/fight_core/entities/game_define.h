@@ -11,8 +11,8 @@ namespace Wallkeep::AppCore {
 
 /// The bounds of a time in seconds that a define gives, for `FieldInfo::Within`. There is none
 /// below, since 0 or less keeps the meaning its field gives it (at once, or no timer). The top is
-/// far past the length of any run, about 11.6 days, and stays well inside a timer's 64-bit
-/// milliseconds after the attributes scale it.
+/// far past the length of any run, about 11.6 days, and leaves the attributes that scale a time
+/// room in a timer's 64-bit milliseconds.
 inline constexpr double ShortestDefineSeconds = -std::numeric_limits<double>::infinity();
 inline constexpr double LongestDefineSeconds = 1e6;
 
