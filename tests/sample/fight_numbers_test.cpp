@@ -1,13 +1,64 @@
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "base/format.h"
+#include "common/timers/logic_time.h"
+#include "fight_core/controllers/fight_controller.h"
+#include "fight_core/darts/dart.h"
+#include "fight_core/skills/skill_define.h"
+#include "sample/app/run/run_view.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
 namespace {
 
-/// A number that ends a record of the sample's content. The run is played with it once just
-/// within the range of an int and once past it.
+constexpr int MostInt = std::numeric_limits<int>::max();
+
+/// What the darts of one skill came to in a run: the most hits that one may make, the most that
+/// were made in a frame, and the most that one fire made.
+struct DartFigures {
+    int MostHitTimes = 0;
+    int MostInAFrame = 0;
+    int MostInAFire = 0;
+};
+
+/// Watches the darts of one skill, and changes nothing in the run.
+class DartWatch final : public IRunView {
+public:
+    explicit DartWatch(std::string skill) : _skill(std::move(skill)) {}
+
+    void Open(AppCore::ISingleFightController& fight) override {
+        _added = fight.OnDartAdded.Subscribe([this](auto&, AppCore::Dart& dart) { Count(dart); });
+    }
+
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor&) override { return nullptr; }
+
+    void Close() override { _added = {}; }
+
+    DartFigures Figures;
+
+private:
+    void Count(const AppCore::Dart& dart) {
+        const AppCore::SkillDefine* skill = dart.GetSkillDefine();
+        if (!skill || skill->Name != _skill) {
+            return;
+        }
+        Figures.MostHitTimes = std::max(Figures.MostHitTimes, dart.GetMaxHitTimes());
+        Figures.MostInAFrame = std::max(Figures.MostInAFrame, ++_byFrame[LogicTime::Now()]);
+        // A fire numbers its darts from 1.
+        Figures.MostInAFire = std::max(Figures.MostInAFire, dart.GetOrder());
+    }
+
+    std::string _skill;
+    std::map<std::int64_t, int> _byFrame;
+    Subscription _added;
+};
+
+/// A number that ends a record of the sample's content.
 struct NumberCase {
     const char* File;
     /// What comes before the number.
@@ -23,21 +74,61 @@ const NumberCase Cases[] = {
      R"("Buttress": {"EntityType": "AppCore.Buffs.ShieldBuff", "Delta": )", "20", "deadman", 1},
     {"SkillCardLevelDefines.json", R"("Type": "DartHitTimes", "Value": )", "1", "standard", 1},
     {"SkillCardLevelDefines.json", R"("Type": "RepeatCount", "Value": )", "1", "standard", 1},
-    {"SkillCardLevelDefines.json", R"("Name": "FirePot", "Type": "DartCount", "Value": )", "1",
-     "standard", 2},
 };
 
+EditedContent::Edit Replace(const NumberCase& number, const std::string& replacement) {
+    return {number.File, number.Lead + number.Number + "}", number.Lead + replacement + "}"};
+}
+
 TEST_F(SimulatorTest, ACountPastTheIntRangePlaysAsOneJustWithinIt) {
-    for (const auto& [file, lead, number, mode, seed] : Cases) {
-        SCOPED_TRACE(Format("{0}{1} in {2}", lead, number, file));
+    for (const NumberCase& number : Cases) {
+        SCOPED_TRACE(Format("{0}{1} in {2}", number.Lead, number.Number, number.File));
         const auto play = [&](const char* replacement) {
-            const EditedContent::Edit edit{file, lead + number + "}", lead + replacement + "}"};
-            return Start(1, {edit}).Play(mode, seed);
+            return Start(1, {Replace(number, replacement)}).Play(number.Mode, number.Seed);
         };
         const std::string within = play("2e9").Digest;
         const RunSummary past = play("1e10");
         ExpectSettledCleanly(past);
         EXPECT_EQ(past.Digest, within);
+    }
+}
+
+TEST_F(SimulatorTest, ACountPastItsRangeTakesItsLargestFigure) {
+    const struct {
+        const char* Name;
+        NumberCase Number;
+        const char* Replacement;
+        const char* Skill;
+        std::function<int(const DartFigures&)> Figure;
+        int Expected;
+    } cases[] = {
+        {"hits past the int range stop at the largest int",
+         {"SkillCardLevelDefines.json", R"("Type": "DartHitTimes", "Value": )", "1", "standard", 1},
+         "1e10",
+         "ShootArrows",
+         &DartFigures::MostHitTimes,
+         MostInt},
+        {"volleys past the int range stop at the most of a fire",
+         {"SkillCardLevelDefines.json", R"("Type": "RepeatCount", "Value": )", "1", "standard", 1},
+         "1e10",
+         "ShootArrows",
+         &DartFigures::MostInAFire,
+         AppCore::MostDartRepeats + 1},
+        {"the largest count that a card may add makes the most darts of a volley",
+         {"SkillCardLevelDefines.json", R"("Name": "IceShards", "Type": "DartCount", "Value": )",
+          "2", "standard", 1},
+         "1000",
+         "ThrowShards",
+         &DartFigures::MostInAFrame,
+         AppCore::MostDartsPerVolley},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        DartWatch watch(test.Skill);
+        const RunSummary run = Start(1, {Replace(test.Number, test.Replacement)})
+                                   .Play(test.Number.Mode, test.Number.Seed, &watch);
+        ExpectSettledCleanly(run);
+        EXPECT_EQ(test.Figure(watch.Figures), test.Expected) << run.ToAccount();
     }
 }
 

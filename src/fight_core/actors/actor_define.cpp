@@ -76,9 +76,9 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     WALLKEEP_FIELD(fields, ArrivedCityWallOffset);
     WALLKEEP_FIELD(fields, BornTime);
     WALLKEEP_FIELD(fields, EasyTime);
-    WALLKEEP_FIELD(fields, DiedTime);
+    WALLKEEP_FIELD(fields, DiedTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, IsDiedFallback);
-    WALLKEEP_FIELD(fields, DiedFallbackTime);
+    WALLKEEP_FIELD(fields, DiedFallbackTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, DiedFallbackDistance);
     WALLKEEP_FIELD(fields, HideRoleImmediatelyOnDie);
     WALLKEEP_FIELD(fields, LookRange);

@@ -6,8 +6,8 @@ namespace Wallkeep::AppCore {
 
 void AIDefine::DescribeFields(FieldTable<AIDefine>& fields) {
     fields.Base<GameDefine>();
-    WALLKEEP_FIELD(fields, ThinkInterval);
-    WALLKEEP_FIELD(fields, MaxThinkInterval);
+    WALLKEEP_FIELD(fields, ThinkInterval).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, MaxThinkInterval).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, FloatParams);
     WALLKEEP_FIELD(fields, StringParams);
 }

@@ -43,9 +43,9 @@ void BuffDefine::DescribeFields(FieldTable<BuffDefine>& fields) {
     WALLKEEP_FIELD(fields, ExcludeTag);
     WALLKEEP_FIELD(fields, ExcludeByTags);
     WALLKEEP_FIELD(fields, IgnoreExcludeTagRate);
-    WALLKEEP_FIELD(fields, Duration);
-    WALLKEEP_FIELD(fields, MinDuration);
-    WALLKEEP_FIELD(fields, Interval);
+    WALLKEEP_FIELD(fields, Duration).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, MinDuration).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, Interval).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, IntervalTimes);
     WALLKEEP_FIELD(fields, RemoveOnDead);
     WALLKEEP_FIELD(fields, RemoveOnFireFinish);
@@ -62,8 +62,8 @@ void BuffDefine::DescribeFields(FieldTable<BuffDefine>& fields) {
     WALLKEEP_FIELD(fields, FireRate);
     WALLKEEP_FIELD(fields, MaxFireTimes);
     WALLKEEP_FIELD(fields, FireAccCount);
-    WALLKEEP_FIELD(fields, FireAccResetTimeout);
-    WALLKEEP_FIELD(fields, FireDelay);
+    WALLKEEP_FIELD(fields, FireAccResetTimeout).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, FireDelay).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, StandBeforeFire);
     WALLKEEP_FIELD(fields, ExcludedHitTargetsOnFire);
     WALLKEEP_FIELD(fields, IsSputteringFire);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/codec.h"
 #include "models/character_type.h"
 #include "models/fwd.h"
 
@@ -29,3 +30,11 @@ struct CharacterEffectData {
 };
 
 } // namespace Wallkeep::AppCore
+
+/// Reads the record by its field table, and refuses an effect that adds more darts to a volley
+/// than a volley can make: its work would grow with the number.
+template <>
+struct Wallkeep::Codec<Wallkeep::AppCore::CharacterEffectData> {
+    static void Read(const ValueReader& reader, AppCore::CharacterEffectData& effect);
+    static void Write(ValueWriter& writer, const AppCore::CharacterEffectData& effect);
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,13 @@
 #include "platform/engine/vector3.h"
 
 namespace Wallkeep::AppCore {
+
+/// The bounds of a time in seconds that a define gives, for `FieldInfo::Within`. There is none
+/// below, since 0 or less keeps the meaning its field gives it (at once, or no timer). The top is
+/// far past the length of any run, about 11.6 days, and leaves the attributes that scale a time
+/// room in a timer's 64-bit milliseconds.
+inline constexpr double ShortestDefineSeconds = -std::numeric_limits<double>::infinity();
+inline constexpr double LongestDefineSeconds = 1e6;
 
 /// The base of the defines that make fight entities: how such an entity looks.
 struct GameDefine : Define {

@@ -1,5 +1,7 @@
 #include "fight_core/skills/skill_define.h"
 
+#include <limits>
+
 #include "base/record.h"
 
 namespace Wallkeep::AppCore {
@@ -8,10 +10,10 @@ void SkillDefine::DescribeFields(FieldTable<SkillDefine>& fields) {
     fields.Base<GameDefine>();
     WALLKEEP_FIELD(fields, SpriteAtlas);
     WALLKEEP_FIELD(fields, Icon);
-    WALLKEEP_FIELD(fields, FrontTime);
-    WALLKEEP_FIELD(fields, BackTime);
-    WALLKEEP_FIELD(fields, CdTime);
-    WALLKEEP_FIELD(fields, MinCdTime);
+    WALLKEEP_FIELD(fields, FrontTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, BackTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, CdTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, MinCdTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, IsAutoEnterCd);
     WALLKEEP_FIELD(fields, LongFireType);
     WALLKEEP_FIELD(fields, FireAction);
@@ -30,14 +32,15 @@ void SkillDefine::DescribeFields(FieldTable<SkillDefine>& fields) {
     WALLKEEP_FIELD(fields, Dart);
     WALLKEEP_FIELD(fields, DisableHoldDart);
     WALLKEEP_FIELD(fields, IsWaitForAllDartsFinish);
-    WALLKEEP_FIELD(fields, DartCount);
+    WALLKEEP_FIELD(fields, DartCount).Within(std::numeric_limits<int>::min(), MostDartsPerVolley);
     WALLKEEP_FIELD(fields, MaxDartCount);
-    WALLKEEP_FIELD(fields, DartRepeatCount);
-    WALLKEEP_FIELD(fields, DartRepeatInterval);
+    WALLKEEP_FIELD(fields, DartRepeatCount)
+        .Within(std::numeric_limits<int>::min(), MostDartRepeats);
+    WALLKEEP_FIELD(fields, DartRepeatInterval).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, AgainLookForOnDartRepeat);
     WALLKEEP_FIELD(fields, AgainLookForExtraTargetCount);
     WALLKEEP_FIELD(fields, DartShotCount);
-    WALLKEEP_FIELD(fields, DartShotInterval);
+    WALLKEEP_FIELD(fields, DartShotInterval).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, DartShotSpacing);
     WALLKEEP_FIELD(fields, DartShotAngle);
     WALLKEEP_FIELD(fields, DartFixedDirection);

@@ -54,6 +54,13 @@ WALLKEEP_ENUM(SkillFireRangeMode, Default, FullScreen, MaxFightArea);
 enum class SkillShakeMode { None, FrontShake, FireShake };
 WALLKEEP_ENUM(SkillShakeMode, None, FrontShake, FireShake);
 
+/// The most darts that one volley makes, whatever the define and the owner's `DartCount` ask for.
+/// Without a shot interval a volley makes all of its darts in one call.
+inline constexpr int MostDartsPerVolley = 1000;
+/// The most volleys after the first that one fire makes, for the same reason: without a repeat
+/// interval they all come in one call.
+inline constexpr int MostDartRepeats = 100;
+
 /// What a skill is made from. Times are in seconds, and angles in degrees about the up axis.
 struct SkillDefine : GameDefine {
     std::string SpriteAtlas;
@@ -95,10 +102,12 @@ struct SkillDefine : GameDefine {
     bool DisableHoldDart = false;
     /// The fire finishes with the end of the last dart, not with the last shot.
     bool IsWaitForAllDartsFinish = false;
-    /// Per volley. The owner's `DartCount` adds to it, and a positive `MaxDartCount` caps the sum.
+    /// Per volley. The owner's `DartCount` adds to it, and a positive `MaxDartCount` caps the sum,
+    /// as `MostDartsPerVolley` always does.
     int DartCount = 0;
     int MaxDartCount = 0;
-    /// Volleys after the first. The owner's `RepeatCount` adds to it.
+    /// Volleys after the first. The owner's `RepeatCount` adds to it, and `MostDartRepeats` caps
+    /// the sum.
     int DartRepeatCount = 0;
     float DartRepeatInterval = 0.0f;
     /// Each further volley searches anew, for this many targets more than `MaxTargetCount`.

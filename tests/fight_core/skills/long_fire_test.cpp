@@ -1,5 +1,6 @@
 #include "fight_core/skills/long_fires/long_fire.h"
 
+#include "base/format.h"
 #include "common/pools/object_pool.h"
 #include "fight_core/controllers/random_points.h"
 #include "fight_core/links/link.h"
@@ -292,11 +293,12 @@ TEST_F(LongFireTest, TheOwnersAttributesAddShotsVolleysAngleAndPause) {
     EXPECT_THAT(Shots, SizeIs(4));
 }
 
-TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
+TEST_F(LongFireTest, CountsPastTheIntRangeStopAtTheMostOfAFire) {
     SpawnWolf(0, 5);
-    // 65536 shots in each of 65536 volleys: 2 to the 32nd in all, more than an int counts.
+    // The most shots in each of the most volleys, paced by the shot timer.
     Cast("ForwardDart",
-         R"("DartCount": 65536, "DartRepeatCount": 65535, "DartShotInterval": 0.033)");
+         Format(R"("DartCount": {0}, "DartRepeatCount": {1}, "DartShotInterval": 0.033)",
+                MostDartsPerVolley, MostDartRepeats));
     Step(3);
     EXPECT_THAT(ShotFrames, ElementsAre(0, 1, 2, 3));
 
@@ -307,9 +309,29 @@ TEST_F(LongFireTest, CountsPastTheIntRangeStopAtItsEnd) {
     EXPECT_THAT(ShotFrames, ElementsAre(0, 2, 4));
     EXPECT_EQ(Finishes, 0);
 
+    // Without a pause every volley comes in the one call.
+    Cast("ForwardDart", R"("DartCount": 1)");
+    EXPECT_THAT(Shots, SizeIs(MostDartRepeats + 1));
+    EXPECT_EQ(Finishes, 1);
+
     Boost(CharacterType::DartCount, 1e10f);
     Cast("ForwardDart", pacedVolleys + R"("MaxDartCount": 3)");
     EXPECT_THAT(Shots, SizeIs(3));
+}
+
+TEST_F(LongFireTest, AVolleyMakesNoMoreThanTheMostDartsWhateverTheEffectsAdd) {
+    SpawnWolf(0, 5);
+    // Each count is within its bound at load; together they ask for three times the most.
+    Boost(CharacterType::DartCount, MostDartsPerVolley);
+    Boost(CharacterType::DartCount, MostDartsPerVolley);
+    const std::string mostDarts = Format(R"("DartCount": {0})", MostDartsPerVolley);
+    for (const char* kind : {"ForwardDart", "SurroundDart", "FollowDart"}) {
+        Cast(kind, mostDarts);
+        EXPECT_THAT(Shots, SizeIs(MostDartsPerVolley)) << kind;
+    }
+    Boost(CharacterType::DartCount, 1e10f);
+    Cast("SymmetryDirectionDart", mostDarts);
+    EXPECT_THAT(Shots, SizeIs(MostDartsPerVolley));
 }
 
 TEST_F(LongFireTest, OfTargetsAtTheSameDistanceTheFirstInTheListIsTheNearest) {

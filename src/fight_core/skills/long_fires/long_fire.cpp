@@ -76,7 +76,9 @@ Vector3 LongFire::GetOwnerDirection() const {
 int LongFire::GetDartCount() const {
     const int bonus =
         SaturatingTruncateTo<int>(GetSkill().GetCharacterValue(Models::CharacterType::DartCount));
-    return GetDefine().ClampDartCount(SaturatingAdd(GetDefine().DartCount, bonus));
+    // The define's count and each effect are bounded at load, but effects add up in a run.
+    return std::min(GetDefine().ClampDartCount(SaturatingAdd(GetDefine().DartCount, bonus)),
+                    MostDartsPerVolley);
 }
 
 OwnedTimer LongFire::CreateShotTimer(std::string_view name, TimerHandler onTick) const {

@@ -1,5 +1,7 @@
 #include "fight_core/skills/long_fires/volley_long_fire.h"
 
+#include <algorithm>
+
 #include "base/numerics.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/skills/skill_kinds.h"
@@ -28,12 +30,13 @@ void VolleyLongFire::DoDestroy() {
 
 void VolleyLongFire::DoExecute() {
     const SkillDefine& define = GetDefine();
-    // Counts past the range stop at its end, so that a huge bonus means many volleys, not none.
+    // Counts past the range stop at its end, so that a huge bonus means the most volleys, not none.
     const int extraRepeats =
         SaturatingTruncateTo<int>(GetSkill().GetCharacterValue(Models::CharacterType::RepeatCount));
 
     _progress.TotalCount = GetDartCount();
-    _progress.TotalRepeatCount = SaturatingAdd(define.DartRepeatCount, extraRepeats);
+    _progress.TotalRepeatCount =
+        std::min(SaturatingAdd(define.DartRepeatCount, extraRepeats), MostDartRepeats);
     _progress.TotalShotCount =
         define.UseTargetCountForDart
             ? static_cast<int>(GetTargets().size())
