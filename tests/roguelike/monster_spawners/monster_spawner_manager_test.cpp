@@ -231,7 +231,8 @@ TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
                             "Cells[1].ActorName names no entry of DeadmanMonsterSpawner.json.",
                             "DeadmanMonsterSpawner.json: Empty: \"Spawners\" is empty, so its "
                             "places in Pair.json stay empty.",
-                            "DeadmanMonsterSpawnerManager Not Supported : AddSpawner!"));
+                            "DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry "
+                            "'Waves' of MonsterSpawner.json is not added to a Deadman run."));
 }
 
 } // namespace
