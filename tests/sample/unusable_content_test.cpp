@@ -274,6 +274,12 @@ const UnusableContent Cases[] = {
      "challenge",
      "AbyssChallengeLevels.json: BogEdge: nothing spawns from 'BogSwarms' (NormalSpawnerCount 0)",
      "of AbyssChallengeMonsterSpawner.json: there are no lines"},
+    {"ChallengeSpawnerGroupThatTheFileLacks",
+     {"AbyssChallengeLevels.json", R"("NormalSpawnerName": "BogSwarms")",
+      R"("NormalSpawnerName": "NoSwarms")"},
+     "challenge",
+     "AbyssChallengeLevels.json: BogEdge: AbyssChallengeMonsterSpawner.json",
+     "has no entry 'NoSwarms', so nothing spawns from it"},
     {"ChallengeLinesOfNoMonsters",
      {"AbyssChallengeMonsterSpawner.json", R"("Spawners": [
       {"Actor": "Mudling", "StopTime": 35, "Interval": 1, "CountPerBatch": 1.5},

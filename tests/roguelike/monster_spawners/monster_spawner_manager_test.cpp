@@ -154,6 +154,11 @@ TEST_F(MonsterSpawnerManagerTest, AChallengeDrawsEachLineAtMostOnce) {
           R"({"Mixed": {"Spawners": [{"Actor": "A"}, {"Actor": "B"}, {"Formation": "Pair"}]}})");
     Start(GameType::AbyssChallenge);
     GetChallenge().AddSpawnerTimeline("Unknown", 5);
+    GetChallenge().AddSpawnerTimeline("", 1);
+    GetChallenge().AddSpawnerTimeline("Unused", 0);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre(testing::EndsWith(": AbyssChallengeMonsterSpawner.json has no entry "
+                                              "'Unknown', so nothing spawns from it.")));
     EXPECT_EQ(CountDraws([&] { GetChallenge().AddSpawnerTimeline("Mixed", 5); }), 3);
     EXPECT_THAT(GetChallengeMonsters(), UnorderedElementsAre("A", "B", "Slimes", "Slimes"));
 
