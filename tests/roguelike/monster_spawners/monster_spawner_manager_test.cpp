@@ -102,6 +102,11 @@ TEST_F(MonsterSpawnerManagerTest, OnlyUnInitEndsTheStandardWaves) {
     Step(40);
 
     EXPECT_THAT(Births, ElementsAre("1:A", "2:A"));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre(testing::HasSubstr("MonsterSpawner.json has no entry 'Unknown', so "
+                                               "nothing spawns."),
+                            "MonsterSpawner.json has no entry 'Unknown', so no lines of it are "
+                            "added."));
     EXPECT_EQ(GetMonsters()[0]->GetCharacters().GetBlood(), 40);
     EXPECT_EQ(GetSpawners().GetMonsterTotalScore(), 0);
 }
