@@ -120,13 +120,14 @@ TEST_F(Chapters, ARepeatedOrMissingNameEndsTheLoadAtThatEntry) {
     DeadmanChapterManager& manager = DeadmanChapterManager::Instance();
     EXPECT_THAT(
         [&] { Load<DeadmanChapterManager>(R"([{"Name":"L"}, {"Name":"L"}, {"Name":"M"}])"); },
-        testing::ThrowsMessage<ArgumentException>("levels: the level 'L' is listed twice."));
+        testing::ThrowsMessage<InvalidDataException>("levels: the level 'L' is listed twice."));
     EXPECT_NE(manager.GetLevelByName("L"), nullptr);
     EXPECT_EQ(manager.GetLevelByName("M"), nullptr);
     EXPECT_THAT(
         [&] { Load<DeadmanChapterManager>(R"([{"Name":"L"}, {}])", "nameless"); },
-        testing::ThrowsMessage<ArgumentNullException>("nameless: the level at [1] has no name."));
-    EXPECT_THROW(manager.Start("chapters", "missing"), NullReferenceException);
+        testing::ThrowsMessage<InvalidDataException>("nameless: the level at [1] has no name."));
+    EXPECT_THAT([&] { manager.Start("chapters", "missing"); },
+                testing::ThrowsMessage<InvalidDataException>("missing is missing."));
     EXPECT_THROW(manager.GetLevelByDamage(0), ArgumentOutOfRangeException);
     EXPECT_THAT([&] { Load<DeadmanChapterManager>(R"([{"PassLevelDamage":-1}])", "negative"); },
                 testing::ThrowsMessage<InvalidDataException>(
@@ -136,7 +137,7 @@ TEST_F(Chapters, ARepeatedOrMissingNameEndsTheLoadAtThatEntry) {
 TEST_F(Chapters, ALoadKeepsWhatCameBeforeARepeatedName) {
     EXPECT_THROW(Load<AbyssChallengeChapterManager>(R"([
         {"Name":"L", "ChapterName":"A"}, {"Name":"M", "ChapterName":"A"}, {"Name":"L"}])"),
-                 ArgumentException);
+                 InvalidDataException);
     EXPECT_EQ(Links(AbyssChallengeChapterManager::Instance().GetLevelByName("M")),
               "A - 1 L - | 1 L -");
 
@@ -148,7 +149,7 @@ TEST_F(Chapters, ALoadKeepsWhatCameBeforeARepeatedName) {
     RoguelikeChapterManager& manager = RoguelikeChapterManager::Instance();
     EXPECT_THAT(
         [&] { manager.Start("standard", "repeated"); },
-        testing::ThrowsMessage<ArgumentException>("standard: the chapter 'B' is listed twice."));
+        testing::ThrowsMessage<InvalidDataException>("standard: the chapter 'B' is listed twice."));
     const std::span<const RoguelikeChapter> chapters = manager.GetChapters();
     EXPECT_EQ(chapters[1].Index, 1);
     EXPECT_EQ(chapters[1].Next, &chapters[2]);
@@ -156,7 +157,7 @@ TEST_F(Chapters, ALoadKeepsWhatCameBeforeARepeatedName) {
     EXPECT_EQ(chapters[3].Prior, nullptr);
 
     SetConfigFile("one chapter", R"([{"Name":"A"}])");
-    EXPECT_THROW(manager.Start("one chapter", "repeated"), ArgumentException);
+    EXPECT_THROW(manager.Start("one chapter", "repeated"), InvalidDataException);
     EXPECT_THAT(manager.GetLevels(), ElementsAre(manager.GetLevelByName("T")));
     EXPECT_EQ(Links(manager.GetLevelByName("T")), "- - 0 - - | 0 - -");
     EXPECT_EQ(manager.GetLevelByName("B")->Trunk, manager.GetLevelByName("T"));

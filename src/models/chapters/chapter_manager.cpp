@@ -26,13 +26,22 @@ template <class Table, class Item>
 void AddByName(Table& table, Item& item, std::string_view kind, std::string_view fileName,
                std::ptrdiff_t index) {
     if (item.Name.empty()) {
-        throw ArgumentNullException(
+        throw InvalidDataException(
             Format("{0}: the {1} at [{2}] has no name.", fileName, kind, index));
     }
     if (!table.emplace(item.Name, &item).second) {
-        throw ArgumentException(
+        throw InvalidDataException(
             Format("{0}: the {1} '{2}' is listed twice.", fileName, kind, item.Name));
     }
+}
+
+/// The file, which the configuration manager has already reported when it is missing.
+template <class File>
+File& RequireFile(const std::shared_ptr<File>& file, std::string_view fileName) {
+    if (!file) {
+        throw InvalidDataException(Format("{0} is missing.", fileName));
+    }
+    return *file;
 }
 
 /// The lists show their levels as constant, but every one of them lies in the loaded file.
@@ -69,7 +78,7 @@ void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
     Stop();
     _chapterFileName = fileName;
     _chapterFile = ConfigManager::Instance().Get<std::vector<Chapter>>(fileName, true);
-    for (ChapterLinks<Chapter, Level>& links : Require(_chapterFile, fileName)) {
+    for (ChapterLinks<Chapter, Level>& links : RequireFile(_chapterFile, fileName)) {
         links = {};
     }
 }
@@ -78,7 +87,7 @@ template <class Chapter, class Level>
 std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fileName) {
     _levelFileName = fileName;
     _levelFile = ConfigManager::Instance().Get<std::vector<Level>>(fileName, true);
-    for (Level& level : Require(_levelFile, fileName)) {
+    for (Level& level : RequireFile(_levelFile, fileName)) {
         static_cast<LevelLinks<Chapter, Level>&>(level) = {};
     }
     return *_levelFile;

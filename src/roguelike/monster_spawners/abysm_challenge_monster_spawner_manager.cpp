@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "common/core/logger.h"
 #include "common/random/probability_selector.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/definitions/config_consts.h"
@@ -69,9 +70,14 @@ void AbysmChallengeMonsterSpawnerManager::AddSpawner(std::string_view name) {
 
 void AbysmChallengeMonsterSpawnerManager::AddSpawnerTimeline(std::string_view spawnerName,
                                                              int count) {
-    const auto config =
-        FindSpawnerConfig(AppCore::ConfigConsts::AbysChallengeMonsterSpawner, spawnerName);
+    constexpr std::string_view File = AppCore::ConfigConsts::AbysChallengeMonsterSpawner;
+    const auto config = FindSpawnerConfig(File, spawnerName);
     if (!config) {
+        // A level without the group leaves its name empty.
+        if (!spawnerName.empty() && count > 0) {
+            Logger::Instance().LogError("{0}: {1} has no entry '{2}', so nothing spawns from it.",
+                                        DescribeLevel(), File, spawnerName);
+        }
         return;
     }
     auto lines = ProbabilitySelector<int>::CreateWithLogicRandom();

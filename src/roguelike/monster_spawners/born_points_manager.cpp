@@ -152,6 +152,16 @@ void BornPointsManager::ReportUnplaceable(const AppCore::ActorDefine& define, in
         ConveyorManager::MAX_ROW_COUNT, _areaName);
 }
 
+void BornPointsManager::ReportCellBeyondTheGrid(const std::string& cell, std::string_view actorName,
+                                                std::string_view described) {
+    if (std::ranges::find(_unplaceable, cell) != _unplaceable.end()) {
+        return;
+    }
+    _unplaceable.push_back(cell);
+    Logger::Instance().LogError("{0} Its {1} is never placed on the spawn grid of {2}.", described,
+                                actorName, _areaName);
+}
+
 bool BornPointsManager::Fits(int footprint, int row, int col) {
     if (footprint < 0 || footprint > _conveyorManager.GetMaxColCount() - col ||
         footprint > ConveyorManager::MAX_ROW_COUNT - row) {
@@ -171,7 +181,20 @@ void BornPointsManager::PlaceFormationOnGrid(const Placement& placement,
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const AppCore::Cell& cell = cells[i];
         const int col = SaturatingAdd(data.Config.FormationOffsetX, cell.Pos.X);
-        if (col >= _conveyorManager.GetMaxColCount() || _conveyorManager.IsEmpty()) {
+        const int cellRow = SaturatingAdd(row, cell.Pos.Y);
+        const auto describeCell = [&] {
+            return Format(
+                "{0}.json: Cells[{1}]: Pos ({2}, {3}) with FormationOffsetX {4} falls in column "
+                "{5} and row {6}, of {7} columns.",
+                data.Config.Formation, i, cell.Pos.X, cell.Pos.Y, data.Config.FormationOffsetX, col,
+                cellRow, _conveyorManager.GetMaxColCount());
+        };
+        if (_conveyorManager.IsEmpty()) {
+            continue;
+        }
+        if (col >= _conveyorManager.GetMaxColCount()) {
+            ReportCellBeyondTheGrid(Format("{0}.json: Cells[{1}]", data.Config.Formation, i),
+                                    cell.ActorName, describeCell());
             continue;
         }
         const auto define =
@@ -181,16 +204,8 @@ void BornPointsManager::PlaceFormationOnGrid(const Placement& placement,
             ReportUnplaceable(*define, footprint);
             continue;
         }
-        const int cellRow = SaturatingAdd(row, cell.Pos.Y);
         // What the grid's error about a cell outside it is to name.
-        const std::string where =
-            col < 0 || cellRow < 0
-                ? Format(
-                      "{0}.json: Cells[{1}]: Pos ({2}, {3}) with FormationOffsetX {4} falls in "
-                      "column {5} and row {6}, of {7} columns.",
-                      data.Config.Formation, i, cell.Pos.X, cell.Pos.Y,
-                      data.Config.FormationOffsetX, col, cellRow, _conveyorManager.GetMaxColCount())
-                : std::string();
+        const std::string where = col < 0 || cellRow < 0 ? describeCell() : std::string();
         PlaceOnGrid(placement, data, cell.ActorName, cellRow, col, where);
     }
 }

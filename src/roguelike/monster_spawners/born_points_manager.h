@@ -50,6 +50,9 @@ private:
     bool CanEverFit(int footprint) const;
     /// Logs an error, once for each monster.
     void ReportUnplaceable(const AppCore::ActorDefine& define, int footprint);
+    /// Logs an error, once for each formation cell, which `cell` names.
+    void ReportCellBeyondTheGrid(const std::string& cell, std::string_view actorName,
+                                 std::string_view described);
     void PlaceFormationOnGrid(const Placement& placement, const SpawnerTimelineData& data, int row);
     void PlaceFormationInField(const Placement& placement, const SpawnerTimelineData& data);
     /// `where` names the content that chose the cell.
@@ -59,7 +62,7 @@ private:
     ConveyorManager _conveyorManager;
     Rect _fightRect;
     std::string _areaName;
-    /// The monsters that have been reported as never fitting.
+    /// The monsters, and the formation cells, that have been reported as never fitting.
     std::vector<std::string> _unplaceable;
 };
 

@@ -13,6 +13,7 @@
 #include "common/random/probability_selector.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/config_consts.h"
 #include "models/chapters/deadman_level.h"
 #include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -105,8 +106,11 @@ void DeadmanMonsterSpawnerManager::Run() {
     }
 }
 
-void DeadmanMonsterSpawnerManager::AddSpawner(std::string_view /*name*/) {
-    Logger::Instance().LogError("DeadmanMonsterSpawnerManager Not Supported : AddSpawner!");
+void DeadmanMonsterSpawnerManager::AddSpawner(std::string_view name) {
+    Logger::Instance().LogError(
+        "DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry '{0}' of {1} is not "
+        "added to a Deadman run.",
+        name, AppCore::ConfigConsts::MonsterSpawner);
 }
 
 void DeadmanMonsterSpawnerManager::AddMonster(const DeadmanMonsterSpawner& stage,

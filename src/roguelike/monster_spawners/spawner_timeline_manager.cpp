@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numerics.h"
+#include "common/core/logger.h"
 #include "common/defines/config_manager.h"
 #include "fight_core/definitions/config_consts.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -60,8 +61,12 @@ void SpawnerTimelineManager::AddSpawner(const SpawnerConfig& config,
 void SpawnerTimelineManager::AddSpawner(std::string_view spawnerName,
                                         const ILevelMonsterExtraConfig& level,
                                         ISinglePlayerGameLogic& logic) {
-    if (const auto config = FindSpawnerConfig(AppCore::ConfigConsts::MonsterSpawner, spawnerName)) {
+    constexpr std::string_view File = AppCore::ConfigConsts::MonsterSpawner;
+    if (const auto config = FindSpawnerConfig(File, spawnerName)) {
         AddSpawner(*config, level, logic);
+    } else {
+        Logger::Instance().LogError("{0} has no entry '{1}', so no lines of it are added.", File,
+                                    spawnerName);
     }
 }
 

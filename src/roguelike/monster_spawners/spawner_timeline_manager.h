@@ -38,7 +38,7 @@ public:
                             const GameConfigPropertyManager& properties);
     void AddSpawner(const AppCore::SpawnerConfig& config,
                     const Models::ILevelMonsterExtraConfig& level, ISinglePlayerGameLogic& logic);
-    /// From "MonsterSpawner.json". An unknown name adds nothing.
+    /// From "MonsterSpawner.json". An unknown name adds nothing, and logs an error.
     void AddSpawner(std::string_view spawnerName, const Models::ILevelMonsterExtraConfig& level,
                     ISinglePlayerGameLogic& logic);
 

@@ -176,16 +176,26 @@ TEST_F(BornPointsTest, NoSingleIsPlacedBeyondTheSixteenthRow) {
     }
 }
 
-TEST_F(BornPointsTest, FormationCellsOutsideTheGridAreSkippedOrReported) {
-    Queue(R"("Formation": "Pair", "FormationOffsetX": 6, "FormationOffsetY": -1)");
-    EXPECT_THAT(Update(), ElementsAre(Vector3(6.5f, 0, 20)));
+TEST_F(BornPointsTest, FormationCellsOutsideTheGridAreLeftOutOrBornInItsCornerAndReported) {
+    BornPoints.Init({0, 20, 8, 3}, {-4, 2, 8, 16}, 8, "Level.json: Wide");
+    // Right of the grid a cell is left out, and said so once.
+    for (const float z : {20.0f, 23.0f}) {
+        Queue(R"("Formation": "Pair", "FormationOffsetX": 6, "FormationOffsetY": -1)");
+        EXPECT_THAT(Update(), ElementsAre(Vector3(6.5f, 0, z)));
+    }
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Pair.json: Cells[1]: Pos (2, 1) with FormationOffsetX 6 falls in "
+                            "column 8 and row 1, of 8 columns. Its Imp is never placed on the "
+                            "spawn grid of Level.json: Wide."));
 
+    BornPoints.Init({0, 20, 8, 3}, {-4, 2, 8, 16}, 8);
     Waiting.Clear();
     Queue(R"("Formation": "Pair", "FormationOffsetX": -1, "FormationOffsetY": -1)");
-    EXPECT_THAT(Update(), ElementsAre(Vector3(0, 0, 20), Vector3(1.5f, 0, 22)));
-    EXPECT_THAT(GetErrors(), ElementsAre("Put Actor[Imp] At Wrong Column ! Pair.json: Cells[0]: "
+    EXPECT_THAT(Update(), ElementsAre(Vector3(0, 0, 20), Vector3(1.5f, 0, 21)));
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::HasSubstr("Its Imp is never placed"),
+                                         "Put Actor[Imp] At Wrong Column ! Pair.json: Cells[0]: "
                                          "Pos (0, 0) with FormationOffsetX -1 falls in column -1 "
-                                         "and row 1, of 8 columns."));
+                                         "and row 0, of 8 columns."));
 }
 
 TEST_F(BornPointsTest, AFixedFormationFallsIntoTheFieldAndLeavesTheGridFree) {

@@ -102,6 +102,11 @@ TEST_F(MonsterSpawnerManagerTest, OnlyUnInitEndsTheStandardWaves) {
     Step(40);
 
     EXPECT_THAT(Births, ElementsAre("1:A", "2:A"));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre(testing::HasSubstr("MonsterSpawner.json has no entry 'Unknown', so "
+                                               "nothing spawns."),
+                            "MonsterSpawner.json has no entry 'Unknown', so no lines of it are "
+                            "added."));
     EXPECT_EQ(GetMonsters()[0]->GetCharacters().GetBlood(), 40);
     EXPECT_EQ(GetSpawners().GetMonsterTotalScore(), 0);
 }
@@ -154,6 +159,11 @@ TEST_F(MonsterSpawnerManagerTest, AChallengeDrawsEachLineAtMostOnce) {
           R"({"Mixed": {"Spawners": [{"Actor": "A"}, {"Actor": "B"}, {"Formation": "Pair"}]}})");
     Start(GameType::AbyssChallenge);
     GetChallenge().AddSpawnerTimeline("Unknown", 5);
+    GetChallenge().AddSpawnerTimeline("", 1);
+    GetChallenge().AddSpawnerTimeline("Unused", 0);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre(testing::EndsWith(": AbyssChallengeMonsterSpawner.json has no entry "
+                                              "'Unknown', so nothing spawns from it.")));
     EXPECT_EQ(CountDraws([&] { GetChallenge().AddSpawnerTimeline("Mixed", 5); }), 3);
     EXPECT_THAT(GetChallengeMonsters(), UnorderedElementsAre("A", "B", "Slimes", "Slimes"));
 
@@ -231,7 +241,8 @@ TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
                             "Cells[1].ActorName names no entry of DeadmanMonsterSpawner.json.",
                             "DeadmanMonsterSpawner.json: Empty: \"Spawners\" is empty, so its "
                             "places in Pair.json stay empty.",
-                            "DeadmanMonsterSpawnerManager Not Supported : AddSpawner!"));
+                            "DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry "
+                            "'Waves' of MonsterSpawner.json is not added to a Deadman run."));
 }
 
 } // namespace
