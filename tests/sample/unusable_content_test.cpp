@@ -236,6 +236,16 @@ const UnusableContent Cases[] = {
      "standard",
      "Player.json: Curios.LuckyAcorn",
      "the curio has no level -1; CurioDefines.json: LuckyAcorn.Levels holds 0 to 0."},
+    {"SkillCardThatNoDefineHolds",
+     {"Player.json", R"("Aftershock": 0)", R"("Aftershock": 0, "Nowhere": 0)"},
+     "standard",
+     "Player.json: SkillCards.Nowhere",
+     "SkillCardDefines.json has no such skill card."},
+    {"CurioThatNoDefineHolds",
+     {"Player.json", R"("LuckyAcorn": 0)", R"("LuckyAcorn": 0, "Nowhere": 0)"},
+     "standard",
+     "Player.json: Curios.Nowhere",
+     "CurioDefines.json has no such curio."},
 
     // What the spawners cannot use. Without a monster the final fight waits for ever, so those
     // runs end in the simulator's guard; the error logged at the start says why.
