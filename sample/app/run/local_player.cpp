@@ -48,13 +48,18 @@ struct PlayerFile {
     }
 };
 
-/// A level that the definition of a card or curio lacks would leave it out of every run.
+/// A card or curio that no definition holds, or a level that its definition lacks, would leave it
+/// out of every run.
 template <class TDefine>
 void RefuseMissingLevels(std::string_view file, std::string_view member, std::string_view kind,
                          std::string_view defineFile, const LevelsByName& levels) {
     for (const auto& [name, level] : levels) {
+        if (!DefineManager::Instance().IsDefine<TDefine>(name)) {
+            throw InvalidDataException(
+                Format("{0}: {1}.{2}: {3} has no such {4}.", file, member, name, defineFile, kind));
+        }
         const auto define = DefineManager::Instance().GetDefine<TDefine>(name);
-        if (define && (level < TDefine::MinLevel || level > define->GetMaxLevel())) {
+        if (level < TDefine::MinLevel || level > define->GetMaxLevel()) {
             throw InvalidDataException(Format(
                 define->Levels.empty() ? "{0}: {1}.{2}: the {3} has no level {4}; {5}: {2}.Levels "
                                          "is empty."

@@ -40,8 +40,11 @@ const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGro
 const ClientBuffLevelLibrary* ClientBuffLevelLibrary::Find(std::string_view group) {
     using File = LogicDictionary<std::string, ClientBuffLevelLibrary>;
     constexpr std::string_view Name = ConfigConsts::ClientBuffLevelLibrary;
-    const ClientBuffLevelLibrary* library =
-        Require(ConfigManager::Instance().Get<File>(Name, true), Name).TryGetValue(group);
+    const auto file = ConfigManager::Instance().Get<File>(Name, true);
+    if (!file) {
+        throw InvalidDataException(Format("{0} is missing.", Name));
+    }
+    const ClientBuffLevelLibrary* library = file->TryGetValue(group);
     // A group with no buffs has no name for any of its levels, so no use of it could succeed.
     if (library && library->Buffs.empty()) {
         throw InvalidDataException(Format("{0}: the group {1} has no \"Buffs\".", Name, group));

@@ -41,8 +41,9 @@ struct AbysmChallengeConfig {
 struct ClientBuffLevelLibrary {
     std::vector<std::string> Buffs;
 
-    /// A group of the cached file, which must exist and which keeps it. Null for an unknown name;
-    /// throws `InvalidDataException`, naming the file and the group, for a group without buffs.
+    /// A group of the cached file, which keeps it. Null for an unknown name; throws
+    /// `InvalidDataException`, naming the file, when it is missing, and the group too for a group
+    /// without buffs.
     static const ClientBuffLevelLibrary* Find(std::string_view group);
 
     /// Levels count from 1 and are clamped to the list, which must not be empty.

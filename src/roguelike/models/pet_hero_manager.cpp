@@ -4,7 +4,9 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/actor_define.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/hero_weapon_manager.h"
@@ -31,11 +33,22 @@ std::shared_ptr<const Pet> GetSlotPet(const IPlayer& player, int slotIndex) {
     return player.GetPets().Get(slot->GetId());
 }
 
+/// Throws `InvalidDataException`, naming the pet and its field, when content lacks its actor.
+void RequireActorDefine(const PetDefine& define) {
+    if (!DefineManager::Instance().IsDefine<ActorDefine>(define.Actor)) {
+        throw InvalidDataException(
+            Format("PetDefines.json: {0}.Actor: ClientActorDefines.json has no `{1}`.", define.Name,
+                   define.Actor));
+    }
+}
+
 const CharactersData* GetBaseCharacters(const PetDefine& define) {
+    RequireActorDefine(define);
     return Require(define.GetActorDefine(), "The pet's actor definition").BaseCharacters.get();
 }
 
 Actor& AddHeroActor(const PetDefine& define, std::shared_ptr<const CharactersData> baseCharacters) {
+    RequireActorDefine(define);
     return Require(FightCoreHelper::GetFightController().AddActor(
                        define.Actor, Union::Player, nullptr, {}, std::move(baseCharacters)),
                    "The hero's actor");

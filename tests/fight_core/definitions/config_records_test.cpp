@@ -34,6 +34,8 @@ TEST_F(ConfigRecords, BuffLevelsBeyondTheLibraryKeepItsNearestName) {
         EXPECT_EQ(library.GetBuffNameByLevel(level), name) << level;
     }
     EXPECT_THROW(ClientBuffLevelLibrary().GetBuffNameByLevel(2), ArgumentOutOfRangeException);
+    // Content that cannot be used throws one type of exception: here the file is missing.
+    EXPECT_THROW(ClientBuffLevelLibrary::Find("Haste"), InvalidDataException);
 }
 
 TEST_F(ConfigRecords, SpawnersKeepTheirBatchCountInDoubleAndFormationsTheirCells) {
