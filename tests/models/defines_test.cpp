@@ -42,7 +42,8 @@ TEST_F(ModelDefines, ARecordLooksItsDefinitionUpOnEveryRead) {
     artifact.SetCharacter("Luck");
     EXPECT_EQ(artifact.GetCharacterDefine(), nullptr);
     EXPECT_THAT(GetErrors(), testing::ElementsAre(
-                                 "The define of type [CharacterDefine] name is not found: Luck"));
+                                 "The define of type [CharacterDefine] name is not found: Luck: "
+                                 "CharacterDefines.json has no such define."));
 }
 
 TEST_F(ModelDefines, AStoneFindsTheFirstRowOfItsQuality) {

@@ -7,9 +7,17 @@
 namespace Wallkeep::inline Common2 {
 namespace {
 
-void LogNotFound(std::string_view name, const std::type_info& type) {
-    Logger::Instance().LogError("The define of type [{0}] name is not found: {1}",
-                                SimpleNameOf(type), name);
+/// After the rule's own text, the file that was to hold the define, so that whoever wrote the name
+/// knows where to look.
+void LogNotFound(std::string_view name, const std::type_info& type, std::string_view file) {
+    if (file.empty()) {
+        Logger::Instance().LogError("The define of type [{0}] name is not found: {1}",
+                                    SimpleNameOf(type), name);
+    } else {
+        Logger::Instance().LogError(
+            "The define of type [{0}] name is not found: {1}: {2} has no such define.",
+            SimpleNameOf(type), name, file);
+    }
 }
 
 } // namespace
@@ -55,7 +63,7 @@ std::shared_ptr<const Define> DefineManager::GetDefine(std::string_view name,
     }
     const auto* entry = GetDefines().TryGetValue(name, type);
     if (!entry) {
-        LogNotFound(name, type);
+        LogNotFound(name, type, GetDefines().GetFileName(type));
         return nullptr;
     }
     return entry->Define;
@@ -85,7 +93,7 @@ DefineManager::Recipe DefineManager::FindRecipe(std::string_view name, const std
     }
     const auto* entry = GetDefines().TryGetValue(name, type);
     if (!entry || !isOfType(*entry->Define)) {
-        LogNotFound(name, type);
+        LogNotFound(name, type, GetDefines().GetFileName(type));
         return {};
     }
     if (!entry->EntityType) {

@@ -96,7 +96,7 @@ void EntityDefineCollection::ReadDefineFile(std::string_view fileName, const Typ
     const DefineDicTypeInfo& info = _entityTypeDefineQuery->GetDefineType(defineType);
     const auto defines = ConfigManager::Instance().Get(fileName, info.GetDefineDicType(), false);
     if (!defines) {
-        throw IOException(Format("{0}: the define file is missing", fileName));
+        throw InvalidDataException(Format("{0}: the define file is missing", fileName));
     }
     info.ForeachDefineDic(
         defines.get(), [&](const std::string& name, const std::shared_ptr<Define>& define) {

@@ -29,6 +29,11 @@ public:
     /// Loads the type's file if the name is not known yet. What it finds may be of any type.
     const Entry* TryGetValue(std::string_view name, const std::type_info& defineType);
 
+    /// Empty for a type that has no file of its own.
+    std::string_view GetFileName(const std::type_info& defineType) const {
+        return _entityTypeDefineQuery->GetFileName(defineType);
+    }
+
     int GetDefineCount(const std::type_info& defineType);
     bool ForeachDefines(const std::type_info& defineType, FunctionRef<bool(const Define&)> visit);
 

@@ -98,8 +98,10 @@ TEST_F(Defines, ATypedLookUpReadsItsOwnFileAndAnUntypedOneReadsAll) {
     EXPECT_TRUE(Manager.IsDefine<TrapDefine>("Ruby"));
     EXPECT_EQ(Manager.GetDefine<TrapDefine>("Ruby"), nullptr);
     EXPECT_NE(Manager.GetDefine<ItemDefine>("Ruby"), nullptr);
-    EXPECT_THAT(GetErrors(), ElementsAre("The define of type [TrapDefine] name is not found: Ruby",
-                                         "The define name is not found: Opal"));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("The define of type [TrapDefine] name is not found: Ruby: Traps.json "
+                            "has no such define.",
+                            "The define name is not found: Opal"));
 }
 
 TEST_F(Defines, WalksFollowFileOrderAndABaseTypeTheOrderOfLoading) {
@@ -143,7 +145,7 @@ TEST_F(Defines, ABadOrMissingFileIsNamed) {
     Types.Add<LostDefine, Define>("Game.LostDefine").With(DefineAttribute("Lost.json"));
     Manager.Start();
     ClearLog();
-    EXPECT_THROW(Manager.GetDefine<LostDefine>("Any"), IOException);
+    EXPECT_THROW(Manager.GetDefine<LostDefine>("Any"), InvalidDataException);
     EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json", "Lost.json"));
 }
 
@@ -168,10 +170,13 @@ TEST_F(Defines, CreatesNothingWithoutADefineOfTheTypeOrAClass) {
     const TrapDefine* none = nullptr;
     EXPECT_EQ((Manager.CreateEntity<Trap, TrapDefine>(none, 1)), nullptr);
 
-    EXPECT_THAT(GetErrors(),
-                ElementsAre("The define of type [TrapDefine] name is not found: Nothing",
-                            "The define of type [TrapDefine] name is not found: Ruby",
-                            "The type is not found When CreateEntity from define `Decoy`"));
+    EXPECT_THAT(
+        GetErrors(),
+        ElementsAre("The define of type [TrapDefine] name is not found: Nothing: Traps.json "
+                    "has no such define.",
+                    "The define of type [TrapDefine] name is not found: Ruby: Traps.json "
+                    "has no such define.",
+                    "The type is not found When CreateEntity from define `Decoy`"));
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
 }
 

@@ -121,7 +121,8 @@ TEST_F(MonsterSpawnerManagerTest, StandardLinesThatCannotLetTheRunEndOrSpawnNoth
     Start(GameType::ZoRidEVU);
     EXPECT_THAT(
         GetErrors(),
-        ElementsAre("The define of type [ActorDefine] name is not found: Nobody",
+        ElementsAre("The define of type [ActorDefine] name is not found: Nobody: "
+                    "ClientActorDefines.json has no such define.",
                     testing::EndsWith(": in the entry 'Waves' of MonsterSpawner.json, the line of "
                                       "'Nobody' names no formation file and no actor define, so "
                                       "it spawns nothing."),
