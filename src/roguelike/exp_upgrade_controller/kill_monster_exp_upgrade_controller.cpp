@@ -89,7 +89,8 @@ void KillMonsterExpUpgradeController::BuildCurve(double totalScore, int timeLimi
 /// A level that costs nothing (a curve without levels, or no score to share out) is never paid
 /// for by a level-up, and neither is any level after it: the whole levels stop there too.
 double KillMonsterExpUpgradeController::CalcInitialExp(float levels) const {
-    constexpr int MostLevels = std::numeric_limits<int>::max();
+    constexpr int MostLevels = MostInitialLevels;
+    levels = std::min(levels, static_cast<float>(MostLevels));
     const double payable = GetUpgradeExp(1) * 0x1p52;
     const int wholeLevels = std::max(0, SaturatingTruncateTo<int>(levels));
     double exp = 0.0;

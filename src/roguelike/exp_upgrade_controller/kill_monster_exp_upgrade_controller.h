@@ -32,6 +32,10 @@ public:
     /// The cost of that natural level-up, counted from 1.
     double GetUpgradeExp(int killLevel) const;
 
+    /// The most levels that the initial experience buys. Each is a level-up of its own, with its
+    /// draw, so the work of the start grows with the count that the run's effects ask for.
+    static constexpr int MostInitialLevels = 10000;
+
 private:
     void BuildCurve(double totalScore, int timeLimit, float levelExpFactor);
     double CalcInitialExp(float levels) const;

@@ -110,8 +110,7 @@ TEST_F(ExpUpgradeControllerTest, InitialExperienceCountsInLevels) {
 
 TEST_F(ExpUpgradeControllerTest, InitialExperiencePastWhatLevelUpsCanPayStillLevels) {
     // A factor just below -1 makes the first level cost next to nothing, and the experience of a
-    // few thousand later ones buries that cost in rounding. A count of initial levels past the
-    // range does the same on any curve, with a hundred million levels to pay first.
+    // few thousand later ones buries that cost in rounding.
     ISinglePlayerGameLogic& logic = StartRun();
     logic.GetGameConfigPropertyManager().AddEffect(
         {.Type = EffectType::ExtraInitialExp, .Value = 1e6f});
@@ -120,7 +119,7 @@ TEST_F(ExpUpgradeControllerTest, InitialExperiencePastWhatLevelUpsCanPayStillLev
     ASSERT_LT(levels.GetUpgradeExp(1), 1e-5);
     levels.Start();
     const int initialLevel = levels.GetLevel();
-    EXPECT_GT(initialLevel, 10'000);
+    EXPECT_GT(initialLevel, 1'000);
 
     Kill(levels.GetMaxProgress());
     Wait();
@@ -180,6 +179,14 @@ TEST_F(ExpUpgradeControllerTest, InitialLevelsThatCostNothingEndAtOnce) {
         EXPECT_EQ(levels.GetLevel(), 0) << level;
         EXPECT_EQ(levels.GetCurrentProgress(), 0.0f) << level;
     }
+}
+
+TEST_F(ExpUpgradeControllerTest, InitialLevelsStopAtTheMostThatAStartBuys) {
+    // Levels that cost the same each once made the start walk and level up 2^31 times.
+    PatchLevels(R"({"LevelExpFactor": 0})");
+    IExpUpgradeController& levels = Start(3e9f);
+    EXPECT_EQ(levels.GetLevel(), KillMonsterExpUpgradeController::MostInitialLevels);
+    EXPECT_EQ(levels.GetCurrentProgress(), 0.0f);
 }
 
 TEST_F(ExpUpgradeControllerTest, ACurveForAnEndlessTimeLimitAddsUpItsLevelsAtOnce) {
