@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/exception.h"
 #include "base/format.h"
 #include "common/timers/logic_time.h"
 #include "fight_core/controllers/fight_controller.h"
@@ -90,6 +91,33 @@ TEST_F(SimulatorTest, ACountPastTheIntRangePlaysAsOneJustWithinIt) {
         const RunSummary past = play("1e10");
         ExpectSettledCleanly(past);
         EXPECT_EQ(past.Digest, within);
+    }
+}
+
+// A timer of 0 ms never ticks: a dead monster would never vanish, and a buff never end.
+TEST_F(SimulatorTest, ATimeBelowAMillisecondTicksInTheNextFrame) {
+    const struct {
+        const char* Name;
+        EditedContent::Edit Edit;
+        const char* Mode;
+    } cases[] = {
+        {"DiedTime",
+         {"ClientActorDefines.json", R"("DiedTime": 0.3,)", R"("DiedTime": 0.0004,)"},
+         "challenge"},
+        {"ThinkInterval",
+         {"ClientAIDefines.json", R"("ThinkInterval": 0.3,)", R"("ThinkInterval": 0.0004,)"},
+         "standard"},
+        {"Duration",
+         {"ClientBuffDefines.json", R"("Duration": 0.1,)", R"("Duration": 0.0004,)"},
+         "challenge"},
+    };
+    for (const auto& [name, edit, mode] : cases) {
+        SCOPED_TRACE(name);
+        try {
+            ExpectSettledCleanly(Start(1, {edit}).Play(mode, 1));
+        } catch (const TimeoutException& endless) {
+            ADD_FAILURE() << endless.GetMessage();
+        }
     }
 }
 

@@ -503,6 +503,23 @@ const UnusableContent Cases[] = {
      "challenge",
      "ClientSkillDefines.json: ShootArrows.CdTime",
      "is more than the largest, 1000000"},
+    {"ABirthPastTheLongestTime",
+     {"ClientActorDefines.json", R"("DiedTime": 1,)", R"("DiedTime": 1, "BornTime": 1e18,)"},
+     "standard",
+     "ClientActorDefines.json: BogKing.BornTime",
+     "is more than the largest, 1000000"},
+    {"AnEasyTimePastTheLongestTime",
+     {"ClientActorDefines.json", R"("DiedTime": 1,)", R"("DiedTime": 1, "EasyTime": 1e18,)"},
+     "standard",
+     "ClientActorDefines.json: BogKing.EasyTime",
+     "is more than the largest, 1000000"},
+    // A cooldown past the range of the clock would wrap to one that lets the dart hit every frame.
+    {"ADartHitCooldownPastTheLongestTime",
+     {"ClientDartDefines.json", R"("HitTimes": 2, "HitCdTime": 1)",
+      R"("HitTimes": 2, "HitCdTime": 1e18)"},
+     "standard",
+     "ClientDartDefines.json: Shard.HitCdTime",
+     "is more than the largest, 1000000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),

@@ -1,6 +1,7 @@
 #include "common/timers/timer_factory.h"
 
 #include "base/checks.h"
+#include "base/numerics.h"
 #include "base/process_state.h"
 
 namespace Wallkeep::inline Common2 {
@@ -34,6 +35,11 @@ OwnedTimer StartLogicTimer(std::string_view name, std::int64_t interval, TimerHa
     timer->SetInterval(interval);
     timer->Start();
     return timer;
+}
+
+std::int64_t IntervalOfPositiveSeconds(float seconds) {
+    const std::int64_t interval = SecondsToMilliseconds(seconds);
+    return interval == 0 ? 1 : interval;
 }
 
 } // namespace Wallkeep::inline Common2

@@ -46,4 +46,9 @@ OwnedTimer CreateLogicTimer(std::string_view name, TimerHandler onTick);
 /// A running logic timer: `_timer = StartLogicTimer("Fuse", 500, Bind<&Bomb::Explode>(this));`.
 OwnedTimer StartLogicTimer(std::string_view name, std::int64_t interval, TimerHandler onTick);
 
+/// The interval in whole milliseconds of a timer for a time above 0 s. A time below 1 ms takes
+/// 1 ms, since a timer of 0 ms never ticks; one past the range of milliseconds still reads as no
+/// timer.
+std::int64_t IntervalOfPositiveSeconds(float seconds);
+
 } // namespace Wallkeep::inline Common2

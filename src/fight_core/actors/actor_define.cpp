@@ -74,8 +74,8 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     // Monsters are laid out on the spawn grid by their radius.
     WALLKEEP_FIELD(fields, Radius).Within(0, 1000);
     WALLKEEP_FIELD(fields, ArrivedCityWallOffset);
-    WALLKEEP_FIELD(fields, BornTime);
-    WALLKEEP_FIELD(fields, EasyTime);
+    WALLKEEP_FIELD(fields, BornTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
+    WALLKEEP_FIELD(fields, EasyTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, DiedTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, IsDiedFallback);
     WALLKEEP_FIELD(fields, DiedFallbackTime).Within(ShortestDefineSeconds, LongestDefineSeconds);

@@ -24,7 +24,7 @@ OwnedTimer CreateTimerFor(float seconds, std::string_view name, TimerHandler onT
     OwnedTimer timer;
     if (seconds > 0.0f) {
         timer = CreateLogicTimer(name, onTick);
-        timer->SetInterval(SecondsToMilliseconds(seconds));
+        timer->SetInterval(IntervalOfPositiveSeconds(seconds));
     }
     return timer;
 }

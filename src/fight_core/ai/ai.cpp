@@ -18,8 +18,9 @@ void AI::DoInit(const AIDefine& define, Transform* parent, Actor& actor) {
     _actor = &actor;
     Enable = true;
     if (define.ThinkInterval > 0.0f) {
-        _thinkTimer = StartLogicTimer("AI.ThinkTimer", SecondsToMilliseconds(RandThinkInterval()),
-                                      Bind<&AI::Think>(this));
+        _thinkTimer =
+            StartLogicTimer("AI.ThinkTimer", IntervalOfPositiveSeconds(RandThinkInterval()),
+                            Bind<&AI::Think>(this));
     }
 }
 

@@ -117,16 +117,17 @@ void Buff::StartTimers() {
     if (define.Duration > 0.0f) {
         float duration = GetDuration();
         GetActor().FilterBuffDuration(*this, duration);
-        _durationTimer = StartLogicTimer("Buff.DurationTimer", SecondsToMilliseconds(duration),
+        _durationTimer = StartLogicTimer("Buff.DurationTimer", IntervalOfPositiveSeconds(duration),
                                          Bind<&Buff::DurationTimerTick>(this));
     }
     if (define.Interval > 0.0f) {
-        _intervalTimer = StartLogicTimer("Buff.IntervalTimer", SecondsToMilliseconds(GetInterval()),
-                                         Bind<&Buff::IntervalTimerTick>(this));
+        _intervalTimer =
+            StartLogicTimer("Buff.IntervalTimer", IntervalOfPositiveSeconds(GetInterval()),
+                            Bind<&Buff::IntervalTimerTick>(this));
     }
     if (define.FireAccResetTimeout > 0.0f) {
         _fireAccTimer = CreateLogicTimer("Buff.FireAccTimer", Bind<&Buff::FireAccTimerTick>(this));
-        _fireAccTimer->SetInterval(SecondsToMilliseconds(define.FireAccResetTimeout));
+        _fireAccTimer->SetInterval(IntervalOfPositiveSeconds(define.FireAccResetTimeout));
     }
 }
 

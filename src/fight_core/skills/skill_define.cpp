@@ -108,14 +108,14 @@ void SkillDefine::DescribeFields(FieldTable<SkillDefine>& fields) {
     WALLKEEP_FIELD(fields, Ring);
     WALLKEEP_FIELD(fields, Jackup);
     WALLKEEP_FIELD(fields, JackupHeight);
-    WALLKEEP_FIELD(fields, JackupTime);
+    WALLKEEP_FIELD(fields, JackupTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, Fallback);
     WALLKEEP_FIELD(fields, FallbackDistance);
-    WALLKEEP_FIELD(fields, FallbackTime);
+    WALLKEEP_FIELD(fields, FallbackTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, RandomFallback);
     WALLKEEP_FIELD(fields, Pull);
     WALLKEEP_FIELD(fields, PullDistance);
-    WALLKEEP_FIELD(fields, PullTime);
+    WALLKEEP_FIELD(fields, PullTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, CharacterSection);
     WALLKEEP_FIELD(fields, CharacterEffectName);
 }

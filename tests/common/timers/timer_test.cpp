@@ -177,6 +177,17 @@ TEST_F(TimerTest, ALogicTimerCountsWholeFrames) {
     EXPECT_EQ(LogicTime::NowSeconds(), 5.99f);
 }
 
+TEST_F(TimerTest, APositiveTimeBelowAMillisecondTicksInEveryFrame) {
+    EXPECT_EQ(IntervalOfPositiveSeconds(0.5f), 500);
+    EXPECT_EQ(IntervalOfPositiveSeconds(0.0004f), 1);
+    // Past the range of milliseconds it keeps the timers' rule, and reads as no timer.
+    EXPECT_LT(IntervalOfPositiveSeconds(1e18f), 0);
+    const OwnedTimer timer = StartLogicTimer("Probe", IntervalOfPositiveSeconds(0.0004f),
+                                             Bind<&TimerTest::NoteTick>(this));
+    Pass(99);
+    EXPECT_THAT(Ticks, ElementsAre(33, 66, 99));
+}
+
 TEST_F(TimerTest, AnEngineTimerFollowsTheTimeScaleAndTicksOncePerFrame) {
     const OwnedTimer timer = Make(TimerType::Engine, 100);
     timer->Start();

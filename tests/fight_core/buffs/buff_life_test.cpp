@@ -58,10 +58,13 @@ TEST_F(BuffLifeTest, DurationPassesTheAttackerTheMinimumAndThenTheFilters) {
         3);
 }
 
-TEST_F(BuffLifeTest, ADurationBelowOneMillisecondNeverEnds) {
+// As a link's or a halo's: a timer of 0 ms would never tick.
+TEST_F(BuffLifeTest, ADurationBelowOneMillisecondEndsWithTheNextFrame) {
     const auto buff = Give(*Wolf, "Buff", R"("Duration": 0.0005)");
-    Step(10);
     EXPECT_TRUE(buff);
+    Step();
+    EXPECT_FALSE(buff);
+    EXPECT_THAT(GetErrors(), IsEmpty());
 }
 
 TEST_F(BuffLifeTest, TicksAddChildrenAndAreCountedAlsoAfterTheAttackerIsGone) {

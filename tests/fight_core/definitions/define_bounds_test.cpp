@@ -10,6 +10,7 @@
 #include "fight_core/ai/ai_define.h"
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/characters/character_effect_data.h"
+#include "fight_core/darts/dart_define.h"
 #include "fight_core/skills/skill_define.h"
 
 namespace Wallkeep::AppCore {
@@ -33,6 +34,8 @@ TEST(DefineBounds, ATimeOfADefineIsAnyUpToAMillionSeconds) {
         const char* Field;
         std::function<std::string(const std::string&)> Read;
     } fields[] = {
+        {"BornTime", ReadFailure<ActorDefine>},
+        {"EasyTime", ReadFailure<ActorDefine>},
         {"DiedTime", ReadFailure<ActorDefine>},
         {"DiedFallbackTime", ReadFailure<ActorDefine>},
         {"ThinkInterval", ReadFailure<AIDefine>},
@@ -48,6 +51,17 @@ TEST(DefineBounds, ATimeOfADefineIsAnyUpToAMillionSeconds) {
         {"MinCdTime", ReadFailure<SkillDefine>},
         {"DartRepeatInterval", ReadFailure<SkillDefine>},
         {"DartShotInterval", ReadFailure<SkillDefine>},
+        {"JackupTime", ReadFailure<SkillDefine>},
+        {"FallbackTime", ReadFailure<SkillDefine>},
+        {"PullTime", ReadFailure<SkillDefine>},
+        {"Duration", ReadFailure<DartDefine>},
+        {"MaxDuration", ReadFailure<DartDefine>},
+        {"DurationStay", ReadFailure<DartDefine>},
+        {"HitDelay", ReadFailure<DartDefine>},
+        {"HitValidTime", ReadFailure<DartDefine>},
+        {"RandomInterval", ReadFailure<DartDefine>},
+        {"HitCdTime", ReadFailure<DartDefine>},
+        {"StayTime", ReadFailure<DartDefine>},
     };
     for (const auto& [field, read] : fields) {
         SCOPED_TRACE(field);
