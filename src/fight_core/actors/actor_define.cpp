@@ -92,7 +92,7 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     WALLKEEP_FIELD(fields, BornSound);
     WALLKEEP_FIELD(fields, DyingEffect);
     WALLKEEP_FIELD(fields, DyingEffectScale);
-    WALLKEEP_FIELD(fields, DyingEffectFreeTime);
+    WALLKEEP_FIELD(fields, DyingEffectFreeTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, DyingColor);
     WALLKEEP_FIELD(fields, DyingEffectPosition);
     WALLKEEP_FIELD(fields, DyingSound);

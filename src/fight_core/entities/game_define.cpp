@@ -8,7 +8,7 @@ void GameDefine::DescribeFields(FieldTable<GameDefine>& fields) {
     fields.Base<Define>();
     WALLKEEP_FIELD(fields, EntityTemplate);
     WALLKEEP_FIELD(fields, EntityComponents);
-    WALLKEEP_FIELD(fields, DelayFreeSeconds);
+    WALLKEEP_FIELD(fields, DelayFreeSeconds).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, UseAutoFreeResource);
     WALLKEEP_FIELD(fields, AutoFreeWaitSeconds);
     WALLKEEP_FIELD(fields, TemplateRotation);

@@ -6,7 +6,7 @@ namespace Wallkeep::AppCore {
 
 void HaloDefine::DescribeFields(FieldTable<HaloDefine>& fields) {
     fields.Base<GameDefine>();
-    WALLKEEP_FIELD(fields, Duration);
+    WALLKEEP_FIELD(fields, Duration).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, Radius);
     WALLKEEP_FIELD(fields, TargetType);
     WALLKEEP_FIELD(fields, UnionType);
@@ -14,7 +14,7 @@ void HaloDefine::DescribeFields(FieldTable<HaloDefine>& fields) {
     WALLKEEP_FIELD(fields, Buffs);
     WALLKEEP_FIELD(fields, RemoveOnDead);
     WALLKEEP_FIELD(fields, Dart);
-    WALLKEEP_FIELD(fields, DelayTriggerTime);
+    WALLKEEP_FIELD(fields, DelayTriggerTime).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, DelaySkill);
 }
 

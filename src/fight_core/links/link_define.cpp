@@ -6,7 +6,7 @@ namespace Wallkeep::AppCore {
 
 void LinkDefine::DescribeFields(FieldTable<LinkDefine>& fields) {
     fields.Base<GameDefine>();
-    WALLKEEP_FIELD(fields, Duration);
+    WALLKEEP_FIELD(fields, Duration).Within(ShortestDefineSeconds, LongestDefineSeconds);
 }
 
 } // namespace Wallkeep::AppCore

@@ -11,6 +11,8 @@
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/characters/character_effect_data.h"
 #include "fight_core/darts/dart_define.h"
+#include "fight_core/halos/halo_define.h"
+#include "fight_core/links/link_define.h"
 #include "fight_core/skills/skill_define.h"
 
 namespace Wallkeep::AppCore {
@@ -62,6 +64,11 @@ TEST(DefineBounds, ATimeOfADefineIsAnyUpToAMillionSeconds) {
         {"RandomInterval", ReadFailure<DartDefine>},
         {"HitCdTime", ReadFailure<DartDefine>},
         {"StayTime", ReadFailure<DartDefine>},
+        {"Duration", ReadFailure<HaloDefine>},
+        {"DelayTriggerTime", ReadFailure<HaloDefine>},
+        {"Duration", ReadFailure<LinkDefine>},
+        {"DyingEffectFreeTime", ReadFailure<ActorDefine>},
+        {"DelayFreeSeconds", ReadFailure<ActorDefine>},
     };
     for (const auto& [field, read] : fields) {
         SCOPED_TRACE(field);
