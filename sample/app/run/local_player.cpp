@@ -12,6 +12,8 @@
 #include "fight_core/definitions/curio_define.h"
 #include "models/defines/skill_card_define.h"
 #include "models/fight_consts.h"
+#include "models/tables/pet_level_manager.h"
+#include "models/tables/quality_level_manager.h"
 
 namespace Wallkeep::Sample {
 namespace {
@@ -70,6 +72,19 @@ void RefuseMissingLevels(std::string_view file, std::string_view member, std::st
     }
 }
 
+/// A pet's level or quality that its table has no row for would fail the run's start, which
+/// cannot say which pet of the file holds it.
+template <class Row>
+void RefuseLevelWithoutRow(std::string_view file, std::size_t pet, std::string_view field,
+                           int level, const Models::LevelTable<Row>& table) {
+    try {
+        table.RequireRow(level);
+    } catch (const InvalidDataException& failure) {
+        throw InvalidDataException(
+            Format("{0}: Pets[{1}].{2}: {3}", file, pet, field, failure.GetMessage()));
+    }
+}
+
 template <class Record>
 void AddRecords(StrKeySyncDictionary<Record>& records, const LevelsByName& levels) {
     for (const auto& [name, level] : levels) {
@@ -86,7 +101,11 @@ void LocalPlayer::Load(std::string_view file) {
     const PlayerFile& player = Require(loaded, file);
     UserId = player.UserId;
     Level = player.Level;
-    for (const SlottedPet& pet : player.Pets) {
+    for (std::size_t index = 0; index < player.Pets.size(); ++index) {
+        const SlottedPet& pet = player.Pets[index];
+        RefuseLevelWithoutRow(file, index, "QualityLevel", pet.QualityLevel,
+                              Models::QualityLevelManager::Instance());
+        RefuseLevelWithoutRow(file, index, "Level", pet.Level, Models::PetLevelManager::Instance());
         if (PetSlots.ContainsKey(pet.Slot)) {
             throw InvalidDataException(
                 Format("{0}: \"Pets\" has more than one pet in slot {1}.", file, pet.Slot));
