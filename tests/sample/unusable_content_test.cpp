@@ -108,6 +108,12 @@ const UnusableContent Cases[] = {
      "standard",
      "Player.json: Pets[2].QualityLevel",
      "QualityLevels.json has no row for level 9"},
+    // Names are shared by the define files of every kind.
+    {"DefineNamedInTwoFiles",
+     {"ClientLinkDefines.json", R"("Arc": {)", R"("KingsCall": {)"},
+     "standard",
+     "ClientHaloDefines.json",
+     "another define is already named KingsCall"},
     {"PetOfASlotThePlayerLacks",
      {"PetDefines.json", R"("Owl": {"Type": "Equip", "SlotIndex": 2)",
       R"("Owl": {"Type": "Equip", "SlotIndex": 7)"},

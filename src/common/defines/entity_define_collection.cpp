@@ -102,7 +102,7 @@ void EntityDefineCollection::ReadDefineFile(std::string_view fileName, const Typ
         defines.get(), [&](const std::string& name, const std::shared_ptr<Define>& define) {
             define->Name = name;
             if (!_defineTypes.TryAdd(name, {define, FindEntityClass(define->EntityType)})) {
-                throw ArgumentException(
+                throw InvalidDataException(
                     Format("{0}: another define is already named {1}", fileName, name));
             }
             list.push_back(define);

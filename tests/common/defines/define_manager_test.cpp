@@ -116,8 +116,9 @@ TEST_F(Defines, WalksFollowFileOrderAndABaseTypeTheOrderOfLoading) {
 
 TEST_F(Defines, AFileThatFailsStaysHalfLoadedUntilStop) {
     SetConfigFile("Gems.json", R"({"Ruby": {}, "Pit": {}, "Opal": {}})");
-    EXPECT_THAT([&] { Manager.IsDefine("Ruby"); },
-                ThrowsMessage<ArgumentException>("Gems.json: another define is already named Pit"));
+    EXPECT_THAT(
+        [&] { Manager.IsDefine("Ruby"); },
+        ThrowsMessage<InvalidDataException>("Gems.json: another define is already named Pit"));
     EXPECT_THAT(GetErrors(), ElementsAre("Gems.json"));
 
     SetConfigFile("Gems.json", R"({"Opal": {}})");
