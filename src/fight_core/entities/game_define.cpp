@@ -10,7 +10,7 @@ void GameDefine::DescribeFields(FieldTable<GameDefine>& fields) {
     WALLKEEP_FIELD(fields, EntityComponents);
     WALLKEEP_FIELD(fields, DelayFreeSeconds).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, UseAutoFreeResource);
-    WALLKEEP_FIELD(fields, AutoFreeWaitSeconds);
+    WALLKEEP_FIELD(fields, AutoFreeWaitSeconds).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, TemplateRotation);
     WALLKEEP_FIELD(fields, TemplateScale);
     WALLKEEP_FIELD(fields, CreateTemplateInSimulator);

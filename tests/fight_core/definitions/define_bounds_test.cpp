@@ -69,6 +69,7 @@ TEST(DefineBounds, ATimeOfADefineIsAnyUpToAMillionSeconds) {
         {"Duration", ReadFailure<LinkDefine>},
         {"DyingEffectFreeTime", ReadFailure<ActorDefine>},
         {"DelayFreeSeconds", ReadFailure<ActorDefine>},
+        {"AutoFreeWaitSeconds", ReadFailure<ActorDefine>},
     };
     for (const auto& [field, read] : fields) {
         SCOPED_TRACE(field);
