@@ -14,7 +14,26 @@ bool NameIsLess(std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
+template <class Number>
+std::string DescribeOutsideOf(Number value, Number min, Number max) {
+    if (value < min) {
+        return Format("{0} is less than the smallest, {1}", value, min);
+    }
+    if (!(value <= max)) {
+        return Format("{0} is more than the largest, {1}", value, max);
+    }
+    return {};
+}
+
 } // namespace
+
+std::string DescribeOutside(double value, double min, double max) {
+    return DescribeOutsideOf(value, min, max);
+}
+
+std::string DescribeOutside(float value, float min, float max) {
+    return DescribeOutsideOf(value, min, max);
+}
 
 FieldInfo::FieldInfo(std::string_view name, const ValueType& type, std::ptrdiff_t offset)
     : _name(name), _type(&type), _offset(offset) {}
@@ -34,12 +53,9 @@ void FieldInfo::CheckBounds(const ValueReader& reader) const {
     if (kind != ValueKind::Integer && kind != ValueKind::Real) {
         return;
     }
-    const double value = reader.ReadReal();
-    if (value < _min) {
-        reader.Fail(Format("{0} is less than the smallest, {1}", value, _min));
-    }
-    if (!(value <= _max)) {
-        reader.Fail(Format("{0} is more than the largest, {1}", value, _max));
+    if (const std::string outside = DescribeOutside(reader.ReadReal(), _min, _max);
+        !outside.empty()) {
+        reader.Fail(outside);
     }
 }
 

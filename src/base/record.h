@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -56,6 +57,11 @@ private:
     double _min = 0.0;
     double _max = 0.0;
 };
+
+/// Empty when `value` lies within [min, max]; otherwise why not, as in "1001 is more than the
+/// largest, 1000". NaN lies within no bounds. The words of every bound on content.
+std::string DescribeOutside(double value, double min, double max);
+std::string DescribeOutside(float value, float min, float max);
 
 /// The finished field table of a record class; see `FieldTable`.
 class RecordInfo {

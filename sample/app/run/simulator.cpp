@@ -1,5 +1,8 @@
 #include "sample/app/run/simulator.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "base/checks.h"
@@ -58,62 +61,62 @@ void AlignLogicClock() {
     }
 }
 
-/// The name of a state of the run's mode, as its game logic spells it.
-std::string_view GetStateName(Models::GameType mode, int id) {
-    using Common = GameLogicStateId;
-    switch (id) {
-        case Common::ReadyStateId:
-            return "Ready";
-        case Common::DiscardCardStateId:
-            return "DiscardCard";
-        case Common::StartGameStateId:
-            return "StartGame";
-        case Common::GameOverStateId:
-            return "GameOver";
-        case Common::EscapeStateStateId:
-            return "EscapeState";
-        case Common::HandleSettleResultStateId:
-            return "HandleSettleResult";
-        case Common::ReportSettleResultStateId:
-            return "ReportSettleResult";
-        case Common::ReportSettleResultFailStateId:
-            return "ReportSettleResultFail";
-        case Common::WaitSettleResultReportRspStateId:
-            return "WaitSettleResultReportRsp";
-        case Common::SettleStateId:
-            return "Settle";
+struct StateName {
+    int Id;
+    std::string_view Name;
+};
+
+/// The states of every mode, then those of each mode, as its game logic spells them.
+constexpr StateName CommonStates[] = {
+    {GameLogicStateId::ReadyStateId, "Ready"},
+    {GameLogicStateId::DiscardCardStateId, "DiscardCard"},
+    {GameLogicStateId::StartGameStateId, "StartGame"},
+    {GameLogicStateId::GameOverStateId, "GameOver"},
+    {GameLogicStateId::EscapeStateStateId, "EscapeState"},
+    {GameLogicStateId::HandleSettleResultStateId, "HandleSettleResult"},
+    {GameLogicStateId::ReportSettleResultStateId, "ReportSettleResult"},
+    {GameLogicStateId::ReportSettleResultFailStateId, "ReportSettleResultFail"},
+    {GameLogicStateId::WaitSettleResultReportRspStateId, "WaitSettleResultReportRsp"},
+    {GameLogicStateId::SettleStateId, "Settle"},
+};
+constexpr StateName StandardStates[] = {
+    {SinglePlayerPVEGameLogicStateId::FightingStateId, "Fighting"},
+    {SinglePlayerPVEGameLogicStateId::FinalFightStateId, "FinalFight"},
+};
+constexpr StateName DeadmanStates[] = {
+    {DeadmanGameLogicStateId::FightingStateId, "Fighting"},
+};
+constexpr StateName ChallengeStates[] = {
+    {AbysmChallengeGameLogicStateId::StartLevelStateId, "StartLevel"},
+    {AbysmChallengeGameLogicStateId::ConfigureMonsterStateId, "ConfigureMonster"},
+    {AbysmChallengeGameLogicStateId::ChooseSkillCardStateId, "ChooseSkillCard"},
+    {AbysmChallengeGameLogicStateId::FightingStateId, "Fighting"},
+    {AbysmChallengeGameLogicStateId::FinalFightStateId, "FinalFight"},
+    {AbysmChallengeGameLogicStateId::PassedCurrentLevelStateId, "PassedCurrentLevel"},
+    {AbysmChallengeGameLogicStateId::GotoNextGameLevelStateId, "GotoNextGameLevel"},
+};
+
+using StateNames = std::span<const StateName>;
+
+StateNames GetOwnStates(Models::GameType mode) {
+    switch (mode) {
+        case Models::GameType::AbyssChallenge:
+            return ChallengeStates;
+        case Models::GameType::ZoRidEVU:
+            return StandardStates;
         default:
-            break;
+            return DeadmanStates;
     }
-    if (mode == Models::GameType::AbyssChallenge) {
-        using Challenge = AbysmChallengeGameLogicStateId;
-        switch (id) {
-            case Challenge::StartLevelStateId:
-                return "StartLevel";
-            case Challenge::ConfigureMonsterStateId:
-                return "ConfigureMonster";
-            case Challenge::ChooseSkillCardStateId:
-                return "ChooseSkillCard";
-            case Challenge::FightingStateId:
-                return "Fighting";
-            case Challenge::FinalFightStateId:
-                return "FinalFight";
-            case Challenge::PassedCurrentLevelStateId:
-                return "PassedCurrentLevel";
-            case Challenge::GotoNextGameLevelStateId:
-                return "GotoNextGameLevel";
-            default:
-                return "unknown";
+}
+
+std::string_view GetStateName(Models::GameType mode, int id) {
+    for (const StateNames states : {StateNames(CommonStates), GetOwnStates(mode)}) {
+        if (const auto state = std::ranges::find(states, id, &StateName::Id);
+            state != states.end()) {
+            return state->Name;
         }
     }
-    switch (id) {
-        case SinglePlayerPVEGameLogicStateId::FightingStateId:
-            return "Fighting";
-        case SinglePlayerPVEGameLogicStateId::FinalFightStateId:
-            return mode == Models::GameType::ZoRidEVU ? "FinalFight" : "unknown";
-        default:
-            return "unknown";
-    }
+    return "unknown";
 }
 
 std::uint32_t GetFrameId() {

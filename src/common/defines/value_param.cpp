@@ -1,6 +1,8 @@
 #include "common/defines/value_param.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "base/exception.h"
 #include "base/format.h"
@@ -21,9 +23,13 @@ void RefuseNegativeValues(const std::vector<FloatParam>& params,
                           std::initializer_list<std::string_view> names) {
     for (std::size_t index = 0; index < params.size(); ++index) {
         const FloatParam& param = params[index];
-        if (!(param.Value >= 0.0f) && std::ranges::find(names, param.Name) != names.end()) {
-            throw InvalidDataException(Format("[{0}] \"{1}\": {2} is less than the smallest, 0",
-                                              index, param.Name, param.Value));
+        if (std::ranges::find(names, param.Name) == names.end()) {
+            continue;
+        }
+        const std::string outside =
+            DescribeOutside(param.Value, 0.0f, std::numeric_limits<float>::infinity());
+        if (!outside.empty()) {
+            throw InvalidDataException(Format("[{0}] \"{1}\": {2}", index, param.Name, outside));
         }
     }
 }

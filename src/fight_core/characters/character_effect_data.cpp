@@ -1,6 +1,7 @@
 #include "fight_core/characters/character_effect_data.h"
 
-#include "base/format.h"
+#include <string>
+
 #include "base/record.h"
 #include "base/value_io.h"
 #include "fight_core/skills/skill_define.h"
@@ -25,14 +26,9 @@ void Codec<AppCore::CharacterEffectData>::Read(const ValueReader& reader,
     if (effect.Type != Models::CharacterType::DartCount) {
         return;
     }
-    constexpr int Most = AppCore::MostDartsPerVolley;
-    if (effect.Value < -Most) {
-        reader.Fail(Format("Value: a DartCount effect of {0} is less than the smallest, {1}",
-                           effect.Value, -Most));
-    }
-    if (!(effect.Value <= Most)) {
-        reader.Fail(Format("Value: a DartCount effect of {0} is more than the largest, {1}",
-                           effect.Value, Most));
+    constexpr auto Most = static_cast<float>(AppCore::MostDartsPerVolley);
+    if (const std::string outside = DescribeOutside(effect.Value, -Most, Most); !outside.empty()) {
+        reader.Fail("Value: a DartCount effect of " + outside);
     }
 }
 

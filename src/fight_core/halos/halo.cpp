@@ -23,10 +23,9 @@ void Halo::DoInit(const HaloDefine& define, Transform* parent, Actor& actor) {
     _zoneRange->OnEnter += Bind<&Halo::RangeEnter>(this);
     _zoneRange->OnLeave += Bind<&Halo::RangeLeave>(this);
     if (define.Duration > 0.0f) {
-        // A timer of 0 ms would never tick.
-        const auto interval = std::max<std::int64_t>(SecondsToMilliseconds(define.Duration), 1);
         _durationTimer =
-            StartLogicTimer("Halo.DurationTimer", interval, Bind<&Halo::Destroy>(this));
+            StartLogicTimer("Halo.DurationTimer", IntervalOfPositiveSeconds(define.Duration),
+                            Bind<&Halo::Destroy>(this));
     }
     if (define.RemoveOnDead) {
         actor.OnDied += Bind<&Halo::ActorDied>(this);

@@ -29,10 +29,9 @@ void Link::DoInit(const LinkDefine& define, Transform* parent, Actor& actor, boo
         _update->Init(*this);
     }
     if (define.Duration > 0.0f) {
-        // A timer of 0 ms would never tick.
-        const auto interval = std::max<std::int64_t>(SecondsToMilliseconds(define.Duration), 1);
         _durationTimer =
-            StartLogicTimer("Link.DurationTimer", interval, Bind<&Link::Destroy>(this));
+            StartLogicTimer("Link.DurationTimer", IntervalOfPositiveSeconds(define.Duration),
+                            Bind<&Link::Destroy>(this));
     }
 }
 
