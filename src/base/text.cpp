@@ -135,6 +135,18 @@ std::string ToUtf8(std::u16string_view text) {
     return bytes;
 }
 
+std::string ShownName::ToString() const {
+    if (Text.size() <= MostShownBytes) {
+        return std::string(Text);
+    }
+    std::size_t end = MostShownBytes;
+    // A continuation byte of UTF-8 is 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(Text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(Text.substr(0, end)) + "... (" + std::to_string(Text.size()) + " bytes)";
+}
+
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
     text = Trim(text);

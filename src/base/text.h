@@ -25,6 +25,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 
+/// A name from content as a message shows it: whole up to `MostShownBytes`, and past that cut at a
+/// character's start and followed by its length, so that a name of megabytes makes a short line.
+/// It adds no quotes, which are the message's own.
+struct ShownName {
+    static constexpr std::size_t MostShownBytes = 80;
+
+    std::string_view Text;
+
+    std::string ToString() const;
+};
+
 /// Reads a decimal number with an optional sign and surrounding blanks; none when the text holds
 /// anything else or the number does not fit. For the integer types, `float` and `double`.
 template <class Number>

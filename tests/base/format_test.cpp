@@ -46,5 +46,15 @@ TEST(Text, ConvertsBetweenEncodingsAndReplacesWhatIsMalformed) {
     EXPECT_EQ(ToUtf8(std::u16string{0xD800, u'a'}), "\uFFFDa");
 }
 
+TEST(Text, ShowsALongNameCutAtACharactersStart) {
+    EXPECT_EQ(Format("'{0}'", ShownName{"Mudling"}), "'Mudling'");
+    const std::string exact(ShownName::MostShownBytes, 'a');
+    EXPECT_EQ(ShownName{exact}.ToString(), exact);
+    // 79 letters and then a character of three bytes that would straddle the cut.
+    const std::string straddling = std::string(ShownName::MostShownBytes - 1, 'a') + "中" + "b";
+    EXPECT_EQ(ShownName{straddling}.ToString(),
+              std::string(ShownName::MostShownBytes - 1, 'a') + "... (83 bytes)");
+}
+
 } // namespace
 } // namespace Wallkeep
