@@ -332,7 +332,7 @@ void DelayFree(SceneObjectRef object, std::int64_t delayTime) {
     allocation = AnnounceFree(object, *allocation);
     if (allocation && !std::exchange(allocation->IsDelayFreeing, true)) {
         pool.DelayFreeObjects.Enqueue(object,
-                                      WrappingAdd(UnixTimestamp::NowInMilliseconds(), delayTime));
+                                      SaturatingAdd(UnixTimestamp::NowInMilliseconds(), delayTime));
         UninitSceneObject(object);
     }
 }

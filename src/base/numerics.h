@@ -14,8 +14,7 @@ inline constexpr float Pi = 3.14159274f;
 inline constexpr float Deg2Rad = 0.0174532924f;
 inline constexpr float Rad2Deg = 57.29578f;
 
-/// Rounds toward zero. NaN and every value out of range, +infinity too, give the smallest integer:
-/// an endless duration reads as "no timer".
+/// Rounds toward zero. NaN and every value out of range, +infinity too, give the smallest integer.
 template <std::signed_integral Integer, std::floating_point Real>
 constexpr Integer TruncateTo(Real value) {
     constexpr Integer Smallest = std::numeric_limits<Integer>::min();
@@ -81,8 +80,12 @@ Integer SaturatingCeilTo(Real value) {
 }
 
 /// Whole milliseconds. The product is a float on purpose: 3.3 s is 3300 ms, and 3299 in double.
+/// A time past the range of 64 bits, +infinity too, stops at the largest count, which no run
+/// reaches; NaN and a time below the range give the smallest, which reads as no timer.
 constexpr std::int64_t SecondsToMilliseconds(float seconds) {
-    return TruncateToLong(seconds * 1000.0f);
+    const float milliseconds = seconds * 1000.0f;
+    return milliseconds > 0.0f ? SaturatingTruncateTo<std::int64_t>(milliseconds)
+                               : TruncateToLong(milliseconds);
 }
 
 template <std::integral Integer>

@@ -63,7 +63,7 @@ void RegisterDefines(TypeModule& types) {
     AddDefine<LinkDefine, GameDefine>(types, "AppCore.Links.LinkDefine", "ClientLinkDefines.json");
     AddDefine<HaloDefine, GameDefine>(types, "AppCore.Halos.HaloDefine", "ClientHaloDefines.json");
     AddDefine<DartDefine, GameDefine>(types, "AppCore.Darts.DartDefine", "ClientDartDefines.json");
-    AddDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", "ClientBuffDefines.json");
+    AddDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", BuffDefinesFile);
     AddDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
     AddDefine<ActorDefine, GameDefine>(types, "AppCore.Actors.ActorDefine",
                                        "ClientActorDefines.json");

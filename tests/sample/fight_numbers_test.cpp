@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/format.h"
@@ -104,8 +105,10 @@ TEST_F(SimulatorTest, ATimeBelowAMillisecondTicksInTheNextFrame) {
         {"DiedTime",
          {"ClientActorDefines.json", R"("DiedTime": 0.3,)", R"("DiedTime": 0.0004,)"},
          "challenge"},
+        // Every draw of the monsters' brains lies under a millisecond.
         {"ThinkInterval",
-         {"ClientAIDefines.json", R"("ThinkInterval": 0.3,)", R"("ThinkInterval": 0.0004,)"},
+         {"ClientAIDefines.json", R"("ThinkInterval": 0.3, "MaxThinkInterval": 0.5)",
+          R"("ThinkInterval": 0.0004, "MaxThinkInterval": 0.0004)"},
          "standard"},
         {"Duration",
          {"ClientBuffDefines.json", R"("Duration": 0.1,)", R"("Duration": 0.0004,)"},
@@ -121,7 +124,63 @@ TEST_F(SimulatorTest, ATimeBelowAMillisecondTicksInTheNextFrame) {
     }
 }
 
+// Each was refused by a bound that it does not pass.
+TEST_F(SimulatorTest, ContentThatADesignerMeansPlaysWithoutAnError) {
+    const struct {
+        const char* Name;
+        EditedContent::Edit Edit;
+        const char* Mode;
+    } cases[] = {
+        {"a dart that hits each target once",
+         {"ClientDartDefines.json", R"("HitTimes": 2, "HitCdTime": 1)",
+          R"("HitTimes": 2, "HitCdTime": 9999999)"},
+         "standard"},
+        {"a buff for ever",
+         {"ClientBuffDefines.json", R"("Duration": 3, "Interval": 1,)",
+          R"("Duration": 9999999, "Interval": 1,)"},
+         "standard"},
+        {"a pet that goes into no slot",
+         {"PetDefines.json", R"("Owl": {)",
+          R"("Acorn": {"Type": "Stuff", "SlotIndex": -1, "IsEmpty": true}, "Owl": {)"},
+         "standard"},
+    };
+    for (const auto& [name, edit, mode] : cases) {
+        SCOPED_TRACE(name);
+        ExpectSettledCleanly(Start(1, {edit}).Play(mode, 1));
+    }
+}
+
+TEST_F(SimulatorTest, AStreamOfSpacedVolleysMakesThemAll) {
+    DartWatch watch("ShootArrows");
+    const RunSummary run = Start(1, {{"ClientSkillDefines.json", R"("DartRepeatInterval": 0.15,)",
+                                      R"("DartRepeatInterval": 0.05, "DartRepeatCount": 150,)"}})
+                               .Play("standard", 1, &watch);
+    ExpectSettledCleanly(run);
+    // The first volley, the 150 after it, and the one that SecondVolley adds.
+    EXPECT_EQ(watch.Figures.MostInAFire, 152) << run.ToAccount();
+}
+
+// Burning's duration comes to -1 s with the card, at every cast of the pot.
+TEST_F(SimulatorTest, ABuffMadeShorterThanNothingIsNamedOnce) {
+    const RunSummary run =
+        Start(1, {{"ClientBuffDefines.json", R"("Duration": 3, "Interval": 1,)",
+                   R"("Duration": 3, "MinDuration": -1, "Interval": 1,)"},
+                  {"SkillCardLevelDefines.json",
+                   R"({"Name": "FirePot", "Type": "SkillFireRange", "Value": 0.25})",
+                   R"({"Name": "FirePot", "Type": "SkillFireRange", "Value": 0.25},
+                      {"Name": "FirePot", "Type": "BuffDuration", "Value": -10})"}})
+            .Play("standard", 2);
+    EXPECT_EQ(run.Errors, 1) << run.ToAccount();
+    ASSERT_EQ(Problems.size(), 1u);
+    EXPECT_THAT(Problems[0], testing::HasSubstr("ClientBuffDefines.json: Burning.Duration: the "
+                                                "Buff.DurationTimer timer's interval is invalid"));
+    EXPECT_THAT(Problems[0], testing::HasSubstr("comes to -1 s"));
+}
+
 TEST_F(SimulatorTest, ACountPastItsRangeTakesItsLargestFigure) {
+    const EditedContent::Edit unspacedArrows = {
+        "ClientSkillDefines.json", R"("DartShotAngle": 4, "DartRepeatInterval": 0.15,)",
+        R"("DartShotAngle": 4,)"};
     const struct {
         const char* Name;
         NumberCase Number;
@@ -129,6 +188,7 @@ TEST_F(SimulatorTest, ACountPastItsRangeTakesItsLargestFigure) {
         const char* Skill;
         std::function<int(const DartFigures&)> Figure;
         int Expected;
+        std::vector<EditedContent::Edit> Also;
     } cases[] = {
         {"hits past the int range stop at the largest int",
          {"SkillCardLevelDefines.json", R"("Type": "DartHitTimes", "Value": )", "1", "standard", 1},
@@ -136,12 +196,13 @@ TEST_F(SimulatorTest, ACountPastItsRangeTakesItsLargestFigure) {
          "ShootArrows",
          &DartFigures::MostHitTimes,
          MostInt},
-        {"volleys past the int range stop at the most of a fire",
+        {"volleys with no spacing past the int range stop at the most of a fire",
          {"SkillCardLevelDefines.json", R"("Type": "RepeatCount", "Value": )", "1", "standard", 1},
          "1e10",
          "ShootArrows",
          &DartFigures::MostInAFire,
-         AppCore::MostDartRepeats + 1},
+         AppCore::MostDartRepeats + 1,
+         {unspacedArrows}},
         {"the largest count that a card may add makes the most darts of a volley",
          {"SkillCardLevelDefines.json", R"("Name": "IceShards", "Type": "DartCount", "Value": )",
           "2", "standard", 1},
@@ -153,8 +214,9 @@ TEST_F(SimulatorTest, ACountPastItsRangeTakesItsLargestFigure) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
         DartWatch watch(test.Skill);
-        const RunSummary run = Start(1, {Replace(test.Number, test.Replacement)})
-                                   .Play(test.Number.Mode, test.Number.Seed, &watch);
+        std::vector<EditedContent::Edit> edits = test.Also;
+        edits.push_back(Replace(test.Number, test.Replacement));
+        const RunSummary run = Start(1, edits).Play(test.Number.Mode, test.Number.Seed, &watch);
         ExpectSettledCleanly(run);
         EXPECT_EQ(test.Figure(watch.Figures), test.Expected) << run.ToAccount();
     }

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,21 @@ TEST_F(SpawnNumbersTest, ALimitPastAnyRunIsNeverReached) {
         }
         EXPECT_THAT(Problems, IsEmpty());
     }
+}
+
+// Foretelling the score of the waves walked every batch of every line: 2^31 of them each.
+TEST_F(SpawnNumbersTest, LinesWithNoEndUnderNoLimitSetOutAtOnce) {
+    const std::string waves = LoadSampleFile("MonsterSpawner.json");
+    const std::string endless =
+        std::regex_replace(waves, std::regex(R"("StopTime": \d+(, "Interval": [\d.]+)?)"),
+                           R"("StopTime": 2147483647, "Interval": 1)");
+    ASSERT_NE(endless, waves);
+    Simulator& simulator =
+        Start(1, {{"RoguelikeLevels.json", R"("TimeLimit": 180)", R"("TimeLimit": 2147483647)"},
+                  {"MonsterSpawner.json", waves, endless}});
+    LimitWatch watch;
+    EXPECT_THROW(simulator.Play("standard", 1, &watch), SetOut);
+    EXPECT_THAT(Problems, IsEmpty());
 }
 
 TEST_F(SpawnNumbersTest, ThirtyTimesTheAttackForceSettlesThirtyTimesTheDamage) {

@@ -230,7 +230,8 @@ void PooledTimer::Unpin() {
 
 void PooledTimer::RenewPeriod() {
     _period.BeginTime = Now();
-    _period.EndTime = WrappingAdd(_period.BeginTime, _period.Interval);
+    // An interval that no run waits out ends at the end of the clock, not before its start.
+    _period.EndTime = SaturatingAdd(_period.BeginTime, _period.Interval);
 }
 
 void PooledTimer::BeginWait() {

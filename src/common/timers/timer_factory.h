@@ -47,8 +47,8 @@ OwnedTimer CreateLogicTimer(std::string_view name, TimerHandler onTick);
 OwnedTimer StartLogicTimer(std::string_view name, std::int64_t interval, TimerHandler onTick);
 
 /// The interval in whole milliseconds of a timer for a time above 0 s. A time below 1 ms takes
-/// 1 ms, since a timer of 0 ms never ticks; one past the range of milliseconds still reads as no
-/// timer.
+/// 1 ms, since a timer of 0 ms never ticks; one past the range of milliseconds takes the largest,
+/// which no run waits out.
 std::int64_t IntervalOfPositiveSeconds(float seconds);
 
 } // namespace Wallkeep::inline Common2

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "common/timers/timer_factory.h"
@@ -117,8 +118,20 @@ void Buff::StartTimers() {
     if (define.Duration > 0.0f) {
         float duration = GetDuration();
         GetActor().FilterBuffDuration(*this, duration);
-        _durationTimer = StartLogicTimer("Buff.DurationTimer", IntervalOfPositiveSeconds(duration),
-                                         Bind<&Buff::DurationTimerTick>(this));
+        // Effects and `MinDuration` can take the duration to 0 or less, which no timer waits: the
+        // buff then holds until it is removed, and the timer's rule is said, with the buff.
+        const std::int64_t interval = IntervalOfPositiveSeconds(duration);
+        _durationTimer =
+            CreateLogicTimer("Buff.DurationTimer", Bind<&Buff::DurationTimerTick>(this));
+        _durationTimer->SetInterval(interval);
+        if (interval > 0) {
+            _durationTimer->Start();
+        } else if (define.TakeDurationReport()) {
+            Logger::Instance().LogError(
+                "{0}: {1}.Duration: the Buff.DurationTimer timer's interval is invalid: the "
+                "duration comes to {2} s with the attacker's BuffDuration and the MinDuration {3}.",
+                BuffDefinesFile, ShownName{define.Name}, duration, define.MinDuration);
+        }
     }
     if (define.Interval > 0.0f) {
         _intervalTimer =
@@ -150,7 +163,7 @@ float Buff::GetRemainingDuration() const {
 }
 
 void Buff::ResetDuration() {
-    if (_durationTimer) {
+    if (_durationTimer && _durationTimer->GetInterval() > 0) {
         _durationTimer->Restart();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/enums.h"
@@ -76,6 +76,9 @@ struct BuffReplaceDartItem {
 
     static void DescribeFields(FieldTable<BuffReplaceDartItem>& fields);
 };
+
+/// The file of every `BuffDefine`.
+inline constexpr char BuffDefinesFile[] = "ClientBuffDefines.json";
 
 /// A named buff. `EntityType` picks its kind. Times are in seconds, and an empty name means none.
 struct BuffDefine : GameDefine {
@@ -191,6 +194,13 @@ struct BuffDefine : GameDefine {
     bool CanExcludeBy(std::string_view tag) const;
 
     static void DescribeFields(FieldTable<BuffDefine>& fields);
+
+    /// True the first time only: a duration that no timer can wait is said once for the buff,
+    /// not at every cast.
+    bool TakeDurationReport() const { return !_isDurationReported.exchange(true); }
+
+private:
+    mutable std::atomic<bool> _isDurationReported = false;
 };
 
 } // namespace Wallkeep::AppCore

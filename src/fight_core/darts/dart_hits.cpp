@@ -145,7 +145,8 @@ bool Dart::BeginHitCd(Actor& target) {
     }
     const float cdTime = GetDefine().HitCdTime;
     if (cdTime > 0.0f) {
-        SetNextHitTime(target, WrappingAdd(now, SecondsToMilliseconds(cdTime)));
+        // A cooldown that no run waits out stops at the end of the clock: the target is hit once.
+        SetNextHitTime(target, SaturatingAdd(now, SecondsToMilliseconds(cdTime)));
     }
     return true;
 }

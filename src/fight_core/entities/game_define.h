@@ -11,10 +11,11 @@ namespace Wallkeep::AppCore {
 
 /// The bounds of a time in seconds that a define gives, for `FieldInfo::Within`. There is none
 /// below, since 0 or less keeps the meaning its field gives it (at once, or no timer). The top is
-/// far past the length of any run, about 11.6 days, and leaves the attributes that scale a time
-/// room in a timer's 64-bit milliseconds.
+/// about the most that a timer's 64-bit milliseconds hold, 285 million years, so that 9999999 for
+/// "for ever" is a time that no run reaches. A time that attributes and effects scale past that
+/// stops at the end of the milliseconds (`SecondsToMilliseconds`).
 inline constexpr double ShortestDefineSeconds = -std::numeric_limits<double>::infinity();
-inline constexpr double LongestDefineSeconds = 1e6;
+inline constexpr double LongestDefineSeconds = 9e15;
 
 /// The base of the defines that make fight entities: how such an entity looks.
 struct GameDefine : Define {

@@ -34,8 +34,7 @@ void SkillDefine::DescribeFields(FieldTable<SkillDefine>& fields) {
     WALLKEEP_FIELD(fields, IsWaitForAllDartsFinish);
     WALLKEEP_FIELD(fields, DartCount).Within(std::numeric_limits<int>::min(), MostDartsPerVolley);
     WALLKEEP_FIELD(fields, MaxDartCount);
-    WALLKEEP_FIELD(fields, DartRepeatCount)
-        .Within(std::numeric_limits<int>::min(), MostDartRepeats);
+    WALLKEEP_FIELD(fields, DartRepeatCount);
     WALLKEEP_FIELD(fields, DartRepeatInterval).Within(ShortestDefineSeconds, LongestDefineSeconds);
     WALLKEEP_FIELD(fields, AgainLookForOnDartRepeat);
     WALLKEEP_FIELD(fields, AgainLookForExtraTargetCount);

@@ -57,8 +57,9 @@ WALLKEEP_ENUM(SkillShakeMode, None, FrontShake, FireShake);
 /// The most darts that one volley makes, whatever the define and the owner's `DartCount` ask for.
 /// Without a shot interval a volley makes all of its darts in one call.
 inline constexpr int MostDartsPerVolley = 1000;
-/// The most volleys after the first that one fire makes, for the same reason: without a repeat
-/// interval they all come in one call.
+/// The most volleys after the first that one fire makes without a repeat interval, for the same
+/// reason: they all come in one call. Volleys that a repeat timer spaces go on as long as their
+/// count asks.
 inline constexpr int MostDartRepeats = 100;
 
 /// What a skill is made from. Times are in seconds, and angles in degrees about the up axis.
@@ -106,8 +107,8 @@ struct SkillDefine : GameDefine {
     /// as `MostDartsPerVolley` always does.
     int DartCount = 0;
     int MaxDartCount = 0;
-    /// Volleys after the first. The owner's `RepeatCount` adds to it, and `MostDartRepeats` caps
-    /// the sum.
+    /// Volleys after the first. The owner's `RepeatCount` adds to it, and without a repeat interval
+    /// `MostDartRepeats` caps the sum.
     int DartRepeatCount = 0;
     float DartRepeatInterval = 0.0f;
     /// Each further volley searches anew, for this many targets more than `MaxTargetCount`.

@@ -27,18 +27,35 @@ std::shared_ptr<const SkillCardDefine> CustomPetDefine::GetWeaponSkillCardDefine
     return card ? card->GetSkillCardDefine() : nullptr;
 }
 
+bool CustomPetDefine::GoesIntoSlot(PetType type) {
+    return type == PetType::Weapon || type == PetType::Equip || type == PetType::Hero ||
+           type == PetType::Vehicle;
+}
+
+void CustomPetDefine::SetType(PetType type) {
+    Type = type;
+    CheckSlot();
+}
+
 void CustomPetDefine::SetSlotIndex(int slotIndex) {
-    // A pet of another slot would find neither its slot nor its stone suit in a run.
-    const auto& slots = FightConsts::PetSlotIndexes;
-    if (std::ranges::find(slots, slotIndex) == slots.end()) {
-        std::string known;
-        for (const int slot : slots) {
-            known += Format(known.empty() ? "{0}" : ", {0}", slot);
-        }
-        throw InvalidDataException(
-            Format("{0} is no pet slot; the pet slots are {1}", slotIndex, known));
-    }
     SlotIndex = slotIndex;
+    CheckSlot();
+}
+
+// A pet of another slot would find neither its slot nor its stone suit in a run. The two fields
+// come in either order: the check runs when each is set.
+void CustomPetDefine::CheckSlot() const {
+    const auto& slots = FightConsts::PetSlotIndexes;
+    if (!GoesIntoSlot(Type) || std::ranges::find(slots, SlotIndex) != slots.end()) {
+        return;
+    }
+    std::string known;
+    for (const int slot : slots) {
+        known += Format(known.empty() ? "{0}" : ", {0}", slot);
+    }
+    throw InvalidDataException(
+        Format("{0} is no pet slot; the pet slots are {1}, and a pet of the type {2} goes into one",
+               SlotIndex, known, EnumName(Type)));
 }
 
 void WeaponSkillCard::DescribeFields(FieldTable<WeaponSkillCard>& fields) {
@@ -51,7 +68,7 @@ void CustomPetDefine::DescribeFields(FieldTable<CustomPetDefine>& fields) {
     WALLKEEP_FIELD(fields, SpriteAtlas);
     WALLKEEP_FIELD(fields, Icon);
     WALLKEEP_FIELD(fields, BigIcon);
-    WALLKEEP_FIELD(fields, Type);
+    fields.Property<&CustomPetDefine::GetType, &CustomPetDefine::SetType>("Type");
     WALLKEEP_FIELD(fields, IsEmpty);
     fields.Property<&CustomPetDefine::GetSlotIndex, &CustomPetDefine::SetSlotIndex>("SlotIndex");
     WALLKEEP_FIELD(fields, Rarity);

@@ -27,7 +27,8 @@ struct CustomPetDefine : Define {
     std::string BigIcon;
     PetType Type{};
     bool IsEmpty = false;
-    /// The slot that this kind goes into, one of `FightConsts::PetSlotIndexes`.
+    /// The slot that this kind goes into, one of `FightConsts::PetSlotIndexes` for a type that
+    /// `GoesIntoSlot`; any number for another.
     int SlotIndex = 0;
     PetRarity Rarity{};
     int Order = 0;
@@ -38,11 +39,20 @@ struct CustomPetDefine : Define {
     const WeaponSkillCard* GetWeaponSkillCard(int qualityLevel) const;
     std::shared_ptr<const SkillCardDefine> GetWeaponSkillCardDefine(int qualityLevel) const;
 
+    /// Weapons, equipment, heroes and vehicles go into a pet slot; stuff and none do not.
+    static bool GoesIntoSlot(PetType type);
+
+    // The setters throw `InvalidDataException` for a type that goes into a slot with an index
+    // that is no pet slot.
+    PetType GetType() const { return Type; }
+    void SetType(PetType type);
     int GetSlotIndex() const { return SlotIndex; }
-    /// Throws `InvalidDataException` for an index that is no pet slot.
     void SetSlotIndex(int slotIndex);
 
     static void DescribeFields(FieldTable<CustomPetDefine>& fields);
+
+private:
+    void CheckSlot() const;
 };
 
 } // namespace Wallkeep::Models

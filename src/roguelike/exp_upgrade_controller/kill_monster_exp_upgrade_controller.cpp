@@ -147,24 +147,30 @@ void KillMonsterExpUpgradeController::OnDelayUpgradeTimerTick() {
 }
 
 void KillMonsterExpUpgradeController::CheckUpgrade() {
-    // A handler that adds experience at once leaves it to the loop below, which reads it again.
+    // A handler that asks for a check during this one, as one that adds experience does, leaves
+    // it to the loops below: the level-ups read the experience again, and a check asked for while
+    // `OnLevelNormalUpgrade` is heard runs once the handlers are done.
     if (_isCheckingUpgrade) {
+        _isCheckAgainDue = true;
         return;
     }
     _isCheckingUpgrade = true;
     const ScopeExit endCheck([this] { _isCheckingUpgrade = false; });
-    const int oldLevel = GetLevel();
-    while (IsLevelUpDue()) {
-        _currentExp -= _upgradeExp;
-        if (!TrySkipLevelUp()) {
-            _killLevel = SaturatingAdd(_killLevel, 1);
-            LevelUp();
-            UpdateUpgradeExp();
+    do {
+        _isCheckAgainDue = false;
+        const int oldLevel = GetLevel();
+        while (IsLevelUpDue()) {
+            _currentExp -= _upgradeExp;
+            if (!TrySkipLevelUp()) {
+                _killLevel = SaturatingAdd(_killLevel, 1);
+                LevelUp();
+                UpdateUpgradeExp();
+            }
         }
-    }
-    if (GetLevel() != oldLevel) {
-        OnLevelNormalUpgrade(*this);
-    }
+        if (GetLevel() != oldLevel) {
+            OnLevelNormalUpgrade(*this);
+        }
+    } while (_isCheckAgainDue);
 }
 
 } // namespace Wallkeep::DuruderuzOdov

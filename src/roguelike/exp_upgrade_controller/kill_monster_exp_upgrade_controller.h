@@ -58,6 +58,7 @@ private:
     double _levelExpScale = 0.0;
     bool _isRunning = false;
     bool _isCheckingUpgrade = false;
+    bool _isCheckAgainDue = false;
     OwnedTimer _delayUpgradeTimer;
     Subscription _kills;
     Subscription _addedActors;

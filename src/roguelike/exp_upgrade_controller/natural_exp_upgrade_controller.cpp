@@ -9,8 +9,8 @@ namespace Wallkeep::DuruderuzOdov {
 void NaturalExpUpgradeController::FastUpgrade(int levels, const DrawCardParam& drawCardParam,
                                               int skipUpgradeLevels) {
     AddLevels(levels, drawCardParam);
-    // A grant of no levels in advance asks to skip -1: that must not cancel later skips.
-    _skipUpgradeLevels = std::max(0, SaturatingAdd(_skipUpgradeLevels, skipUpgradeLevels));
+    // A grant of no levels in advance asks to skip -1: that cancels no skip, earlier or later.
+    _skipUpgradeLevels = SaturatingAdd(_skipUpgradeLevels, std::max(0, skipUpgradeLevels));
 }
 
 void NaturalExpUpgradeController::AddNextUpradeExtraLevels(int levels) {

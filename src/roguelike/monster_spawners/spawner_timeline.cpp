@@ -30,17 +30,42 @@ SpawnerTimelineSimulator::SpawnerTimelineSimulator(const SpawnerTimelineData& da
 
 void SpawnerTimelineSimulator::PlayUntil(std::int64_t limit) {
     constexpr std::int64_t Frame = LogicTime::Interval;
+    // As many updates as two hours of frames: every line of a run that a player sits through is
+    // walked whole.
+    constexpr std::int64_t UpdatesWalkedOneByOne = std::int64_t{1} << 18;
     const std::int64_t last = std::min(limit, _timelineClock.GetEndTime());
+    const auto firstFrameFrom = [](std::int64_t time) {
+        return time <= 0 ? 0 : (time + Frame - 1) / Frame * Frame;
+    };
     std::int64_t now = 0;
     // Each update emits, since it comes at or after the due time and inside the window.
-    while (const std::optional<std::int64_t> due = _timelineClock.GetNextDueTime()) {
-        // The first frame at or after the due time.
-        now = std::max(now, *due <= 0 ? 0 : (*due + Frame - 1) / Frame * Frame);
+    for (std::int64_t walked = 0;; ++walked) {
+        const std::optional<std::int64_t> due = _timelineClock.GetNextDueTime();
+        if (!due) {
+            return;
+        }
+        now = std::max(now, firstFrameFrom(*due));
         if (now > last) {
             return;
         }
+        if (walked == UpdatesWalkedOneByOne) {
+            break;
+        }
         Update(now);
     }
+    // The clock has started, and its cursor lies on the grid of frames: every further update
+    // comes the same whole frames after the last, and emits as many batches as intervals fit.
+    const std::int64_t interval = _timelineClock.GetInterval();
+    const std::int64_t step = firstFrameFrom(interval);
+    const std::int64_t updates = (last - now) / step + 1;
+    AddBatches(SaturatingMultiply(updates, step / interval));
+}
+
+void SpawnerTimelineSimulator::AddBatches(std::int64_t batchCount) {
+    _count += static_cast<double>(batchCount) * _data.Config.CountPerBatch;
+    const double whole = std::floor(_count);
+    TotalWaveCount = SaturatingAdd(TotalWaveCount, SaturatingTruncateTo<std::int64_t>(whole));
+    _count -= whole;
 }
 
 void SpawnerTimelineSimulator::NotifyMonsterSpawning(SpawnQueue& /*spawnQueue*/) {

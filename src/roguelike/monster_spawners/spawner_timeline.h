@@ -56,9 +56,10 @@ public:
     SpawnerTimelineSimulator(const SpawnerTimelineSimulator&) = delete;
 
     void Update(std::int64_t gameLogicNow) { _timelineClock.Update(gameLogicNow, _noEntries); }
-    /// Updates on the grid of logic frames from 0 up to `limit` (in milliseconds), as a run's
-    /// clock would, but only at the frames that emit: the walk costs the batches of the line,
-    /// whatever the limit.
+    /// Counts what updates on the grid of logic frames from 0 up to `limit` (in milliseconds)
+    /// would emit, as a run's clock would. The frames that emit are walked one by one as far as
+    /// any run is played; the rest of a longer line, which emits on a fixed step, is counted in
+    /// closed form, so that no limit or window costs its length.
     void PlayUntil(std::int64_t limit);
 
     /// Of all the monsters counted so far.
@@ -68,6 +69,8 @@ private:
     void NotifyMonsterSpawnerStart() override {}
     void NotifyMonsterSpawning(SpawnQueue& spawnQueue) override;
     void NotifyMonsterSpawnerStop() override {}
+    /// As many batches at once as `NotifyMonsterSpawning` counts one by one.
+    void AddBatches(std::int64_t batchCount);
 
     const SpawnerTimelineData& _data;
     TimelineClock _timelineClock;

@@ -33,6 +33,8 @@ public:
     std::optional<std::int64_t> GetNextDueTime() const;
     /// The last time at which the line can emit.
     std::int64_t GetEndTime() const { return _endTime; }
+    /// The milliseconds between batches; 0 or less for a line that emits once.
+    std::int64_t GetInterval() const { return _interval; }
 
 private:
     // In milliseconds.

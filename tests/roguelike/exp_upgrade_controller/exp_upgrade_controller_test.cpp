@@ -144,6 +144,16 @@ TEST_F(ExpUpgradeControllerTest, LevelsCanBeGrantedInAdvanceOrOnTopOfTheNext) {
     EXPECT_THAT(TakeHeard(), ElementsAre("3>4", "4>6", "6>7", "normal", "normal"));
 }
 
+TEST_F(ExpUpgradeControllerTest, AGrantOfNoLevelsCancelsNoSkipGrantedBefore) {
+    IExpUpgradeController& levels = Start();
+    levels.FastUpgrade(3, {}, 2);
+    levels.FastUpgrade(0, {}, -1);
+    Kill(50);
+    Wait();
+    EXPECT_EQ(levels.GetLevel(), 3);
+    EXPECT_THAT(TakeHeard(), ElementsAre("0>3 plain"));
+}
+
 TEST_F(ExpUpgradeControllerTest, APauseArmsNoDelayButLetsAnArmedOneFire) {
     IExpUpgradeController& levels = Start();
     Kill(20);
@@ -217,6 +227,16 @@ TEST_F(ExpUpgradeControllerTest, ADelayOfZeroOrLessUpgradesWithoutWaiting) {
         });
         Kill(30);
         EXPECT_THAT(TakeHeard(), ElementsAre("1>2", "2>3", "normal")) << misc;
+
+        // So is a kill in a handler of the normal upgrade, which hears of the check's end.
+        bool normalKilled = false;
+        const Subscription killsOnNormal = levels.OnLevelNormalUpgrade.Subscribe([&](auto&) {
+            if (!std::exchange(normalKilled, true)) {
+                Kill(60);
+            }
+        });
+        Kill(50);
+        EXPECT_THAT(TakeHeard(), ElementsAre("3>4", "normal", "4>5", "normal")) << misc;
         EXPECT_THAT(GetErrors(), IsEmpty()) << misc;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/numerics.h"
 #include "roguelike/monster_spawners/spawner_timeline_manager.h"
 #include "tests/roguelike/monster_spawners/spawner_line_test.h"
 
@@ -123,6 +124,26 @@ TEST_F(SpawnerTimelineTest, TimesOfManySecondsNeitherWrapNorCostTheirLength) {
     EXPECT_EQ(scoreOf(R"("StopTime": 10, "Interval": 1)", largest), 100);
     EXPECT_EQ(scoreOf(R"("StopTime": 2147483647, "Interval": 1)", 10), 100);
     EXPECT_EQ(scoreOf(R"("StopTime": 2147483647, "Interval": 0)", largest), 10);
+}
+
+// Past the updates that a run sits through, a line with no end under no limit is counted at once,
+// and to the last wave.
+TEST_F(SpawnerTimelineTest, ALineWithNoEndIsCountedWholeWithoutWalkingIt) {
+    const auto wavesOf = [&](const std::string& fields, int timeLimit) {
+        const auto data = Data(R"("StopTime": 2147483647, )" + fields);
+        SpawnerTimelineSimulator simulator(*data);
+        simulator.PlayUntil(SecondsToMilliseconds(timeLimit));
+        return simulator.TotalWaveCount;
+    };
+    const std::int64_t noLimit = std::numeric_limits<int>::max() * std::int64_t{1000};
+    // One wave at 0, then one each 31 frames, the first frame at or past a second on.
+    EXPECT_EQ(wavesOf(R"("Interval": 1, "CountPerBatch": 1)", std::numeric_limits<int>::max()),
+              1 + noLimit / 1023);
+    // Every frame catches up 33 intervals of a millisecond.
+    EXPECT_EQ(wavesOf(R"("Interval": 0.001, "CountPerBatch": 0.5)", 40000),
+              (1 + 40'000'000 / 33 * 33) / 2);
+    EXPECT_EQ(wavesOf(R"("Interval": 0.001, "CountPerBatch": 3)", std::numeric_limits<int>::max()),
+              (1 + noLimit / 33 * 33) * 3);
 }
 
 TEST_F(SpawnerTimelineTest, CountsPerBatchAreBoundedWhereTheyAreRead) {

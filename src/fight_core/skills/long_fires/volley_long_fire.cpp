@@ -35,8 +35,10 @@ void VolleyLongFire::DoExecute() {
         SaturatingTruncateTo<int>(GetSkill().GetCharacterValue(Models::CharacterType::RepeatCount));
 
     _progress.TotalCount = GetDartCount();
-    _progress.TotalRepeatCount =
-        std::min(SaturatingAdd(define.DartRepeatCount, extraRepeats), MostDartRepeats);
+    _progress.TotalRepeatCount = SaturatingAdd(define.DartRepeatCount, extraRepeats);
+    if (!_dartRepeatTimer) {
+        _progress.TotalRepeatCount = std::min(_progress.TotalRepeatCount, MostDartRepeats);
+    }
     _progress.TotalShotCount =
         define.UseTargetCountForDart
             ? static_cast<int>(GetTargets().size())
