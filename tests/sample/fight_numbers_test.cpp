@@ -172,8 +172,8 @@ TEST_F(SimulatorTest, ABuffMadeShorterThanNothingIsNamedOnce) {
             .Play("standard", 2);
     EXPECT_EQ(run.Errors, 1) << run.ToAccount();
     ASSERT_EQ(Problems.size(), 1u);
-    EXPECT_THAT(Problems[0], testing::HasSubstr("ClientBuffDefines.json: Burning.Duration: the "
-                                                "Buff.DurationTimer timer's interval is invalid"));
+    EXPECT_THAT(Problems[0], testing::HasSubstr("ClientBuffDefines.json: Burning.Duration: "
+                                                "LogicTimer timer's interval is invalid"));
     EXPECT_THAT(Problems[0], testing::HasSubstr("comes to -1 s"));
 }
 

@@ -13,6 +13,7 @@
 #include "fight_core/controllers/single_fight_controller.h"
 #include "fight_core/navigation/navigation.h"
 #include "fight_core/quad_tree/quad_tree.h"
+#include "models/chapters/roguelike_level.h"
 #include "models/maps/map.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
@@ -33,7 +34,8 @@ using Models::GameType;
 void RunOptions::DescribeFields(FieldTable<RunOptions>& fields) {
     WALLKEEP_FIELD(fields, MapName);
     WALLKEEP_FIELD(fields, WinningStreak);
-    WALLKEEP_FIELD(fields, LosingStreak);
+    WALLKEEP_FIELD(fields, LosingStreak)
+        .Within(std::numeric_limits<int>::min(), Models::MostLosingStreak);
     WALLKEEP_FIELD(fields, DeadmanSeconds);
 }
 

@@ -34,6 +34,7 @@ struct RunOptions {
     /// Its low half seeds the fight, and the choice of cards.
     std::int64_t FightId = 1;
     int WinningStreak = 0;
+    /// At most `Models::MostLosingStreak`.
     int LosingStreak = 0;
     /// How long a Deadman run is played, unless the wall falls first.
     int DeadmanSeconds = 120;

@@ -1,11 +1,20 @@
 #include "fight_core/actors/actor_define.h"
 
+#include <limits>
+
 #include "base/record.h"
 #include "base/text.h"
 #include "fight_core/characters/characters_data.h"
 #include "fight_core/controllers/vector_text.h"
 
 namespace Wallkeep::AppCore {
+
+namespace {
+
+/// The most ground pieces of a plot actor: its view makes a scene object for each, all at once.
+constexpr int MostPlots = 1000;
+
+} // namespace
 
 const std::vector<Vector3>& ActorDefine::GetFirePointsOffset2D() const {
     if (!_firePointsOffset2D) {
@@ -120,7 +129,7 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     WALLKEEP_FIELD(fields, PlotZLength);
     WALLKEEP_FIELD(fields, PlotInitialZ);
     WALLKEEP_FIELD(fields, PlotYOffset);
-    WALLKEEP_FIELD(fields, PlotsCount);
+    WALLKEEP_FIELD(fields, PlotsCount).Within(std::numeric_limits<int>::min(), MostPlots);
     WALLKEEP_FIELD(fields, ReplaceActor);
     WALLKEEP_FIELD(fields, TemplateZOffset);
     WALLKEEP_FIELD(fields, TemplateZAngle);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numerics.h"
 #include "base/text.h"
+#include "base/type_name.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "common/timers/timer_factory.h"
@@ -31,6 +33,30 @@ Transform* FindViewParent(const BuffDefine& define, const Actor& actor, Transfor
     Logger::Instance().LogError("The object by buff special name can not be found: {0} - {1}",
                                 define.Name, define.SpecialName);
     return parent;
+}
+
+/// Effects can bring a time of the buff to 0 or less, which no timer waits. Such a timer is left
+/// idle rather than started, so that its rule is not said again at every cast.
+OwnedTimer StartBuffTimer(std::string_view name, float seconds, TimerHandler onTick) {
+    OwnedTimer timer = CreateLogicTimer(name, onTick);
+    timer->SetInterval(seconds > 0.0f ? IntervalOfPositiveSeconds(seconds)
+                                      : SecondsToMilliseconds(seconds));
+    if (timer->GetInterval() > 0) {
+        timer->Start();
+    }
+    return timer;
+}
+
+bool IsWaited(const ITimer& timer) {
+    return timer.GetInterval() > 0;
+}
+
+/// The timers' own rule for an interval of 0 or less, with the buff and the file that define it.
+void ReportUnwaitedTime(const ITimer& timer, const BuffDefine& define, std::string_view field,
+                        const std::string& consequence) {
+    Logger::Instance().LogError("{0}: {1}.{2}: {3} timer's interval is invalid: {4}.",
+                                BuffDefinesFile, ShownName{define.Name}, field,
+                                SimpleNameOf(typeid(timer)), consequence);
 }
 
 void PlaceView(SceneObject& root, const BuffDefine& define, const ActorDefine& carrier) {
@@ -118,25 +144,26 @@ void Buff::StartTimers() {
     if (define.Duration > 0.0f) {
         float duration = GetDuration();
         GetActor().FilterBuffDuration(*this, duration);
-        // Effects and `MinDuration` can take the duration to 0 or less, which no timer waits: the
-        // buff then holds until it is removed, and the timer's rule is said, with the buff.
-        const std::int64_t interval = IntervalOfPositiveSeconds(duration);
         _durationTimer =
-            CreateLogicTimer("Buff.DurationTimer", Bind<&Buff::DurationTimerTick>(this));
-        _durationTimer->SetInterval(interval);
-        if (interval > 0) {
-            _durationTimer->Start();
-        } else if (define.TakeDurationReport()) {
-            Logger::Instance().LogError(
-                "{0}: {1}.Duration: the Buff.DurationTimer timer's interval is invalid: the "
-                "duration comes to {2} s with the attacker's BuffDuration and the MinDuration {3}.",
-                BuffDefinesFile, ShownName{define.Name}, duration, define.MinDuration);
+            StartBuffTimer("Buff.DurationTimer", duration, Bind<&Buff::DurationTimerTick>(this));
+        if (!IsWaited(*_durationTimer) && define.TakeDurationReport()) {
+            ReportUnwaitedTime(*_durationTimer, define, "Duration",
+                               Format("the duration comes to {0} s with the attacker's "
+                                      "BuffDuration, the MinDuration {1} and the carrier's "
+                                      "filters: the buff lasts until it is removed",
+                                      duration, define.MinDuration));
         }
     }
     if (define.Interval > 0.0f) {
+        const float interval = GetInterval();
         _intervalTimer =
-            StartLogicTimer("Buff.IntervalTimer", IntervalOfPositiveSeconds(GetInterval()),
-                            Bind<&Buff::IntervalTimerTick>(this));
+            StartBuffTimer("Buff.IntervalTimer", interval, Bind<&Buff::IntervalTimerTick>(this));
+        if (!IsWaited(*_intervalTimer) && define.TakeIntervalReport()) {
+            ReportUnwaitedTime(*_intervalTimer, define, "Interval",
+                               Format("the interval comes to {0} s with the carrier's effects: "
+                                      "the buff never ticks",
+                                      interval));
+        }
     }
     if (define.FireAccResetTimeout > 0.0f) {
         _fireAccTimer = CreateLogicTimer("Buff.FireAccTimer", Bind<&Buff::FireAccTimerTick>(this));
@@ -163,7 +190,7 @@ float Buff::GetRemainingDuration() const {
 }
 
 void Buff::ResetDuration() {
-    if (_durationTimer && _durationTimer->GetInterval() > 0) {
+    if (_durationTimer && IsWaited(*_durationTimer)) {
         _durationTimer->Restart();
     }
 }

@@ -195,12 +195,27 @@ struct BuffDefine : GameDefine {
 
     static void DescribeFields(FieldTable<BuffDefine>& fields);
 
-    /// True the first time only: a duration that no timer can wait is said once for the buff,
-    /// not at every cast.
-    bool TakeDurationReport() const { return !_isDurationReported.exchange(true); }
+    /// True the first time only, for each: a duration or an interval that no timer can wait is
+    /// said once for the buff, not at every cast.
+    bool TakeDurationReport() const { return _durationReport.Take(); }
+    bool TakeIntervalReport() const { return _intervalReport.Take(); }
 
 private:
-    mutable std::atomic<bool> _isDurationReported = false;
+    /// A copy of the define, as a reader makes, has said nothing yet.
+    class Report {
+    public:
+        Report() = default;
+        Report(const Report&) {}
+        Report& operator=(const Report&) { return *this; }
+
+        bool Take() const { return !_isTaken.exchange(true); }
+
+    private:
+        mutable std::atomic<bool> _isTaken = false;
+    };
+
+    Report _durationReport;
+    Report _intervalReport;
 };
 
 } // namespace Wallkeep::AppCore

@@ -7,6 +7,11 @@
 
 namespace Wallkeep::AppCore {
 
+/// The most drops of one entry, and the most draws of the probable ones: each drop that lands
+/// outside a pile is an actor of its own, all made in one call.
+inline constexpr int MostDropsPerEntry = 1000;
+inline constexpr int MostProbableDraws = 1000;
+
 /// What a monster drops: every inevitable entry, and `ProbableSpawnCount` draws of the probable
 /// ones.
 struct DropActorSpawner {

@@ -58,7 +58,7 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, AttackForceMultiple);
     WALLKEEP_FIELD(fields, BaseDefenseMultiple);
     WALLKEEP_FIELD(fields, EnableFixedStreak);
-    WALLKEEP_FIELD(fields, FixedStreak);
+    WALLKEEP_FIELD(fields, FixedStreak).Within(std::numeric_limits<int>::min(), MostLosingStreak);
     // The monsters' multiples divide by one more than it.
     WALLKEEP_FIELD(fields, StreakFactor).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, Prefab);

@@ -31,6 +31,10 @@ enum class RoguelikeLevelType {
 };
 WALLKEEP_ENUM(RoguelikeLevelType, Undefined, Trunk, Branch);
 
+/// The longest losing streak that a run takes. Each loss adds the losing-streak assist to every pet
+/// once, all as the run sets out.
+inline constexpr int MostLosingStreak = 1000;
+
 /// A level of the standard mode: a trunk on the main path, or a branch that hangs under one.
 struct RoguelikeLevel : IGameLevelConfig,
                         ILevelEventCardConfig,
@@ -65,6 +69,8 @@ struct RoguelikeLevel : IGameLevelConfig,
     std::string Hint;
     std::string SpawnerName;
     bool EnableFixedStreak = false;
+    /// The losing streak of every run of the level while `EnableFixedStreak` is set, at most
+    /// `MostLosingStreak`.
     int FixedStreak = 0;
 
     std::string Prefab;

@@ -29,8 +29,11 @@ void AddDrops(ISingleFightController& fight, std::string_view defineName, int am
               Vector3 position, NewDrops& drops) {
     for (int i = 0; i < amount; ++i) {
         if (Actor* pile = fight.GetStaticActorManager().TryGetActor(defineName, position)) {
-            pile->SetActorDropCount(SaturatingAdd(pile->GetActorDropCount(), 1));
-        } else if (Actor* drop = fight.AddActor(defineName, Union::Drop)) {
+            // The pile takes the rest of the amount, as it would take them one by one.
+            pile->SetActorDropCount(SaturatingAdd(pile->GetActorDropCount(), amount - i));
+            return;
+        }
+        if (Actor* drop = fight.AddActor(defineName, Union::Drop)) {
             drops.emplace_back(drop);
         }
     }

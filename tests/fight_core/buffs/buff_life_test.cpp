@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "base/type_registry.h"
 #include "fight_core/controllers/play_effect_manager.h"
 #include "fight_core/darts/dart.h"
@@ -65,6 +68,46 @@ TEST_F(BuffLifeTest, ADurationBelowOneMillisecondEndsWithTheNextFrame) {
     Step();
     EXPECT_FALSE(buff);
     EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+// Effects, `MinDuration` and filters can bring a time to nothing, which no timer waits: the buff
+// then holds until it is removed, and its define is named once however often it is given.
+TEST_F(BuffLifeTest, ATimeBroughtToNothingHoldsTheBuffAndNamesItOnce) {
+    Hero->GetCharacters().AddEffect("", "Fade", CharacterType::BuffDuration, -2,
+                                    CharacterEffectStyle::Factor);
+    FarWolf->GetCharacters().SetDuration(-1);
+    const struct {
+        const char* Name;
+        const char* Kind;
+        const char* Fields;
+        Actor* Carrier;
+    } cases[] = {
+        {"Fading", "Buff", R"("Duration": 2, "MinDuration": -1, "CharacterEffectName": "Fade")",
+         Wolf},
+        {"Spent", "Buff", R"("Duration": 2, "MinDuration": 0, "CharacterEffectName": "Fade")",
+         Wolf},
+        {"Stalled", "CostMagicWithDurationBuff", R"("Interval": 0.33)", FarWolf},
+    };
+    std::vector<Handle<Buff>> buffs;
+    for (const auto& [name, kind, fields, carrier] : cases) {
+        Define(name, kind, fields);
+        buffs.push_back(carrier->AddBuff(name, Hero));
+        buffs.push_back(carrier->AddBuff(name, Hero));
+    }
+    const float magic = FarWolf->GetCharacters().GetCurrentMagic();
+    Step(100);
+    for (const Handle<Buff>& buff : buffs) {
+        EXPECT_TRUE(buff);
+    }
+    EXPECT_EQ(FarWolf->GetCharacters().GetCurrentMagic(), magic);
+    const std::string rule = ": LogicTimer timer's interval is invalid: the ";
+    EXPECT_THAT(
+        GetErrors(),
+        ElementsAre(
+            HasSubstr("ClientBuffDefines.json: Fading.Duration" + rule + "duration comes to -1 s"),
+            HasSubstr("ClientBuffDefines.json: Spent.Duration" + rule + "duration comes to 0 s"),
+            HasSubstr("ClientBuffDefines.json: Stalled.Interval" + rule +
+                      "interval comes to 0 s")));
 }
 
 TEST_F(BuffLifeTest, TicksAddChildrenAndAreCountedAlsoAfterTheAttackerIsGone) {

@@ -31,7 +31,8 @@ std::string ReadFailure(const std::string& json) {
     return "";
 }
 
-TEST(DefineBounds, ATimeOfADefineIsAnyUpToAMillionSeconds) {
+// 9999999 is how designers write "for ever"; the top is about what 64-bit milliseconds hold.
+TEST(DefineBounds, ATimeOfADefineIsAnyThatMillisecondsIn64BitsHold) {
     const struct {
         const char* Field;
         std::function<std::string(const std::string&)> Read;
@@ -77,23 +78,24 @@ TEST(DefineBounds, ATimeOfADefineIsAnyUpToAMillionSeconds) {
         const auto withTime = [&](const char* time) {
             return std::string(R"({")") + field + R"(": )" + time + "}";
         };
-        for (const char* time : {"-1e18", "0", "0.033", "1e6"}) {
+        for (const char* time : {"-1e18", "0", "0.033", "1e6", "9999999", "9e15"}) {
             EXPECT_EQ(read(withTime(time)), "") << time;
         }
-        EXPECT_THAT(read(withTime("1e18")),
-                    HasSubstr(std::string(field) + ": 1E+18 is more than the largest, 1000000"));
-        EXPECT_THAT(read(withTime("1000001")),
-                    HasSubstr(std::string(field) + ": 1000001 is more than the largest, 1000000"));
+        for (const char* time : {"1E+16", "1E+18"}) {
+            EXPECT_THAT(read(withTime(time)),
+                        HasSubstr(std::string(field) + ": " + time +
+                                  " is more than the largest, 9000000000000000"));
+        }
     }
 }
 
-TEST(DefineBounds, ASkillMakesAtMostTheMostDartsAndVolleysOfAFire) {
-    EXPECT_EQ(ReadFailure<SkillDefine>(R"({"DartCount": 1000, "DartRepeatCount": 100})"), "");
+// Volleys that no interval spaces are bounded where they are fired, not where they are read.
+TEST(DefineBounds, ASkillMakesAtMostTheMostDartsOfAVolley) {
+    EXPECT_EQ(ReadFailure<SkillDefine>(R"({"DartCount": 1000, "DartRepeatCount": 2147483647})"),
+              "");
     EXPECT_EQ(ReadFailure<SkillDefine>(R"({"DartCount": -2147483648, "DartRepeatCount": -5})"), "");
     EXPECT_EQ(ReadFailure<SkillDefine>(R"({"DartCount": 1001})"),
               "DartCount: 1001 is more than the largest, 1000");
-    EXPECT_EQ(ReadFailure<SkillDefine>(R"({"DartRepeatCount": 101})"),
-              "DartRepeatCount: 101 is more than the largest, 100");
 }
 
 TEST(DefineBounds, ADartCountEffectAddsAtMostTheMostDartsOfAVolley) {

@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "base/exception.h"
+#include "base/json.h"
 #include "common/random/random_extensions.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/characters/actor_level_manager.h"
 #include "fight_core/definitions/actor_drop_define.h"
+#include "fight_core/definitions/drop_actor_spawner.h"
 #include "roguelike/actor_drop/actor_drop_manager.h"
 #include "roguelike/actor_drop/drop_actor_spawner_manager.h"
 #include "roguelike/models/fighting_player.h"
@@ -130,6 +133,21 @@ TEST_F(ActorDropTest, AStaticDropStacksInItsCellAndPaysForAll) {
     GetDrops()[0]->Kill(GetWall(), {});
     GetPlayer().ApplyExp();
     EXPECT_EQ(GetPlayer().CurrentExp, 6);
+}
+
+// Each drop outside a pile is an actor, and the draws are made in one call.
+TEST_F(ActorDropTest, AmountsAndDrawsPastTheMostAreRefusedWhereTheyAreRead) {
+    using AppCore::DropActorSpawner;
+    EXPECT_THROW(FromJson<DropActorSpawner>(R"({"ProbableSpawnCount": 1001})"),
+                 InvalidDataException);
+    EXPECT_THROW(FromJson<DropActorSpawner>(R"({"Inevitables": [{"Amount": 2147483647}]})"),
+                 InvalidDataException);
+    EXPECT_THROW(FromJson<DropActorSpawner>(R"({"Probables": [{"Amount": 1001}]})"),
+                 InvalidDataException);
+    const auto most = FromJson<DropActorSpawner>(
+        R"({"Inevitables": [{"Amount": 1000}], "ProbableSpawnCount": 1000})");
+    EXPECT_EQ(most.Inevitables[0].Amount, AppCore::MostDropsPerEntry);
+    EXPECT_EQ(most.ProbableSpawnCount, AppCore::MostProbableDraws);
 }
 
 TEST_F(ActorDropTest, WeightsAndAmountsPastThe32BitRangeStopAtItsEnd) {
