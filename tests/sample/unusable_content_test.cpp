@@ -496,7 +496,7 @@ const UnusableContent Cases[] = {
      {"RoguelikeLevels.json", R"("TimeLimit": 180,)",
       R"("TimeLimit": 180, "EnableFixedStreak": true, "FixedStreak": 2147483647,)"},
      "standard",
-     "RoguelikeLevels.json: Orchard.FixedStreak",
+     "RoguelikeLevels.json: [0].FixedStreak",
      "2147483647 is more than the largest, 1000"},
     // Each drop outside a pile is an actor of its own, and all of a kill's come in one call.
     {"ADropAmountPastTheMost",

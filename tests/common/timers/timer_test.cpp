@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "common/messaging/message_looper.h"
 #include "common/pools/object_pool.h"
 #include "common/timers/generic_timer.h"
@@ -180,8 +183,10 @@ TEST_F(TimerTest, ALogicTimerCountsWholeFrames) {
 TEST_F(TimerTest, APositiveTimeBelowAMillisecondTicksInEveryFrame) {
     EXPECT_EQ(IntervalOfPositiveSeconds(0.5f), 500);
     EXPECT_EQ(IntervalOfPositiveSeconds(0.0004f), 1);
-    // Past the range of milliseconds it keeps the timers' rule, and reads as no timer.
-    EXPECT_LT(IntervalOfPositiveSeconds(1e18f), 0);
+    // Past the range of milliseconds it takes the largest, which no run waits out.
+    EXPECT_EQ(IntervalOfPositiveSeconds(1e18f), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(IntervalOfPositiveSeconds(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<std::int64_t>::max());
     const OwnedTimer timer = StartLogicTimer("Probe", IntervalOfPositiveSeconds(0.0004f),
                                              Bind<&TimerTest::NoteTick>(this));
     Pass(99);
