@@ -510,6 +510,15 @@ const UnusableContent Cases[] = {
      "standard",
      "DropActorSpawner.json: BogKing.ProbableSpawnCount",
      "1001 is more than the largest, 1000"},
+    // Within their own bounds, the draws still multiply the largest probable amount.
+    {"DropsOfAKillPastTheMost",
+     {"DropActorSpawner.json", WholeFile,
+      R"({"BogKing": {"Probables": [{"DropActorName": "Gem", "Amount": 1000, "Weight": 1}],)"
+      R"( "ProbableSpawnCount": 11}})"},
+     "standard",
+     "DropActorSpawner.json: BogKing.ProbableSpawnCount",
+     "a kill can make 11000 drops (11 draws of up to 1000, and the inevitable ones), more than "
+     "the most, 10000"},
     // The view makes the pieces of the ground all at once.
     {"GroundPiecesPastTheMost",
      {"ClientActorDefines.json", R"("PlotsCount": 4,)", R"("PlotsCount": 2147483647,)"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace Wallkeep::AppCore {
 /// outside a pile is an actor of its own, all made in one call.
 inline constexpr int MostDropsPerEntry = 1000;
 inline constexpr int MostProbableDraws = 1000;
+/// The most drops that one kill can make: the entries' amounts, with the largest probable amount
+/// counted at every draw.
+inline constexpr int MostDropsPerSpawn = 10000;
 
 /// What a monster drops: every inevitable entry, and `ProbableSpawnCount` draws of the probable
 /// ones.
@@ -34,7 +38,21 @@ struct DropActorSpawner {
     std::vector<Probable> Probables;
     int ProbableSpawnCount = 0;
 
+    const std::vector<Inevitable>& GetInevitables() const { return Inevitables; }
+    void SetInevitables(std::vector<Inevitable> inevitables);
+    const std::vector<Probable>& GetProbables() const { return Probables; }
+    void SetProbables(std::vector<Probable> probables);
+    int GetProbableSpawnCount() const { return ProbableSpawnCount; }
+    void SetProbableSpawnCount(int count);
+
+    /// The drops of one kill when every draw takes the largest probable amount.
+    std::int64_t GetMostDrops() const;
+
     static void DescribeFields(FieldTable<DropActorSpawner>& fields);
+
+private:
+    int GetLargestProbableAmount() const;
+    void CheckMostDrops() const;
 };
 
 } // namespace Wallkeep::AppCore

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,36 @@ TEST_F(ActorDropTest, AmountsAndDrawsPastTheMostAreRefusedWhereTheyAreRead) {
         R"({"Inevitables": [{"Amount": 1000}], "ProbableSpawnCount": 1000})");
     EXPECT_EQ(most.Inevitables[0].Amount, AppCore::MostDropsPerEntry);
     EXPECT_EQ(most.ProbableSpawnCount, AppCore::MostProbableDraws);
+}
+
+// The draws multiply the largest probable amount, whichever member comes first; amounts of 0 or
+// less make nothing and count for nothing.
+TEST_F(ActorDropTest, TheDropsOfAKillPastTheMostAreRefusedInEitherOrder) {
+    using AppCore::DropActorSpawner;
+    struct Case {
+        const char* Json;
+        std::int64_t MostDrops; // -1: refused
+    };
+    const Case cases[] = {
+        {R"({"Probables": [{"Amount": 1000}, {"Amount": 2}], "ProbableSpawnCount": 10})", 10000},
+        {R"({"ProbableSpawnCount": 10, "Probables": [{"Amount": 1000}]})", 10000},
+        {R"({"Probables": [{"Amount": 1000}], "ProbableSpawnCount": 11})", -1},
+        {R"({"ProbableSpawnCount": 11, "Probables": [{"Amount": 1000}]})", -1},
+        {R"({"Inevitables": [{"Amount": 1}], "Probables": [{"Amount": 1000}],)"
+         R"( "ProbableSpawnCount": 10})",
+         -1},
+        {R"({"Probables": [{"Amount": -5}, {"Amount": 0}], "ProbableSpawnCount": 1000})", 0},
+        {R"({"Inevitables": [{"Amount": 1000}, {"Amount": -1000}], "ProbableSpawnCount": 1000})",
+         1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Json);
+        if (c.MostDrops < 0) {
+            EXPECT_THROW(FromJson<DropActorSpawner>(c.Json), InvalidDataException);
+        } else {
+            EXPECT_EQ(FromJson<DropActorSpawner>(c.Json).GetMostDrops(), c.MostDrops);
+        }
+    }
 }
 
 TEST_F(ActorDropTest, WeightsAndAmountsPastThe32BitRangeStopAtItsEnd) {
