@@ -13,6 +13,7 @@ namespace {
 struct ReadNames {
     std::vector<std::string_view> Floats;
     std::vector<std::string_view> Strings;
+    std::vector<TextParamForm> Forms;
     bool AnyStringName = false;
     bool IsListed = false;
 };
@@ -30,6 +31,10 @@ ReadNames CollectReadNames(const TypeInfo& entityClass) {
         names.IsListed = true;
         names.Floats.insert(names.Floats.end(), own->FloatNames.begin(), own->FloatNames.end());
         names.Strings.insert(names.Strings.end(), own->StringNames.begin(), own->StringNames.end());
+        for (const TextParamForm& form : own->StringForms) {
+            names.Strings.push_back(form.Name);
+            names.Forms.push_back(form);
+        }
         names.AnyStringName = names.AnyStringName || own->AnyStringName;
     }
     return names;
@@ -64,6 +69,20 @@ void DescribeUnread(std::string_view fileName, const Define& define, std::string
     }
 }
 
+void DescribeBadForms(std::string_view fileName, const Define& define,
+                      const std::vector<StringParam>& params,
+                      const std::vector<TextParamForm>& forms, std::vector<std::string>& errors) {
+    for (std::size_t index = 0; index < params.size(); ++index) {
+        const StringParam& param = params[index];
+        const auto form = std::ranges::find(forms, param.Name, &TextParamForm::Name);
+        if (form != forms.end() && !form->IsValid(param.Value)) {
+            errors.push_back(Format("{0}: {1}.StringParams[{2}].Value: '{3}' {4}", fileName,
+                                    ShownName{define.Name}, index, ShownName{param.Value},
+                                    form->Problem));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const Define& define,
@@ -78,9 +97,13 @@ std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const D
         DescribeUnread(fileName, define, "FloatParams", *defineKind.FloatParams(define),
                        names.Floats, entityClass, errors);
     }
-    if (defineKind.StringParams && !names.AnyStringName) {
-        DescribeUnread(fileName, define, "StringParams", *defineKind.StringParams(define),
-                       names.Strings, entityClass, errors);
+    if (defineKind.StringParams) {
+        const std::vector<StringParam>& params = *defineKind.StringParams(define);
+        if (!names.AnyStringName) {
+            DescribeUnread(fileName, define, "StringParams", params, names.Strings, entityClass,
+                           errors);
+        }
+        DescribeBadForms(fileName, define, params, names.Forms, errors);
     }
     return errors;
 }

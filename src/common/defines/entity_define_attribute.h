@@ -47,20 +47,30 @@ struct EntityDefineAttribute {
     }
 };
 
+/// A text parameter that is read in a form of its own, such as a vector.
+struct TextParamForm {
+    std::string_view Name;
+    bool (*IsValid)(std::string_view text) = nullptr;
+    /// What the error says after the value: "is not a vector."
+    std::string_view Problem;
+};
+
 /// Marks an entity class with the parameter names that it reads from its define, beyond those
 /// that its bases read. Once a class or one of its bases carries the record, a define of that class
 /// whose parameter has a name that none of them lists gives an error at load: the parameter would
 /// change nothing, and the one meant keeps its default. `AnyStringName` is for a class that reads
-/// every text parameter whatever its name.
+/// every text parameter whatever its name. The names of `StringForms` are read too, and a value
+/// not of its form gives an error at load.
 struct ParamNamesAttribute {
     std::vector<std::string_view> FloatNames;
     std::vector<std::string_view> StringNames;
+    std::vector<TextParamForm> StringForms;
     bool AnyStringName = false;
 };
 
-/// Describes, for the error of a define read from `fileName`, each parameter of `define` whose name
-/// the entity class `entityClass` does not read. Empty when all are read, or when the class lists
-/// no names.
+/// Describes, for the errors of a define read from `fileName`, each parameter of `define` whose
+/// name the entity class `entityClass` does not read, and each text parameter not of the form that
+/// the class reads it in. Empty when there is none, or when the class lists no names.
 std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const Define& define,
                                               const EntityDefineAttribute& defineKind,
                                               const TypeInfo& entityClass);

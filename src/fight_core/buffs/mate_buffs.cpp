@@ -190,7 +190,8 @@ void RegisterMateBuffs(TypeModule& types) {
         "AppCore.Buffs.CityWallRestoreBloodWhenMateMagicBreakOutBuff");
     types.Add<CallBuff, MateBuff>("AppCore.Buffs.CallBuff")
         .With(ParamNamesAttribute{.FloatNames = {"Seconds"},
-                                  .StringNames = {"CallOffset", "CallActor1", "CallActor2"}});
+                                  .StringNames = {"CallActor1", "CallActor2"},
+                                  .StringForms = {{"CallOffset", &IsVector3Text, NotAVector}}});
 }
 
 } // namespace Wallkeep::AppCore

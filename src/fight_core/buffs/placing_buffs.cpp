@@ -92,7 +92,8 @@ void RegisterPlacingBuffs(TypeModule& types) {
     types.Add<TransferBuff, Buff>("AppCore.Buffs.TransferBuff");
     types.Add<RandomTransferBuff, Buff>("AppCore.Buffs.RandomTransferBuff");
     types.Add<SplitBuff, Buff>("AppCore.Buffs.SplitBuff")
-        .With(ParamNamesAttribute{.StringNames = {"SplitActor", "SplitOffset"}});
+        .With(ParamNamesAttribute{.StringNames = {"SplitActor"},
+                                  .StringForms = {{"SplitOffset", &IsVector3Text, NotAVector}}});
 }
 
 } // namespace Wallkeep::AppCore

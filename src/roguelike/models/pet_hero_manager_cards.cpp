@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
@@ -47,7 +48,7 @@ PetHero* PetHeroManager::UseSkillCard(const SkillCardLevelDefine& levelDefine) {
         case SkillCardType::Weapon:
             return &UseWeaponSkillCard(levelDefine);
         case SkillCardType::Normal:
-            return &UseNoramlSkillCard(levelDefine, card->Skill);
+            return &UseNoramlSkillCard(levelDefine, *card);
         default:
             return nullptr;
     }
@@ -59,11 +60,12 @@ PetHero& PetHeroManager::UseWeaponSkillCard(const SkillCardLevelDefine& levelDef
 }
 
 PetHero& PetHeroManager::UseNoramlSkillCard(const SkillCardLevelDefine& levelDefine,
-                                            std::string_view skill) {
-    return Teach(ChooseLearner(skill), levelDefine);
+                                            const SkillCardDefine& card) {
+    return Teach(ChooseLearner(card), levelDefine);
 }
 
-PetHero& PetHeroManager::ChooseLearner(std::string_view skill) {
+PetHero& PetHeroManager::ChooseLearner(const SkillCardDefine& card) {
+    const std::string_view skill = card.Skill;
     for (PetHero* hero : _petHeroes) {
         if (hero->GetSkillCardItemManager().GetBySkill(skill)) {
             return *hero;
@@ -78,7 +80,13 @@ PetHero& PetHeroManager::ChooseLearner(std::string_view skill) {
     if (supportCount < std::ssize(FightConsts::EquipPetSlotIndexes)) {
         return InitLateHero(AddEquipPet(At(FightConsts::EquipPetSlotIndexes, supportCount)));
     }
-    Logger::Instance().LogError("基础技能卡超过了最大可习得数量");
+    // A card without a skill shares no hero, so such cards fill the slots soonest.
+    Logger::Instance().LogError(skill.empty()
+                                    ? "基础技能卡超过了最大可习得数量: SkillCardDefines.json: "
+                                      "{0}.Skill is empty, so the card has a hero of its own"
+                                    : "基础技能卡超过了最大可习得数量: the card {0} of "
+                                      "SkillCardDefines.json has no hero left to learn it",
+                                ShownName{card.Name});
     return *_petHeroes.back();
 }
 
