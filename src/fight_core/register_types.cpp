@@ -53,8 +53,16 @@ void RegisterDefines(TypeModule& types) {
     AddDefine<CurioLevelDefine, Models::CustomCurioLevelDefine>(types, "AppCore.CurioLevelDefine",
                                                                 "CurioLevelDefines.json");
     AddDefine<PetDefine, Models::CustomPetDefine>(types, "AppCore.PetDefine", "PetDefines.json");
-    AddDefine<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
-        types, "AppCore.SkillCardLevelDefine", "SkillCardLevelDefines.json");
+    // A card level is no entity, but its card's entity reads its parameters.
+    types
+        .Add<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
+            "AppCore.SkillCardLevelDefine")
+        .With(DefineAttribute("SkillCardLevelDefines.json"),
+              EntityDefineAttribute::Of<SkillCardLevelDefine>(
+                  [](const Define&) { return false; },
+                  [](const Define& define) -> std::string_view {
+                      return dynamic_cast<const SkillCardLevelDefine&>(define).SkillCard;
+                  }));
     AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
     AddDefine<RestrainDefine, Define>(types, "AppCore.Skills.RestrainDefine",
                                       "ClientRestrainDefines.json");

@@ -48,5 +48,22 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
     EXPECT_THROW(Json::Parse(nested(1'000'000)), InvalidDataException);
 }
 
+// A reader would see only one of the two members; which one would be the reader's choice.
+TEST(Json, RefusesANameThatItsObjectHoldsTwiceAndSaysWhere) {
+    const auto failure = [](std::string_view text) {
+        try {
+            Json::Parse(text);
+        } catch (const InvalidDataException& thrown) {
+            return thrown.GetMessage();
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure(R"({"a": 1, "a": 2})"), "a: the object already holds a member of this name");
+    EXPECT_EQ(failure(R"({"x": [{}, {"b": {"c": 1, "c": 1}}]})"),
+              "x[1].b.c: the object already holds a member of this name");
+    // Siblings and nested objects may reuse a name.
+    EXPECT_NO_THROW(Json::Parse(R"([{"a": 1}, {"a": 2}, {"b": {"b": {"b": 1}}}])"));
+}
+
 } // namespace
 } // namespace Wallkeep

@@ -1,10 +1,10 @@
-#include "common/defines/entity_define_attribute.h"
 
 #include <algorithm>
 
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_registry.h"
+#include "common/defines/entity_define_attribute.h"
 
 namespace Wallkeep::inline Common2 {
 namespace {
@@ -14,6 +14,7 @@ struct ReadNames {
     std::vector<std::string_view> Floats;
     std::vector<std::string_view> Strings;
     std::vector<TextParamForm> Forms;
+    bool AnyFloatName = false;
     bool AnyStringName = false;
     bool IsListed = false;
 };
@@ -35,6 +36,7 @@ ReadNames CollectReadNames(const TypeInfo& entityClass) {
             names.Strings.push_back(form.Name);
             names.Forms.push_back(form);
         }
+        names.AnyFloatName = names.AnyFloatName || own->AnyFloatName;
         names.AnyStringName = names.AnyStringName || own->AnyStringName;
     }
     return names;
@@ -93,7 +95,7 @@ std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const D
     if (!names.IsListed) {
         return errors;
     }
-    if (defineKind.FloatParams) {
+    if (defineKind.FloatParams && !names.AnyFloatName) {
         DescribeUnread(fileName, define, "FloatParams", *defineKind.FloatParams(define),
                        names.Floats, entityClass, errors);
     }

@@ -28,11 +28,17 @@ struct EntityDefineAttribute {
     /// The define's `FloatParams` and `StringParams`; null for a type without them.
     ParamsOf FloatParams = nullptr;
     TextParamsOf StringParams = nullptr;
+    /// For defines whose parameters are read by the entity of another define (a card level's by
+    /// its card's), the name of that define; null otherwise. They are checked once every file
+    /// has loaded.
+    std::string_view (*ReaderOf)(const Define&) = nullptr;
 
     /// Finds the parameter lists of `TDefine` by their member names.
     template <class TDefine>
-    static EntityDefineAttribute Of(bool (*createsEntity)(const Define&) = nullptr) {
+    static EntityDefineAttribute Of(bool (*createsEntity)(const Define&) = nullptr,
+                                    std::string_view (*readerOf)(const Define&) = nullptr) {
         EntityDefineAttribute attribute{createsEntity};
+        attribute.ReaderOf = readerOf;
         if constexpr (requires(const TDefine& define) { define.FloatParams; }) {
             attribute.FloatParams = [](const Define& define) {
                 return &dynamic_cast<const TDefine&>(define).FloatParams;
@@ -65,6 +71,8 @@ struct ParamNamesAttribute {
     std::vector<std::string_view> FloatNames;
     std::vector<std::string_view> StringNames;
     std::vector<TextParamForm> StringForms;
+    /// For a class that reads parameters by their place in the list, whatever their names.
+    bool AnyFloatName = false;
     bool AnyStringName = false;
 };
 

@@ -66,6 +66,32 @@ void EntityDefineCollection::LoadAllDefines() {
         AddDefineFile(file.FileName, file.DefineType);
     }
     _loadedAllDefines = true;
+    CheckParamsReadByOthers();
+}
+
+void EntityDefineCollection::CheckParamsReadByOthers() const {
+    for (const auto& [defineType, list] : _typedDefines) {
+        const auto* defineKind = defineType->FindAttribute<EntityDefineAttribute>();
+        if (!defineKind || !defineKind->ReaderOf) {
+            continue;
+        }
+        const std::string_view fileName = _entityTypeDefineQuery->GetFileName(defineType->GetId());
+        for (const auto& define : *list) {
+            // A reader that is missing, or that names no class, is said where it is looked up.
+            const Entry* reader = _defineTypes.TryGetValue(defineKind->ReaderOf(*define));
+            const TypeInfo* readerClass =
+                reader && reader->EntityType
+                    ? _entityTypeDefineQuery->GetEntityType(reader->Define->EntityType)
+                    : nullptr;
+            if (!readerClass) {
+                continue;
+            }
+            for (const std::string& error :
+                 DescribeUnreadParams(fileName, *define, *defineKind, *readerClass)) {
+                Logger::Instance().LogError("{0}", error);
+            }
+        }
+    }
 }
 
 void EntityDefineCollection::AddDefineFile(std::string_view fileName, const TypeInfo* defineType) {

@@ -59,6 +59,9 @@ private:
     /// whether the `EntityType` was refused.
     bool CheckEntityDefine(std::string_view fileName, const Define& define,
                            const EntityDefineAttribute& defineKind) const;
+    /// Checks the parameters of the defines that another define's entity reads, once all are
+    /// loaded.
+    void CheckParamsReadByOthers() const;
     const PoolClass* FindEntityClass(std::string_view name) const;
 
     std::shared_ptr<IEntityTypeDefineQuery> _entityTypeDefineQuery;
