@@ -1,10 +1,10 @@
+#include "common/defines/entity_define_attribute.h"
 
 #include <algorithm>
 
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_registry.h"
-#include "common/defines/entity_define_attribute.h"
 
 namespace Wallkeep::inline Common2 {
 namespace {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/format.h"
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/core/logger.h"
@@ -38,6 +39,45 @@ int SumOver(const std::vector<PetHero*>& heroes, Count count) {
         sum = SaturatingAdd(sum, count(hero->GetSkillCardItemManager()));
     }
     return sum;
+}
+
+/// Why `card` finds no hero once every hero holds a card: the cards of one skill share a hero, so a
+/// card that names no skill, or another skill than its base card, takes a hero of its own.
+std::string DescribeMissingLearner(const std::vector<PetHero*>& heroes,
+                                   const SkillCardDefine& card) {
+    constexpr std::string_view FileName = "SkillCardDefines.json";
+    if (card.Skill.empty()) {
+        return Format("{0}: {1}.Skill: the card names no skill, so it shares no hero", FileName,
+                      ShownName{card.Name});
+    }
+    // The hero of a base card holds the base card's skill.
+    if (const auto base = card.GetBaseSkillCardDefine(); base && base->Skill != card.Skill) {
+        return base->Skill.empty()
+                   ? Format(
+                         "{0}: {1}.Skill: the base card of '{2}' names no skill, so its cards "
+                         "share no hero",
+                         FileName, ShownName{base->Name}, ShownName{card.Name})
+                   : Format(
+                         "{0}: {1}.Skill: '{2}' is not the skill of its base card '{3}', so "
+                         "the card shares no hero with it",
+                         FileName, ShownName{card.Name}, ShownName{card.Skill},
+                         ShownName{base->Name});
+    }
+    for (const PetHero* hero : heroes) {
+        for (const auto& item : hero->GetSkillCardItemManager().GetItems()) {
+            const auto held = item->BaseLevelDefine && !item->GetSkill()
+                                  ? item->BaseLevelDefine->GetSkillCardDefine()
+                                  : nullptr;
+            if (held) {
+                return Format(
+                    "{0}: {1}.Skill: '{2}' gives the card's hero no skill, so no other "
+                    "card shares that hero",
+                    FileName, ShownName{held->Name}, ShownName{held->Skill});
+            }
+        }
+    }
+    return Format("{0}: {1}.Skill: every hero holds a card of another skill than '{2}'", FileName,
+                  ShownName{card.Name}, ShownName{card.Skill});
 }
 
 } // namespace
@@ -80,13 +120,8 @@ PetHero& PetHeroManager::ChooseLearner(const SkillCardDefine& card) {
     if (supportCount < std::ssize(FightConsts::EquipPetSlotIndexes)) {
         return InitLateHero(AddEquipPet(At(FightConsts::EquipPetSlotIndexes, supportCount)));
     }
-    // A card without a skill shares no hero, so such cards fill the slots soonest.
-    Logger::Instance().LogError(skill.empty()
-                                    ? "基础技能卡超过了最大可习得数量: SkillCardDefines.json: "
-                                      "{0}.Skill is empty, so the card has a hero of its own"
-                                    : "基础技能卡超过了最大可习得数量: the card {0} of "
-                                      "SkillCardDefines.json has no hero left to learn it",
-                                ShownName{card.Name});
+    Logger::Instance().LogError("基础技能卡超过了最大可习得数量: {0}",
+                                DescribeMissingLearner(_petHeroes, card));
     return *_petHeroes.back();
 }
 
