@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/exception.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_registry.h"
@@ -71,20 +72,6 @@ void DescribeUnread(std::string_view fileName, const Define& define, std::string
     }
 }
 
-void DescribeBadForms(std::string_view fileName, const Define& define,
-                      const std::vector<StringParam>& params,
-                      const std::vector<TextParamForm>& forms, std::vector<std::string>& errors) {
-    for (std::size_t index = 0; index < params.size(); ++index) {
-        const StringParam& param = params[index];
-        const auto form = std::ranges::find(forms, param.Name, &TextParamForm::Name);
-        if (form != forms.end() && !form->IsValid(param.Value)) {
-            errors.push_back(Format("{0}: {1}.StringParams[{2}].Value: '{3}' {4}", fileName,
-                                    ShownName{define.Name}, index, ShownName{param.Value},
-                                    form->Problem));
-        }
-    }
-}
-
 } // namespace
 
 std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const Define& define,
@@ -105,9 +92,26 @@ std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const D
             DescribeUnread(fileName, define, "StringParams", params, names.Strings, entityClass,
                            errors);
         }
-        DescribeBadForms(fileName, define, params, names.Forms, errors);
     }
     return errors;
+}
+
+void RequireParamForms(std::string_view fileName, const Define& define,
+                       const EntityDefineAttribute& defineKind, const TypeInfo& entityClass) {
+    const ReadNames names = CollectReadNames(entityClass);
+    if (!defineKind.StringParams || names.Forms.empty()) {
+        return;
+    }
+    const std::vector<StringParam>& params = *defineKind.StringParams(define);
+    for (const TextParamForm& form : names.Forms) {
+        // A look-up reads the first parameter of a name; the others are never read.
+        const auto param = std::ranges::find(params, form.Name, &StringParam::Name);
+        if (param != params.end() && !form.IsValid(param->Value)) {
+            throw InvalidDataException(Format(
+                "{0}: {1}.StringParams[{2}].Value: '{3}' {4}", fileName, ShownName{define.Name},
+                param - params.begin(), ShownName{param->Value}, form.Problem));
+        }
+    }
 }
 
 } // namespace Wallkeep::inline Common2

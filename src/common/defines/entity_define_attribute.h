@@ -66,7 +66,7 @@ struct TextParamForm {
 /// whose parameter has a name that none of them lists gives an error at load: the parameter would
 /// change nothing, and the one meant keeps its default. `AnyStringName` is for a class that reads
 /// every text parameter whatever its name. The names of `StringForms` are read too, and a value
-/// not of its form gives an error at load.
+/// not of its form refuses the file: the class could not read it.
 struct ParamNamesAttribute {
     std::vector<std::string_view> FloatNames;
     std::vector<std::string_view> StringNames;
@@ -77,10 +77,15 @@ struct ParamNamesAttribute {
 };
 
 /// Describes, for the errors of a define read from `fileName`, each parameter of `define` whose
-/// name the entity class `entityClass` does not read, and each text parameter not of the form that
-/// the class reads it in. Empty when there is none, or when the class lists no names.
+/// name the entity class `entityClass` does not read. Empty when there is none, or when the class
+/// lists no names.
 std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const Define& define,
                                               const EntityDefineAttribute& defineKind,
                                               const TypeInfo& entityClass);
+
+/// Throws `InvalidDataException` for the first text parameter of `define` that `entityClass` reads
+/// in a form of its own (`TextParamForm`) and that is not of that form.
+void RequireParamForms(std::string_view fileName, const Define& define,
+                       const EntityDefineAttribute& defineKind, const TypeInfo& entityClass);
 
 } // namespace Wallkeep::inline Common2

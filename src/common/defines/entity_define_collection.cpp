@@ -164,6 +164,7 @@ bool EntityDefineCollection::CheckEntityDefine(std::string_view fileName, const 
          DescribeUnreadParams(fileName, define, defineKind, *entityClass)) {
         Logger::Instance().LogError("{0}", error);
     }
+    RequireParamForms(fileName, define, defineKind, *entityClass);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "common/defines/define_manager.h"
 
+#include <algorithm>
+
 #include "base/type_registry.h"
 #include "common/defines/entity.h"
 #include "common/defines/entity_define_attribute.h"
@@ -42,15 +44,22 @@ class OtherSpikeTrap : public SpikeTrap {};
 /// A define type whose defines are all made into entities, so that loading checks them.
 struct SnareDefine : Define {
     std::vector<FloatParam> FloatParams;
+    std::vector<StringParam> StringParams;
 
     static void DescribeFields(FieldTable<SnareDefine>& fields) {
         fields.Base<Define>();
         WALLKEEP_FIELD(fields, FloatParams);
+        WALLKEEP_FIELD(fields, StringParams);
     }
 };
 
 class Snare : public Entity<Snare, SnareDefine> {};
 class NetSnare : public Snare {};
+class KnotSnare : public Snare {};
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 class Defines : public CommonTest {
 protected:
@@ -227,6 +236,28 @@ TEST_F(Defines, LoadingSaysOnceWhatADefineMadeIntoAnEntityCannotBe) {
     EXPECT_EQ(typeid(created), typeid(NetSnare));
     EXPECT_THAT(GetErrors(), IsEmpty());
     net->Destroy();
+}
+
+// A class could not read such a value at all, so the file is refused as a bad type would be.
+TEST_F(Defines, ATextParameterNotOfTheFormThatItsClassReadsRefusesTheFile) {
+    Types.Add<SnareDefine, Define>("Game.SnareDefine")
+        .With(DefineAttribute("Snares.json"), EntityDefineAttribute::Of<SnareDefine>());
+    Types.Add<Snare>("Game.Snare").With(EntityAttribute(false), ParamNamesAttribute{});
+    Types.Add<KnotSnare, Snare>("Game.KnotSnare")
+        .With(ParamNamesAttribute{.StringForms = {{"Knot", &IsDigits, "is not a number."}}});
+    SetConfigFile("Snares.json", R"({
+        "Tight": {"EntityType": "KnotSnare", "StringParams": [
+            {"Name": "Knot", "Value": "12"}, {"Name": "Knot", "Value": "never read"}]},
+        "Loose": {"EntityType": "KnotSnare", "StringParams": [{"Name": "Knot", "Value": "x"}]},
+        "Late": {"EntityType": "KnotSnare"}})");
+    Manager.Start();
+
+    EXPECT_THAT([&] { Manager.GetDefineCount<SnareDefine>(); },
+                ThrowsMessage<InvalidDataException>(
+                    "Snares.json: Loose.StringParams[0].Value: 'x' is not a number."));
+    EXPECT_THAT(GetErrors(), ElementsAre("Snares.json"));
+    EXPECT_TRUE(Manager.IsDefine<SnareDefine>("Tight"));
+    EXPECT_FALSE(Manager.IsDefine<SnareDefine>("Late"));
 }
 
 TEST_F(Defines, AnEntityKeepsItsDefinePastStop) {

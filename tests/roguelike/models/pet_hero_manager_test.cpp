@@ -55,7 +55,7 @@ TEST_F(PetHeroManagerTest, TheMainHeroWearsTheLookOfItsWeapon) {
 }
 
 TEST_F(PetHeroManagerTest, ACardGoesToItsSkillsHolderOrToTheFirstFreeHero) {
-    AddCard("Omen", R"({"Type": "Event"})");
+    AddCard("Omen", R"({"Type": "Event", "EntityType": "StoneEventCard"})");
     AddPlayer();
     int learntCount = 0;
     GetHeroes().OnPetLearnSkill += [&](auto&, auto&, auto&, auto&) { ++learntCount; };
