@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "base/checks.h"
+#include "base/exception.h"
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "fight_core/definitions/config_consts.h"
 #include "models/chapters/level_config.h"
@@ -155,8 +157,18 @@ void GameConfigPropertyManager::LoadWeightFactors(const std::string& name) {
     using FactorSets = std::map<std::string, std::vector<AppCore::SKillCardWeightFactor>>;
     const auto sets = RequireConfig<FactorSets>(ConfigConsts::SKillCardsWeightFactor);
     if (const auto found = sets->find(name); found != sets->end()) {
-        for (const AppCore::SKillCardWeightFactor& factor : found->second) {
-            _skillCardsWeightFactors.try_emplace(factor.SKillCardName, factor);
+        const std::vector<AppCore::SKillCardWeightFactor>& factors = found->second;
+        for (auto factor = factors.begin(); factor != factors.end(); ++factor) {
+            // A card's first factor is the one taken, so a second could never count.
+            if (!_skillCardsWeightFactors.try_emplace(factor->SKillCardName, *factor).second) {
+                const auto first = std::ranges::find(
+                    factors, factor->SKillCardName, &AppCore::SKillCardWeightFactor::SKillCardName);
+                throw InvalidDataException(Format(
+                    "{0}: {1}[{2}].SKillCardName: the card is listed twice, first at [{3}] "
+                    "'{4}'",
+                    ConfigConsts::SKillCardsWeightFactor, ShownName{name}, factor - factors.begin(),
+                    first - factors.begin(), ShownName{factor->SKillCardName}));
+            }
         }
     }
 }
