@@ -141,6 +141,13 @@ const UnusableContent Cases[] = {
      "standard",
      "CurioActiveTriggerDefines.json: LethalHit.FloatParams[0].Name",
      "reads no parameter 'Chance'; it reads Possibility"},
+    // A card level's parameters are read by its event card's class.
+    {"ACardLevelParameterThatItsEventCardDoesNotRead",
+     {"SkillCardLevelDefines.json", R"({"Name": "RestoreBloodPercent", "Value": 0.3})",
+      R"({"Name": "RestoreBlood", "Value": 0.3})"},
+     "standard",
+     "SkillCardLevelDefines.json: Masons_0.FloatParams[1].Name",
+     "DuruderuzOdov.RestoreBloodEventCard reads no parameter 'RestoreBlood'"},
     {"ABuffParameterThatItsClassDoesNotRead",
      {"ClientBuffDefines.json", R"({"Name": "SplitActor", "Value": "Mudling"})",
       R"({"Name": "SplitActors", "Value": "Mudling"})"},
