@@ -121,6 +121,13 @@ const UnusableContent Cases[] = {
      "standard",
      "Maps.json: Orchard",
      "the object already holds a member of this name"},
+    // Only the first weight of a quality would count; a number is the quality's other spelling.
+    {"AQualityWeighedTwice",
+     {"DrawSkillCardMisc.json", R"({"Quality": "Golden", "Weight": 30})",
+      R"({"Quality": 0, "Weight": 30})"},
+     "standard",
+     "DrawSkillCardMisc.json: [0].QualityBaseWeights[2].Quality",
+     "the quality is listed twice, first at [0] 'Blue'"},
     {"AnEntityTypeThatNamesNoClass",
      {"ActorDropDefines.json", "DuruderuzOdov.ActorDrop.CoinDrop", "Nobody"},
      "standard",

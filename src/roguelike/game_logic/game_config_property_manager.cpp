@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/checks.h"
+#include "base/enums.h"
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/numerics.h"
@@ -21,6 +22,7 @@ namespace {
 
 namespace ConfigConsts = AppCore::ConfigConsts;
 using AppCore::DrawCardWeightMisc;
+using AppCore::QualityWeight;
 using AppCore::StreakWeightEffect;
 using Models::SkillCardQualityType;
 
@@ -65,6 +67,26 @@ std::optional<EffectType> GetWeightEffectType(SkillCardQualityType quality) {
 
 } // namespace
 
+namespace {
+
+/// A quality's first weight is the one taken, so a second could never count.
+void RequireOneWeightPerQuality(const DrawCardWeightMisc& misc) {
+    const auto& weights = misc.QualityBaseWeights;
+    for (auto weight = weights.begin(); weight != weights.end(); ++weight) {
+        const auto first =
+            std::ranges::find(weights.begin(), weight, weight->Quality, &QualityWeight::Quality);
+        if (first != weight) {
+            throw InvalidDataException(Format(
+                "{0}: [0].QualityBaseWeights[{1}].Quality: the quality is listed twice, first at "
+                "[{2}] '{3}'",
+                ConfigConsts::DrawSkillCardMiscConfName, weight - weights.begin(),
+                first - weights.begin(), EnumName(weight->Quality)));
+        }
+    }
+}
+
+} // namespace
+
 std::shared_ptr<DrawCardWeightMisc> LoadDrawCardMisc() {
     const auto rows =
         RequireConfig<std::vector<DrawCardWeightMisc>>(ConfigConsts::DrawSkillCardMiscConfName);
@@ -72,6 +94,7 @@ std::shared_ptr<DrawCardWeightMisc> LoadDrawCardMisc() {
         throw InvalidDataException(
             Format("{0} has no entry.", ConfigConsts::DrawSkillCardMiscConfName));
     }
+    RequireOneWeightPerQuality(rows->front());
     return {rows, &rows->front()};
 }
 
