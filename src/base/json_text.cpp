@@ -15,6 +15,9 @@ namespace Wallkeep {
 /// Makes a tree of the library's parse events.
 class Json::Parser final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Parser(RepeatedNames repeated)
+        : _refusesRepeatedNames(repeated == RepeatedNames::Refuse) {}
+
     Json Result;
 
     bool null() override { return Put(nullptr); }
@@ -29,10 +32,8 @@ public:
     bool start_array(std::size_t) override { return Open(Array()); }
     bool end_array() override { return Close(); }
 
-    /// A name that its object already holds is refused: a reader would see only one of the two
-    /// members, and which one would be a matter of the reader.
     bool key(std::string& name) override {
-        if (!_names.back().insert(name).second) {
+        if (_refusesRepeatedNames && !_names.back().insert(name).second) {
             throw InvalidDataException(
                 Format("{0}: the object already holds a member of this name", DescribeKey(name)));
         }
@@ -92,8 +93,9 @@ private:
         return path + ShownName{name}.ToString();
     }
 
+    const bool _refusesRepeatedNames;
     std::vector<Json> _open;
-    /// The member names of each open container; empty for an array.
+    /// The member names of each open container; empty for an array, and when names may repeat.
     std::vector<std::unordered_set<std::string>> _names;
 };
 
@@ -148,10 +150,10 @@ private:
     std::size_t _depth = 0;
 };
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, RepeatedNames repeated) {
     constexpr bool RefuseTrailingText = true;
     constexpr bool AllowComments = true;
-    Parser parser;
+    Parser parser(repeated);
     nlohmann::json::sax_parse(text, &parser, nlohmann::json::input_format_t::json,
                               RefuseTrailingText, AllowComments);
     return std::move(parser.Result);

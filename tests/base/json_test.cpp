@@ -52,7 +52,7 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
 TEST(Json, RefusesANameThatItsObjectHoldsTwiceAndSaysWhere) {
     const auto failure = [](std::string_view text) {
         try {
-            Json::Parse(text);
+            Json::Parse(text, RepeatedNames::Refuse);
         } catch (const InvalidDataException& thrown) {
             return thrown.GetMessage();
         }
@@ -62,7 +62,15 @@ TEST(Json, RefusesANameThatItsObjectHoldsTwiceAndSaysWhere) {
     EXPECT_EQ(failure(R"({"x": [{}, {"b": {"c": 1, "c": 1}}]})"),
               "x[1].b.c: the object already holds a member of this name");
     // Siblings and nested objects may reuse a name.
-    EXPECT_NO_THROW(Json::Parse(R"([{"a": 1}, {"a": 2}, {"b": {"b": {"b": 1}}}])"));
+    EXPECT_NO_THROW(
+        Json::Parse(R"([{"a": 1}, {"a": 2}, {"b": {"b": {"b": 1}}}])", RepeatedNames::Refuse));
+}
+
+// What other programs send is read as before: both members stay, and a look-up sees the last.
+TEST(Json, KeepsARepeatedNameUnlessToldToRefuseIt) {
+    const Json json = Json::Parse(R"({"id": 1, "id": 2})");
+    EXPECT_EQ(json.GetMembers().size(), 2u);
+    EXPECT_EQ(json.At("id").As<int>(), 2);
 }
 
 } // namespace

@@ -66,26 +66,27 @@ std::string DescribeUnofferedWeaponCard(const SkillCardDefine& card, std::string
         return Format(
             "SkillCardDefines.json: {0}.Type: {1}, so the weapon card of `{2}` is drawn as no "
             "weapon card.",
-            card.Name, EnumName(card.Type), petName);
+            ShownName{card.Name}, EnumName(card.Type), ShownName{petName});
     }
     if (!card.IsBase) {
         return Format(
             "SkillCardDefines.json: {0}.IsBase: false, so the weapon card of `{1}` is no base card "
             "and the first draw leaves it out.",
-            card.Name, petName);
+            ShownName{card.Name}, ShownName{petName});
     }
     if (card.Levels.empty()) {
         return Format(
             "SkillCardDefines.json: {0}.Levels is empty, so the weapon card of `{1}` has "
             "no level to draw.",
-            card.Name, petName);
+            ShownName{card.Name}, ShownName{petName});
     }
     const auto level = AppCore::SkillCardDefineExtensions::GetLevelDefine(card, 0);
     if (level && level->SkillCard != card.Name) {
         return Format(
             "SkillCardLevelDefines.json: {0}.SkillCard: `{1}`, not `{2}`, so the first level of "
             "the weapon card of `{3}` belongs to another card.",
-            level->Name, ShownName{level->SkillCard}, card.Name, petName);
+            ShownName{level->Name}, ShownName{level->SkillCard}, ShownName{card.Name},
+            ShownName{petName});
     }
     return {};
 }
