@@ -17,6 +17,15 @@ struct JsonMember;
 
 enum class JsonStyle { Compact, Indented };
 
+/// What `Json::Parse` makes of an object that holds a member name twice.
+enum class RepeatedNames {
+    /// Both members are kept, and `Find` sees the last: texts of other programs may rely on it.
+    Keep,
+    /// The text is refused, naming the member: in content, a second member is a slip, and a
+    /// reader would see only one of the two.
+    Refuse,
+};
+
 /// A JSON value. Objects keep their members in order. Text that does not parse, and a value taken
 /// for what it is not, throw `InvalidDataException`.
 ///
@@ -55,7 +64,7 @@ public:
     static Json Object(std::initializer_list<JsonMember> members);
 
     /// Comments and a byte order mark are allowed.
-    static Json Parse(std::string_view text);
+    static Json Parse(std::string_view text, RepeatedNames repeated = RepeatedNames::Keep);
     /// Indentation is two spaces. NaN and the infinities are written as null.
     std::string ToString(JsonStyle style = JsonStyle::Compact) const;
 

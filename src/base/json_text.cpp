@@ -1,8 +1,12 @@
 #include "base/json.h"
 
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "base/exception.h"
+#include "base/format.h"
+#include "base/text.h"
 
 // The only source that includes the JSON library. It reads and writes the text; the tree is ours,
 // because the library's ordered object takes quadratic time over a file of thousands of defines.
@@ -11,6 +15,9 @@ namespace Wallkeep {
 /// Makes a tree of the library's parse events.
 class Json::Parser final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Parser(RepeatedNames repeated)
+        : _refusesRepeatedNames(repeated == RepeatedNames::Refuse) {}
+
     Json Result;
 
     bool null() override { return Put(nullptr); }
@@ -26,6 +33,10 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(std::string& name) override {
+        if (_refusesRepeatedNames && !_names.back().insert(name).second) {
+            throw InvalidDataException(
+                Format("{0}: the object already holds a member of this name", DescribeKey(name)));
+        }
         std::get<std::vector<JsonMember>>(_open.back()._value).push_back({name});
         return true;
     }
@@ -55,16 +66,37 @@ private:
             throw InvalidDataException("the document is nested too deeply");
         }
         _open.push_back(std::move(container));
+        _names.emplace_back();
         return true;
     }
 
     bool Close() {
         Json container = std::move(_open.back());
         _open.pop_back();
+        _names.pop_back();
         return Put(std::move(container));
     }
 
+    /// The path from the document to the member `name` of the innermost open object:
+    /// "Orchard.Buffs[2].Name".
+    std::string DescribeKey(std::string_view name) const {
+        std::string path;
+        for (std::size_t depth = 0; depth + 1 < _open.size(); ++depth) {
+            if (const auto* members = std::get_if<std::vector<JsonMember>>(&_open[depth]._value)) {
+                path += path.empty() ? "" : ".";
+                path += ShownName{members->back().Name}.ToString();
+            } else {
+                path += Format("[{0}]", std::get<std::vector<Json>>(_open[depth]._value).size());
+            }
+        }
+        path += path.empty() ? "" : ".";
+        return path + ShownName{name}.ToString();
+    }
+
+    const bool _refusesRepeatedNames;
     std::vector<Json> _open;
+    /// The member names of each open container; empty for an array, and when names may repeat.
+    std::vector<std::unordered_set<std::string>> _names;
 };
 
 class Json::Printer {
@@ -118,10 +150,10 @@ private:
     std::size_t _depth = 0;
 };
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, RepeatedNames repeated) {
     constexpr bool RefuseTrailingText = true;
     constexpr bool AllowComments = true;
-    Parser parser;
+    Parser parser(repeated);
     nlohmann::json::sax_parse(text, &parser, nlohmann::json::input_format_t::json,
                               RefuseTrailingText, AllowComments);
     return std::move(parser.Result);

@@ -1,6 +1,7 @@
 #include "fight_core/register_types.h"
 
 #include "base/type_registry.h"
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/actors/actor_animation.h"
 #include "fight_core/actors/actor_look_at.h"
@@ -35,6 +36,13 @@ void AddDefine(TypeModule& types, std::string_view fullName, const char* fileNam
     types.Add<TDefine, Base>(fullName).With(DefineAttribute(fileName));
 }
 
+/// A define type whose every define is made into an entity, of the class that it names.
+template <class TDefine, class Base>
+void AddEntityDefine(TypeModule& types, std::string_view fullName, const char* fileName) {
+    types.Add<TDefine, Base>(fullName).With(DefineAttribute(fileName),
+                                            EntityDefineAttribute::Of<TDefine>());
+}
+
 /// The files are loaded in this order.
 void RegisterDefines(TypeModule& types) {
     types.Add<GameDefine, Define>("AppCore.GameDefine");
@@ -45,28 +53,42 @@ void RegisterDefines(TypeModule& types) {
     AddDefine<CurioLevelDefine, Models::CustomCurioLevelDefine>(types, "AppCore.CurioLevelDefine",
                                                                 "CurioLevelDefines.json");
     AddDefine<PetDefine, Models::CustomPetDefine>(types, "AppCore.PetDefine", "PetDefines.json");
-    AddDefine<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
-        types, "AppCore.SkillCardLevelDefine", "SkillCardLevelDefines.json");
+    // A card level is no entity, but its card's entity reads its parameters.
+    types
+        .Add<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
+            "AppCore.SkillCardLevelDefine")
+        .With(DefineAttribute("SkillCardLevelDefines.json"),
+              EntityDefineAttribute::Of<SkillCardLevelDefine>(
+                  [](const Define&) { return false; },
+                  [](const Define& define) -> std::string_view {
+                      return dynamic_cast<const SkillCardLevelDefine&>(define).SkillCard;
+                  }));
     AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
     AddDefine<RestrainDefine, Define>(types, "AppCore.Skills.RestrainDefine",
                                       "ClientRestrainDefines.json");
-    AddDefine<SkillDefine, GameDefine>(types, "AppCore.Skills.SkillDefine",
-                                       "ClientSkillDefines.json");
-    AddDefine<RingDefine, GameDefine>(types, "AppCore.Rings.RingDefine", "ClientRingDefines.json");
-    AddDefine<ActorDropDefine, Define>(types, "AppCore.ActorDropDefine", "ActorDropDefines.json");
-    AddDefine<CurioActiveTriggerDefine, Define>(types, "AppCore.CurioActiveTriggerDefine",
-                                                "CurioActiveTriggerDefines.json");
-    AddDefine<CurioEffectExecutorDefine, Define>(types, "AppCore.CurioEffectExecutorDefine",
-                                                 "CurioEffectExecutorDefines.json");
-    AddDefine<DrawParamModifierDefine, Define>(types, "AppCore.DrawParamModifierDefine",
-                                               "DrawParamModifierDefine.json");
-    AddDefine<LinkDefine, GameDefine>(types, "AppCore.Links.LinkDefine", "ClientLinkDefines.json");
-    AddDefine<HaloDefine, GameDefine>(types, "AppCore.Halos.HaloDefine", "ClientHaloDefines.json");
-    AddDefine<DartDefine, GameDefine>(types, "AppCore.Darts.DartDefine", "ClientDartDefines.json");
-    AddDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", BuffDefinesFile);
-    AddDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
-    AddDefine<ActorDefine, GameDefine>(types, "AppCore.Actors.ActorDefine",
-                                       "ClientActorDefines.json");
+    AddEntityDefine<SkillDefine, GameDefine>(types, "AppCore.Skills.SkillDefine",
+                                             "ClientSkillDefines.json");
+    AddEntityDefine<RingDefine, GameDefine>(types, "AppCore.Rings.RingDefine",
+                                            "ClientRingDefines.json");
+    AddEntityDefine<ActorDropDefine, Define>(types, "AppCore.ActorDropDefine",
+                                             "ActorDropDefines.json");
+    AddEntityDefine<CurioActiveTriggerDefine, Define>(types, "AppCore.CurioActiveTriggerDefine",
+                                                      "CurioActiveTriggerDefines.json");
+    AddEntityDefine<CurioEffectExecutorDefine, Define>(types, "AppCore.CurioEffectExecutorDefine",
+                                                       "CurioEffectExecutorDefines.json");
+    AddEntityDefine<DrawParamModifierDefine, Define>(types, "AppCore.DrawParamModifierDefine",
+                                                     "DrawParamModifierDefine.json");
+    AddEntityDefine<LinkDefine, GameDefine>(types, "AppCore.Links.LinkDefine",
+                                            "ClientLinkDefines.json");
+    AddEntityDefine<HaloDefine, GameDefine>(types, "AppCore.Halos.HaloDefine",
+                                            "ClientHaloDefines.json");
+    AddEntityDefine<DartDefine, GameDefine>(types, "AppCore.Darts.DartDefine",
+                                            "ClientDartDefines.json");
+    AddEntityDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine",
+                                            BuffDefinesFile);
+    AddEntityDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
+    AddEntityDefine<ActorDefine, GameDefine>(types, "AppCore.Actors.ActorDefine",
+                                             "ClientActorDefines.json");
 }
 
 void RegisterActors(TypeModule& types) {
@@ -89,7 +111,7 @@ void RegisterAttachments(TypeModule& types) {
 }
 
 void RegisterBrains(TypeModule& types) {
-    types.Add<AI>("AppCore.AI.AI").With(EntityAttribute(true));
+    types.Add<AI>("AppCore.AI.AI").With(EntityAttribute(true)).With(ParamNamesAttribute{});
     types.Add<NothingAI, AI>("AppCore.AI.NothingAI");
 }
 

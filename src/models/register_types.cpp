@@ -1,6 +1,7 @@
 #include "models/register_types.h"
 
 #include "base/type_registry.h"
+#include "common/defines/entity_define_attribute.h"
 #include "models/defines/character_define.h"
 #include "models/defines/custom_curio_define.h"
 #include "models/defines/custom_pet_define.h"
@@ -20,11 +21,16 @@ void RegisterTypes(TypeRegistry& registry) {
         .With(DefineAttribute("CharacterDefines.json"));
     types.Add<DropGroupDefine, Define>("Models.DropGroupDefine")
         .With(DefineAttribute("DropGroupDefines.json"));
+    // Of the cards, only the event cards are made into entities.
     types.Add<SkillCardDefine, Define>("Models.SkillCardDefine")
-        .With(DefineAttribute("SkillCardDefines.json"));
+        .With(DefineAttribute("SkillCardDefines.json"),
+              EntityDefineAttribute::Of<SkillCardDefine>([](const Define& define) {
+                  return dynamic_cast<const SkillCardDefine&>(define).Type == SkillCardType::Event;
+              }));
     types.Add<StoneDefine, Define>("Models.StoneDefine").With(DefineAttribute("StoneDefines.json"));
     types.Add<SettlementHandlerDefine, Define>("Models.SettlementHandlerDefine")
-        .With(DefineAttribute("SettlementHandlerDefines.json"));
+        .With(DefineAttribute("SettlementHandlerDefines.json"),
+              EntityDefineAttribute::Of<SettlementHandlerDefine>());
     types.Add<CustomCurioDefine, Define>("Models.CustomCurioDefine");
     types.Add<CustomCurioLevelDefine, Define>("Models.CustomCurioLevelDefine");
     types.Add<CustomPetDefine, Define>("Models.CustomPetDefine");

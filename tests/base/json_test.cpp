@@ -48,5 +48,30 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
     EXPECT_THROW(Json::Parse(nested(1'000'000)), InvalidDataException);
 }
 
+// A reader would see only one of the two members; which one would be the reader's choice.
+TEST(Json, RefusesANameThatItsObjectHoldsTwiceAndSaysWhere) {
+    const auto failure = [](std::string_view text) {
+        try {
+            Json::Parse(text, RepeatedNames::Refuse);
+        } catch (const InvalidDataException& thrown) {
+            return thrown.GetMessage();
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure(R"({"a": 1, "a": 2})"), "a: the object already holds a member of this name");
+    EXPECT_EQ(failure(R"({"x": [{}, {"b": {"c": 1, "c": 1}}]})"),
+              "x[1].b.c: the object already holds a member of this name");
+    // Siblings and nested objects may reuse a name.
+    EXPECT_NO_THROW(
+        Json::Parse(R"([{"a": 1}, {"a": 2}, {"b": {"b": {"b": 1}}}])", RepeatedNames::Refuse));
+}
+
+// What other programs send is read as before: both members stay, and a look-up sees the last.
+TEST(Json, KeepsARepeatedNameUnlessToldToRefuseIt) {
+    const Json json = Json::Parse(R"({"id": 1, "id": 2})");
+    EXPECT_EQ(json.GetMembers().size(), 2u);
+    EXPECT_EQ(json.At("id").As<int>(), 2);
+}
+
 } // namespace
 } // namespace Wallkeep

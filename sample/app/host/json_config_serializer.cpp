@@ -7,7 +7,7 @@ namespace Wallkeep::Sample {
 
 std::shared_ptr<void> JsonConfigSerializer::Deserialize(std::string_view bytes,
                                                         const ConfigType& type) {
-    return type.Convert(Json::Parse(bytes));
+    return type.Convert(Json::Parse(bytes, RepeatedNames::Refuse));
 }
 
 void JsonConfigSerializer::Serialize(const void* value, const ValueType& type,
@@ -17,7 +17,7 @@ void JsonConfigSerializer::Serialize(const void* value, const ValueType& type,
 }
 
 Json JsonConfigSerializer::AsJToken(std::string_view bytes) {
-    return Json::Parse(bytes);
+    return Json::Parse(bytes, RepeatedNames::Refuse);
 }
 
 } // namespace Wallkeep::Sample

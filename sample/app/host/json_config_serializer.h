@@ -4,7 +4,8 @@
 
 namespace Wallkeep::Sample {
 
-/// Reads UTF-8 JSON, comments allowed, by exact member names. It has no state.
+/// Reads UTF-8 JSON, comments allowed, by exact member names, and refuses an object that holds a
+/// member name twice. It has no state.
 class JsonConfigSerializer final : public IConfigSerializer {
 public:
     using IConfigSerializer::Deserialize;

@@ -1,13 +1,8 @@
 #include "sample/app/module/install_services.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "app_client/attribute_meta_data_cache.h"
-#include "app_client/gm_command.h"
 #include "app_client/resource_pool.h"
 #include "base/process_state.h"
-#include "common/defines/config_manager.h"
 #include "common/timers/generic_timer.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/entities/entity_component.h"
@@ -18,30 +13,14 @@
 #include "platform/engine/preferences.h"
 #include "sample/app/module/bundle_config_loader.h"
 #include "sample/app/run/application.h"
+#include "sample/app/run/gm_command_table.h"
 #include "sample/app/run/start_host.h"
 #include "sample/protocol/game_messages.h"
 
 namespace Wallkeep::Sample {
 namespace {
 
-using AppClient::GMCommand;
 using AppCore::EntityComponentAttribute;
-
-/// The debug commands of "GMCommands.json".
-class GMCommandTable final : public AppClient::IGMCommandExecutor {
-public:
-    GMCommand* GetCommand(std::string_view name) override {
-        auto& commands = Require(_commands, FileName);
-        const auto found = std::ranges::find(commands, name, &GMCommand::Name);
-        return found == commands.end() ? nullptr : &*found;
-    }
-
-private:
-    static constexpr std::string_view FileName = "GMCommands.json";
-
-    const std::shared_ptr<std::vector<GMCommand>> _commands =
-        ConfigManager::Instance().Get<std::vector<GMCommand>>(FileName, false);
-};
 
 class RegisteredEntityComponents final : public AppClient::IAttributeMetaDataProvider<> {
 public:

@@ -96,7 +96,8 @@ DefineManager::Recipe DefineManager::FindRecipe(std::string_view name, const std
         LogNotFound(name, type, GetDefines().GetFileName(type));
         return {};
     }
-    if (!entry->EntityType) {
+    // Loading has said so already for a define that it checks.
+    if (!entry->EntityType && !entry->IsEntityTypeRefused) {
         Logger::Instance().LogError("The type is not found When CreateEntity from define `{0}`",
                                     name);
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "base/type_registry.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/entity_define_attribute.h"
 #include "common/pools/pool_class.h"
 
 namespace Wallkeep::inline Common2 {
@@ -64,6 +66,32 @@ void EntityDefineCollection::LoadAllDefines() {
         AddDefineFile(file.FileName, file.DefineType);
     }
     _loadedAllDefines = true;
+    CheckParamsReadByOthers();
+}
+
+void EntityDefineCollection::CheckParamsReadByOthers() const {
+    for (const auto& [defineType, list] : _typedDefines) {
+        const auto* defineKind = defineType->FindAttribute<EntityDefineAttribute>();
+        if (!defineKind || !defineKind->ReaderOf) {
+            continue;
+        }
+        const std::string_view fileName = _entityTypeDefineQuery->GetFileName(defineType->GetId());
+        for (const auto& define : *list) {
+            // A reader that is missing, or that names no class, is said where it is looked up.
+            const Entry* reader = _defineTypes.TryGetValue(defineKind->ReaderOf(*define));
+            const TypeInfo* readerClass =
+                reader && reader->EntityType
+                    ? _entityTypeDefineQuery->GetEntityType(reader->Define->EntityType)
+                    : nullptr;
+            if (!readerClass) {
+                continue;
+            }
+            for (const std::string& error :
+                 DescribeUnreadParams(fileName, *define, *defineKind, *readerClass)) {
+                Logger::Instance().LogError("{0}", error);
+            }
+        }
+    }
 }
 
 void EntityDefineCollection::AddDefineFile(std::string_view fileName, const TypeInfo* defineType) {
@@ -98,15 +126,46 @@ void EntityDefineCollection::ReadDefineFile(std::string_view fileName, const Typ
     if (!defines) {
         throw InvalidDataException(Format("{0}: the define file is missing", fileName));
     }
+    const auto* defineKind = defineType.FindAttribute<EntityDefineAttribute>();
     info.ForeachDefineDic(
         defines.get(), [&](const std::string& name, const std::shared_ptr<Define>& define) {
             define->Name = name;
-            if (!_defineTypes.TryAdd(name, {define, FindEntityClass(define->EntityType)})) {
-                throw InvalidDataException(
-                    Format("{0}: another define is already named {1}", fileName, name));
+            const bool isChecked =
+                defineKind && (!defineKind->CreatesEntity || defineKind->CreatesEntity(*define));
+            const Entry entry{.Define = define,
+                              .EntityType = FindEntityClass(define->EntityType),
+                              .DefineType = &defineType,
+                              .IsEntityTypeRefused =
+                                  isChecked && CheckEntityDefine(fileName, *define, *defineKind)};
+            if (const Entry* first = _defineTypes.TryGetValue(name)) {
+                throw InvalidDataException(Format(
+                    "{0}: another define is already named {1}, in {2}", fileName, ShownName{name},
+                    _entityTypeDefineQuery->GetFileName(first->DefineType->GetId())));
             }
+            _defineTypes.Add(name, entry);
             list.push_back(define);
         });
+}
+
+bool EntityDefineCollection::CheckEntityDefine(std::string_view fileName, const Define& define,
+                                               const EntityDefineAttribute& defineKind) const {
+    const TypeInfo* entityClass = _entityTypeDefineQuery->GetEntityType(define.EntityType);
+    if (!entityClass || !FindEntityClass(define.EntityType)) {
+        const std::string problem =
+            define.EntityType.empty() ? std::string("the define names no entity class")
+            : entityClass
+                ? Format("the entity class '{0}' cannot be created", ShownName{define.EntityType})
+                : Format("there is no entity class named '{0}'", ShownName{define.EntityType});
+        Logger::Instance().LogError("{0}: {1}.EntityType: {2}", fileName, ShownName{define.Name},
+                                    problem);
+        return true;
+    }
+    for (const std::string& error :
+         DescribeUnreadParams(fileName, define, defineKind, *entityClass)) {
+        Logger::Instance().LogError("{0}", error);
+    }
+    RequireParamForms(fileName, define, defineKind, *entityClass);
+    return false;
 }
 
 const PoolClass* EntityDefineCollection::FindEntityClass(std::string_view name) const {

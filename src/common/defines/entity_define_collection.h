@@ -12,6 +12,7 @@
 namespace Wallkeep::inline Common2 {
 
 class PoolClass;
+struct EntityDefineAttribute;
 
 /// The loaded defines behind `DefineManager`, in one name table for all define types.
 class EntityDefineCollection {
@@ -20,6 +21,10 @@ public:
         std::shared_ptr<const Common2::Define> Define;
         /// Null when the define names no entity class that can be created.
         const PoolClass* EntityType = nullptr;
+        /// The type whose file holds the define.
+        const TypeInfo* DefineType = nullptr;
+        /// Whether loading reported an `EntityType` that names no class, so that a use need not.
+        bool IsEntityTypeRefused = false;
     };
 
     explicit EntityDefineCollection(std::shared_ptr<IEntityTypeDefineQuery> query);
@@ -49,6 +54,14 @@ private:
     /// Null for a type that is not registered or has no file.
     std::shared_ptr<const DefineList> LoadDefinesOf(const std::type_info& defineType);
     void ReadDefineFile(std::string_view fileName, const TypeInfo& defineType, DefineList& list);
+    /// Logs what the load can see of a define that is made into an entity: an `EntityType` that
+    /// names no class that can be created, and parameters that the class does not read. Tells
+    /// whether the `EntityType` was refused.
+    bool CheckEntityDefine(std::string_view fileName, const Define& define,
+                           const EntityDefineAttribute& defineKind) const;
+    /// Checks the parameters of the defines that another define's entity reads, once all are
+    /// loaded.
+    void CheckParamsReadByOthers() const;
     const PoolClass* FindEntityClass(std::string_view name) const;
 
     std::shared_ptr<IEntityTypeDefineQuery> _entityTypeDefineQuery;

@@ -1,11 +1,12 @@
 #include "fight_core/buffs/buff_kinds.h"
 
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/buffs/buff.h"
 
 namespace Wallkeep::AppCore {
 
 void RegisterBuffs(TypeModule& types) {
-    types.Add<Buff>("AppCore.Buffs.Buff").With(EntityAttribute(true));
+    types.Add<Buff>("AppCore.Buffs.Buff").With(EntityAttribute(true)).With(ParamNamesAttribute{});
     RegisterDamageModifierBuffs(types);
     RegisterAbsorbingBuffs(types);
     RegisterFireTriggerBuffs(types);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/buffs/buff_kinds.h"
@@ -231,8 +232,10 @@ void RegisterDamageModifierBuffs(TypeModule& types) {
     types.Add<DamageDeepenWithMatchBuff, Buff>("AppCore.Buffs.DamageDeepenWithMatchBuff");
     types.Add<DartBounceDamageDeepenBuff, Buff>("AppCore.Buffs.DartBounceDamageDeepenBuff");
     types.Add<DartHitDamageDeepenBuff, Buff>("AppCore.Buffs.DartHitDamageDeepenBuff");
-    types.Add<ImpactLightWaveBuff, Buff>("AppCore.Buffs.ImpactLightWaveBuff");
-    types.Add<PowerLightWaveBuff, Buff>("AppCore.Buffs.PowerLightWaveBuff");
+    types.Add<ImpactLightWaveBuff, Buff>("AppCore.Buffs.ImpactLightWaveBuff")
+        .With(ParamNamesAttribute{.FloatNames = {"Time", "Factor1", "Factor2"}});
+    types.Add<PowerLightWaveBuff, Buff>("AppCore.Buffs.PowerLightWaveBuff")
+        .With(ParamNamesAttribute{.FloatNames = {"Factor1", "Factor2", "Factor3"}});
     types.Add<MulDamageByBuff, Buff>("AppCore.Buffs.MulDamageByBuff");
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/small_vector.h"
 #include "common/containers/logic_dictionary.h"
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/buffs/buff_kinds.h"
@@ -222,7 +223,8 @@ private:
 } // namespace
 
 void RegisterDartBuffs(TypeModule& types) {
-    types.Add<BallLightningSplitBuff, Buff>("AppCore.Buffs.BallLightningSplitBuff");
+    types.Add<BallLightningSplitBuff, Buff>("AppCore.Buffs.BallLightningSplitBuff")
+        .With(ParamNamesAttribute{.FloatNames = {"Time"}});
     types.Add<DartPathScanBuff, Buff>("AppCore.Buffs.DartPathScanBuff");
     types.Add<DartOwnedExtraBuff, Buff>("AppCore.Buffs.DartOwnedExtraBuff");
     types.Add<DartToNearestTargetBuff, Buff>("AppCore.Buffs.DartToNearestTargetBuff");

@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/buffs/buff_kinds.h"
@@ -187,7 +188,10 @@ void RegisterMateBuffs(TypeModule& types) {
         "AppCore.Buffs.FireWhenMateMagicBreakOutBuff");
     types.Add<CityWallRestoreBloodWhenMateMagicBreakOutBuff, MateBuff>(
         "AppCore.Buffs.CityWallRestoreBloodWhenMateMagicBreakOutBuff");
-    types.Add<CallBuff, MateBuff>("AppCore.Buffs.CallBuff");
+    types.Add<CallBuff, MateBuff>("AppCore.Buffs.CallBuff")
+        .With(ParamNamesAttribute{.FloatNames = {"Seconds"},
+                                  .StringNames = {"CallActor1", "CallActor2"},
+                                  .StringForms = {{"CallOffset", &IsVector3Text, NotAVector}}});
 }
 
 } // namespace Wallkeep::AppCore

@@ -1,3 +1,4 @@
+#include "common/defines/entity_define_attribute.h"
 #include "common/random/logic_random.h"
 #include "common/random/random_extensions.h"
 #include "fight_core/actors/actor.h"
@@ -90,7 +91,9 @@ void RegisterPlacingBuffs(TypeModule& types) {
     types.Add<FallBackBuff, Buff>("AppCore.Buffs.FallBackBuff");
     types.Add<TransferBuff, Buff>("AppCore.Buffs.TransferBuff");
     types.Add<RandomTransferBuff, Buff>("AppCore.Buffs.RandomTransferBuff");
-    types.Add<SplitBuff, Buff>("AppCore.Buffs.SplitBuff");
+    types.Add<SplitBuff, Buff>("AppCore.Buffs.SplitBuff")
+        .With(ParamNamesAttribute{.StringNames = {"SplitActor"},
+                                  .StringForms = {{"SplitOffset", &IsVector3Text, NotAVector}}});
 }
 
 } // namespace Wallkeep::AppCore

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -10,7 +11,7 @@ namespace Wallkeep::AppCore {
 namespace {
 
 template <std::size_t Count>
-std::array<float, Count> ParseParts(std::string_view text) {
+std::optional<std::array<float, Count>> TryParseParts(std::string_view text) {
     std::array<float, Count> values{};
     if (text.empty()) {
         return values;
@@ -19,11 +20,20 @@ std::array<float, Count> ParseParts(std::string_view text) {
     for (std::size_t i = 0; i < std::min(Count, parts.size()); ++i) {
         const std::optional<float> value = TryParse<float>(parts[i]);
         if (!value) {
-            throw FormatException(Format("'{0}' is not a vector.", text));
+            return std::nullopt;
         }
         values[i] = *value;
     }
     return values;
+}
+
+template <std::size_t Count>
+std::array<float, Count> ParseParts(std::string_view text) {
+    const auto values = TryParseParts<Count>(text);
+    if (!values) {
+        throw FormatException(Format("'{0}' {1}", text, NotAVector));
+    }
+    return *values;
 }
 
 } // namespace
@@ -36,6 +46,10 @@ Vector2 ToVector2(std::string_view text) {
 Vector3 ToVector3(std::string_view text) {
     const auto [x, y, z] = ParseParts<3>(text);
     return {x, y, z};
+}
+
+bool IsVector3Text(std::string_view text) {
+    return TryParseParts<3>(text).has_value();
 }
 
 Vector3 ToVector4(std::string_view text) {

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "base/checks.h"
+#include "base/enums.h"
+#include "base/exception.h"
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "fight_core/definitions/config_consts.h"
 #include "models/chapters/level_config.h"
@@ -19,6 +22,7 @@ namespace {
 
 namespace ConfigConsts = AppCore::ConfigConsts;
 using AppCore::DrawCardWeightMisc;
+using AppCore::QualityWeight;
 using AppCore::StreakWeightEffect;
 using Models::SkillCardQualityType;
 
@@ -63,6 +67,26 @@ std::optional<EffectType> GetWeightEffectType(SkillCardQualityType quality) {
 
 } // namespace
 
+namespace {
+
+/// A quality's first weight is the one taken, so a second could never count.
+void RequireOneWeightPerQuality(const DrawCardWeightMisc& misc) {
+    const auto& weights = misc.QualityBaseWeights;
+    for (auto weight = weights.begin(); weight != weights.end(); ++weight) {
+        const auto first =
+            std::ranges::find(weights.begin(), weight, weight->Quality, &QualityWeight::Quality);
+        if (first != weight) {
+            throw InvalidDataException(Format(
+                "{0}: [0].QualityBaseWeights[{1}].Quality: the quality is listed twice, first at "
+                "[{2}] '{3}'",
+                ConfigConsts::DrawSkillCardMiscConfName, weight - weights.begin(),
+                first - weights.begin(), EnumName(weight->Quality)));
+        }
+    }
+}
+
+} // namespace
+
 std::shared_ptr<DrawCardWeightMisc> LoadDrawCardMisc() {
     const auto rows =
         RequireConfig<std::vector<DrawCardWeightMisc>>(ConfigConsts::DrawSkillCardMiscConfName);
@@ -70,6 +94,7 @@ std::shared_ptr<DrawCardWeightMisc> LoadDrawCardMisc() {
         throw InvalidDataException(
             Format("{0} has no entry.", ConfigConsts::DrawSkillCardMiscConfName));
     }
+    RequireOneWeightPerQuality(rows->front());
     return {rows, &rows->front()};
 }
 
@@ -155,8 +180,18 @@ void GameConfigPropertyManager::LoadWeightFactors(const std::string& name) {
     using FactorSets = std::map<std::string, std::vector<AppCore::SKillCardWeightFactor>>;
     const auto sets = RequireConfig<FactorSets>(ConfigConsts::SKillCardsWeightFactor);
     if (const auto found = sets->find(name); found != sets->end()) {
-        for (const AppCore::SKillCardWeightFactor& factor : found->second) {
-            _skillCardsWeightFactors.try_emplace(factor.SKillCardName, factor);
+        const std::vector<AppCore::SKillCardWeightFactor>& factors = found->second;
+        for (auto factor = factors.begin(); factor != factors.end(); ++factor) {
+            // A card's first factor is the one taken, so a second could never count.
+            if (!_skillCardsWeightFactors.try_emplace(factor->SKillCardName, *factor).second) {
+                const auto first = std::ranges::find(
+                    factors, factor->SKillCardName, &AppCore::SKillCardWeightFactor::SKillCardName);
+                throw InvalidDataException(Format(
+                    "{0}: {1}[{2}].SKillCardName: the card is listed twice, first at [{3}] "
+                    "'{4}'",
+                    ConfigConsts::SKillCardsWeightFactor, ShownName{name}, factor - factors.begin(),
+                    first - factors.begin(), ShownName{factor->SKillCardName}));
+            }
         }
     }
 }

@@ -84,9 +84,10 @@ private:
     void ApplyBuild(const PetHero& hero) const;
     PetHero& InitLateHero(PetHero& hero);
 
-    PetHero& UseNoramlSkillCard(const SkillCardLevelDefine& levelDefine, std::string_view skill);
+    PetHero& UseNoramlSkillCard(const SkillCardLevelDefine& levelDefine,
+                                const SkillCardDefine& card);
     PetHero& UseWeaponSkillCard(const SkillCardLevelDefine& levelDefine);
-    PetHero& ChooseLearner(std::string_view skill);
+    PetHero& ChooseLearner(const SkillCardDefine& card);
     PetHero* GetUniqueHero(int startIndex, int minLevel) const;
 
     ISinglePlayerGameLogic& _gameLogic;

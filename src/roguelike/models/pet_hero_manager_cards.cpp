@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
@@ -39,6 +41,45 @@ int SumOver(const std::vector<PetHero*>& heroes, Count count) {
     return sum;
 }
 
+/// Why `card` finds no hero once every hero holds a card: the cards of one skill share a hero, so a
+/// card that names no skill, or another skill than its base card, takes a hero of its own.
+std::string DescribeMissingLearner(const std::vector<PetHero*>& heroes,
+                                   const SkillCardDefine& card) {
+    constexpr std::string_view FileName = "SkillCardDefines.json";
+    if (card.Skill.empty()) {
+        return Format("{0}: {1}.Skill: the card names no skill, so it shares no hero", FileName,
+                      ShownName{card.Name});
+    }
+    // The hero of a base card holds the base card's skill.
+    if (const auto base = card.GetBaseSkillCardDefine(); base && base->Skill != card.Skill) {
+        return base->Skill.empty()
+                   ? Format(
+                         "{0}: {1}.Skill: the base card of '{2}' names no skill, so its cards "
+                         "share no hero",
+                         FileName, ShownName{base->Name}, ShownName{card.Name})
+                   : Format(
+                         "{0}: {1}.Skill: '{2}' is not the skill of its base card '{3}', so "
+                         "the card shares no hero with it",
+                         FileName, ShownName{card.Name}, ShownName{card.Skill},
+                         ShownName{base->Name});
+    }
+    for (const PetHero* hero : heroes) {
+        for (const auto& item : hero->GetSkillCardItemManager().GetItems()) {
+            const auto held = item->BaseLevelDefine && !item->GetSkill()
+                                  ? item->BaseLevelDefine->GetSkillCardDefine()
+                                  : nullptr;
+            if (held) {
+                return Format(
+                    "{0}: {1}.Skill: '{2}' gives the card's hero no skill, so no other "
+                    "card shares that hero",
+                    FileName, ShownName{held->Name}, ShownName{held->Skill});
+            }
+        }
+    }
+    return Format("{0}: {1}.Skill: every hero holds a card of another skill than '{2}'", FileName,
+                  ShownName{card.Name}, ShownName{card.Skill});
+}
+
 } // namespace
 
 PetHero* PetHeroManager::UseSkillCard(const SkillCardLevelDefine& levelDefine) {
@@ -47,7 +88,7 @@ PetHero* PetHeroManager::UseSkillCard(const SkillCardLevelDefine& levelDefine) {
         case SkillCardType::Weapon:
             return &UseWeaponSkillCard(levelDefine);
         case SkillCardType::Normal:
-            return &UseNoramlSkillCard(levelDefine, card->Skill);
+            return &UseNoramlSkillCard(levelDefine, *card);
         default:
             return nullptr;
     }
@@ -59,11 +100,12 @@ PetHero& PetHeroManager::UseWeaponSkillCard(const SkillCardLevelDefine& levelDef
 }
 
 PetHero& PetHeroManager::UseNoramlSkillCard(const SkillCardLevelDefine& levelDefine,
-                                            std::string_view skill) {
-    return Teach(ChooseLearner(skill), levelDefine);
+                                            const SkillCardDefine& card) {
+    return Teach(ChooseLearner(card), levelDefine);
 }
 
-PetHero& PetHeroManager::ChooseLearner(std::string_view skill) {
+PetHero& PetHeroManager::ChooseLearner(const SkillCardDefine& card) {
+    const std::string_view skill = card.Skill;
     for (PetHero* hero : _petHeroes) {
         if (hero->GetSkillCardItemManager().GetBySkill(skill)) {
             return *hero;
@@ -78,7 +120,8 @@ PetHero& PetHeroManager::ChooseLearner(std::string_view skill) {
     if (supportCount < std::ssize(FightConsts::EquipPetSlotIndexes)) {
         return InitLateHero(AddEquipPet(At(FightConsts::EquipPetSlotIndexes, supportCount)));
     }
-    Logger::Instance().LogError("基础技能卡超过了最大可习得数量");
+    Logger::Instance().LogError("基础技能卡超过了最大可习得数量: {0}",
+                                DescribeMissingLearner(_petHeroes, card));
     return *_petHeroes.back();
 }
 

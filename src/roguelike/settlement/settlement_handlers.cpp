@@ -6,6 +6,7 @@
 #include "base/numerics.h"
 #include "base/type_registry.h"
 #include "common/defines/define_manager.h"
+#include "common/defines/entity_define_attribute.h"
 #include "common/random/logic_unique_id.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
@@ -97,10 +98,14 @@ void SettlementHandlerList::Clear() {
 
 void RegisterSettlementHandlers(TypeModule& types) {
     using Base = SettlementHandlerBase;
-    types.Add<Base>("DuruderuzOdov.SettlementHandlerBase").With(EntityAttribute(false));
-    types.Add<BloodSettlementHandler, Base>("DuruderuzOdov.BloodSettlementHandler");
+    types.Add<Base>("DuruderuzOdov.SettlementHandlerBase")
+        .With(EntityAttribute(false))
+        .With(ParamNamesAttribute{});
+    types.Add<BloodSettlementHandler, Base>("DuruderuzOdov.BloodSettlementHandler")
+        .With(ParamNamesAttribute{.FloatNames = {"Percent"}});
     types.Add<PassLevelSettlementHandler, Base>("DuruderuzOdov.PassLevelSettlementHandler");
-    types.Add<SurvivalTimeSettlementHandler, Base>("DuruderuzOdov.SurvivalTimeSettlementHandler");
+    types.Add<SurvivalTimeSettlementHandler, Base>("DuruderuzOdov.SurvivalTimeSettlementHandler")
+        .With(ParamNamesAttribute{.FloatNames = {"Time"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -6,6 +6,7 @@
 #include "base/enums.h"
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/controllers/fight_core_helper.h"
@@ -56,6 +57,42 @@ std::shared_ptr<const SkillCardDefine> SkillCardHelper::GetWeapenBaseSkillCard(
     return petDefine ? petDefine->GetWeaponSkillCardDefine(pet->GetQualityLevel()) : nullptr;
 }
 
+namespace {
+
+/// What in the card's own defines keeps it out of the draw of the first weapon card: it must be a
+/// weapon card, a base card, and have a first level that is its own. Empty when nothing does.
+std::string DescribeUnofferedWeaponCard(const SkillCardDefine& card, std::string_view petName) {
+    if (card.Type != Models::SkillCardType::Weapon) {
+        return Format(
+            "SkillCardDefines.json: {0}.Type: {1}, so the weapon card of `{2}` is drawn as no "
+            "weapon card.",
+            ShownName{card.Name}, EnumName(card.Type), ShownName{petName});
+    }
+    if (!card.IsBase) {
+        return Format(
+            "SkillCardDefines.json: {0}.IsBase: false, so the weapon card of `{1}` is no base card "
+            "and the first draw leaves it out.",
+            ShownName{card.Name}, ShownName{petName});
+    }
+    if (card.Levels.empty()) {
+        return Format(
+            "SkillCardDefines.json: {0}.Levels is empty, so the weapon card of `{1}` has "
+            "no level to draw.",
+            ShownName{card.Name}, ShownName{petName});
+    }
+    const auto level = AppCore::SkillCardDefineExtensions::GetLevelDefine(card, 0);
+    if (level && level->SkillCard != card.Name) {
+        return Format(
+            "SkillCardLevelDefines.json: {0}.SkillCard: `{1}`, not `{2}`, so the first level of "
+            "the weapon card of `{3}` belongs to another card.",
+            ShownName{level->Name}, ShownName{level->SkillCard}, ShownName{card.Name},
+            ShownName{petName});
+    }
+    return {};
+}
+
+} // namespace
+
 std::string SkillCardHelper::DescribeUndrawableWeaponCard(const IPlayer& player,
                                                           const GameConfigPropertyManager& config,
                                                           const PetHeroManager& petHeroManager) {
@@ -88,6 +125,10 @@ std::string SkillCardHelper::DescribeUndrawableWeaponCard(const IPlayer& player,
     if (!card) {
         return Format("PetDefines.json: {0}.WeaponSkillCards: SkillCardDefines.json has no `{1}`.",
                       petName, weapon->SkillCard);
+    }
+
+    if (std::string cause = DescribeUnofferedWeaponCard(*card, petName); !cause.empty()) {
+        return cause;
     }
 
     // The weapon card is a new card, and so in pool "B", whose weight is what pool "A" leaves.

@@ -1,7 +1,10 @@
 #include "common/defines/define_manager.h"
 
+#include <algorithm>
+
 #include "base/type_registry.h"
 #include "common/defines/entity.h"
+#include "common/defines/entity_define_attribute.h"
 #include "common/defines/value_param.h"
 #include "common/text/translator.h"
 #include "tests/support/common/common_test.h"
@@ -37,6 +40,26 @@ private:
 
 class SpikeTrap : public Trap {};
 class OtherSpikeTrap : public SpikeTrap {};
+
+/// A define type whose defines are all made into entities, so that loading checks them.
+struct SnareDefine : Define {
+    std::vector<FloatParam> FloatParams;
+    std::vector<StringParam> StringParams;
+
+    static void DescribeFields(FieldTable<SnareDefine>& fields) {
+        fields.Base<Define>();
+        WALLKEEP_FIELD(fields, FloatParams);
+        WALLKEEP_FIELD(fields, StringParams);
+    }
+};
+
+class Snare : public Entity<Snare, SnareDefine> {};
+class NetSnare : public Snare {};
+class KnotSnare : public Snare {};
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 class Defines : public CommonTest {
 protected:
@@ -116,9 +139,9 @@ TEST_F(Defines, WalksFollowFileOrderAndABaseTypeTheOrderOfLoading) {
 
 TEST_F(Defines, AFileThatFailsStaysHalfLoadedUntilStop) {
     SetConfigFile("Gems.json", R"({"Ruby": {}, "Pit": {}, "Opal": {}})");
-    EXPECT_THAT(
-        [&] { Manager.IsDefine("Ruby"); },
-        ThrowsMessage<InvalidDataException>("Gems.json: another define is already named Pit"));
+    EXPECT_THAT([&] { Manager.IsDefine("Ruby"); },
+                ThrowsMessage<InvalidDataException>(
+                    "Gems.json: another define is already named Pit, in Traps.json"));
     EXPECT_THAT(GetErrors(), ElementsAre("Gems.json"));
 
     SetConfigFile("Gems.json", R"({"Opal": {}})");
@@ -179,6 +202,62 @@ TEST_F(Defines, CreatesNothingWithoutADefineOfTheTypeOrAClass) {
                     "has no such define.",
                     "The type is not found When CreateEntity from define `Decoy`"));
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 0);
+}
+
+TEST_F(Defines, LoadingSaysOnceWhatADefineMadeIntoAnEntityCannotBe) {
+    Types.Add<SnareDefine, Define>("Game.SnareDefine")
+        .With(DefineAttribute("Snares.json"), EntityDefineAttribute::Of<SnareDefine>());
+    Types.Add<Snare>("Game.Snare").With(EntityAttribute(false), ParamNamesAttribute{});
+    Types.Add<NetSnare, Snare>("Game.NetSnare").With(ParamNamesAttribute{.FloatNames = {"Width"}});
+    SetConfigFile("Snares.json", R"({
+        "Net": {"EntityType": "NetSnare",
+                "FloatParams": [{"Name": "Width", "Value": 2}, {"Name": "Depth", "Value": 1}]},
+        "Loop": {"EntityType": "Snare", "FloatParams": [{"Name": "Width", "Value": 2}]},
+        "Lost": {"EntityType": "Nobody"},
+        "Blank": {}})");
+    Manager.Start();
+
+    EXPECT_EQ(Manager.GetDefineCount<SnareDefine>(), 4);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Snares.json: Net.FloatParams[1].Name: Game.NetSnare reads no "
+                            "parameter 'Depth'; it reads Width",
+                            "Snares.json: Loop.FloatParams[0].Name: Game.Snare reads no "
+                            "parameter 'Width'; it reads none",
+                            "Snares.json: Lost.EntityType: there is no entity class named 'Nobody'",
+                            "Snares.json: Blank.EntityType: the define names no entity class"));
+
+    // What the load said, a use does not repeat; it creates nothing, as before.
+    ClearLog();
+    EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Lost", 1)), nullptr);
+    EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Blank", 2)), nullptr);
+    Snare* net = Manager.CreateEntity<Snare, SnareDefine>("Net", 3);
+    ASSERT_NE(net, nullptr);
+    const Snare& created = *net;
+    EXPECT_EQ(typeid(created), typeid(NetSnare));
+    EXPECT_THAT(GetErrors(), IsEmpty());
+    net->Destroy();
+}
+
+// A class could not read such a value at all, so the file is refused as a bad type would be.
+TEST_F(Defines, ATextParameterNotOfTheFormThatItsClassReadsRefusesTheFile) {
+    Types.Add<SnareDefine, Define>("Game.SnareDefine")
+        .With(DefineAttribute("Snares.json"), EntityDefineAttribute::Of<SnareDefine>());
+    Types.Add<Snare>("Game.Snare").With(EntityAttribute(false), ParamNamesAttribute{});
+    Types.Add<KnotSnare, Snare>("Game.KnotSnare")
+        .With(ParamNamesAttribute{.StringForms = {{"Knot", &IsDigits, "is not a number."}}});
+    SetConfigFile("Snares.json", R"({
+        "Tight": {"EntityType": "KnotSnare", "StringParams": [
+            {"Name": "Knot", "Value": "12"}, {"Name": "Knot", "Value": "never read"}]},
+        "Loose": {"EntityType": "KnotSnare", "StringParams": [{"Name": "Knot", "Value": "x"}]},
+        "Late": {"EntityType": "KnotSnare"}})");
+    Manager.Start();
+
+    EXPECT_THAT([&] { Manager.GetDefineCount<SnareDefine>(); },
+                ThrowsMessage<InvalidDataException>(
+                    "Snares.json: Loose.StringParams[0].Value: 'x' is not a number."));
+    EXPECT_THAT(GetErrors(), ElementsAre("Snares.json"));
+    EXPECT_TRUE(Manager.IsDefine<SnareDefine>("Tight"));
+    EXPECT_FALSE(Manager.IsDefine<SnareDefine>("Late"));
 }
 
 TEST_F(Defines, AnEntityKeepsItsDefinePastStop) {

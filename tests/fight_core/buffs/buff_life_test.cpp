@@ -1,4 +1,6 @@
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/type_registry.h"
@@ -206,10 +208,21 @@ constexpr std::string_view BusyFields = R"(
     "ChildBuffs": ["Warm"], "ExtraBuffs": ["Warm"], "NormalSkill": "WindUp", "BodyTemplate": "Body",
     "LayerBodyTemplates": ["Body"], "MatchSkills": ["*"], "MatchDarts": ["*"], "MatchBuffs": ["*"],
     "FromCharacterType": "AttackForce", "ToCharacterType": "Magic",
-    "CharacterEffects": [{"Type": "AttackForce", "Value": -10}],
-    "FloatParams": [{"Name": "Time", "Value": 0.1}, {"Name": "Seconds", "Value": 99}],
-    "StringParams": [{"Name": "CallActor1", "Value": "Bear"}, {"Name": "CallActor2", "Value": "Bear"},
-                     {"Name": "SplitActor", "Value": "Bear"}])";
+    "CharacterEffects": [{"Type": "AttackForce", "Value": -10}])";
+
+/// The parameters of the kinds that read any. A kind is given only those it reads: loading refuses
+/// the others.
+std::string GetBusyParams(std::string_view kind) {
+    static const std::map<std::string_view, std::string_view> params = {
+        {"ImpactLightWaveBuff", R"("FloatParams": [{"Name": "Time", "Value": 0.1}])"},
+        {"BallLightningSplitBuff", R"("FloatParams": [{"Name": "Time", "Value": 0.1}])"},
+        {"CallBuff", R"("FloatParams": [{"Name": "Seconds", "Value": 99}],
+                        "StringParams": [{"Name": "CallActor1", "Value": "Bear"},
+                                         {"Name": "CallActor2", "Value": "Bear"}])"},
+        {"SplitBuff", R"("StringParams": [{"Name": "SplitActor", "Value": "Bear"}])"}};
+    const auto found = params.find(kind);
+    return found == params.end() ? "" : ", " + std::string(found->second);
+}
 
 std::vector<std::string> GetKindNames() {
     std::vector<std::string> names;
@@ -242,7 +255,7 @@ TEST_P(EveryBuffKindTest, EndsCleanlyInTheMiddleOfItsWork) {
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         Define("Busy", kind,
-               std::string(BusyFields) +
+               std::string(BusyFields) + GetBusyParams(kind) +
                    (killsCarrier ? R"(, "FireMode": "Added")" : R"(, "FireMode": "Removed")"));
         Restart();
         Actor& wall = BuildWall();

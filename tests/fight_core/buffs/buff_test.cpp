@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/type_registry.h"
 #include "common/defines/define_manager.h"
+#include "common/defines/entity.h"
 #include "fight_core/darts/dart.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "fight_core/halos/halo.h"
@@ -19,9 +21,17 @@ std::string Join(std::string_view first, std::string_view rest) {
     return std::string(first) + (rest.empty() ? "" : ", ") + std::string(rest);
 }
 
+/// Stands for the run's event cards, which the fight core does not know: loading wants an event
+/// card to name a class.
+class LuckCard final : public Entity<LuckCard, Models::SkillCardDefine> {};
+
 } // namespace
 
 BuffTest::BuffTest() {
+    TypeRegistry::Instance()
+        .AddModule("FightTests")
+        .Add<LuckCard>("LuckCard")
+        .With(EntityAttribute(false));
     AddActors(R"({
         "Hero": {"Type": "Hero", "Radius": 0.5, "LookRange": 30, "DiedTime": 60, "NormalSkill": "Punch",
                  "BaseCharacters": {"Blood": 1000, "Magic": 100, "AttackForce": 100, "BreakOut": 2,
@@ -66,7 +76,7 @@ BuffTest::BuffTest() {
         "Fire": {"Skill": "Jab", "BaseSkillCard": "Fire", "Levels": ["Fire0"]},
         "FirePlus": {"Skill": "Jab", "BaseSkillCard": "Fire", "Levels": ["Heat", "Stack"]},
         "Ice": {"Skill": "Nova", "BaseSkillCard": "Ice", "Levels": ["Ice0"]},
-        "Luck": {"Type": "Event"}, "Sword": {"Type": "Weapon"}})");
+        "Luck": {"Type": "Event", "EntityType": "LuckCard"}, "Sword": {"Type": "Weapon"}})");
     AddDefines<SkillCardLevelDefine>(R"({
         "Fire0": {"SkillCard": "Fire"}, "Ice0": {"SkillCard": "Ice"},
         "Heat": {"SkillCard": "FirePlus", "Buffs": ["Warm"],

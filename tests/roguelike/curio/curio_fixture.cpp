@@ -95,7 +95,8 @@ CurioFixture::CurioFixture() {
                        n),
                 R"({"Level": 3})");
     }
-    AddCard("Omen", R"({"Type": "Event", "QualityType": "Golden"})", R"({"Level": 1})");
+    AddCard("Omen", R"({"Type": "Event", "EntityType": "StoneEventCard", "QualityType": "Golden"})",
+            R"({"Level": 1})");
 }
 
 void CurioFixture::DefineTrigger(std::string_view name, std::string_view kind,

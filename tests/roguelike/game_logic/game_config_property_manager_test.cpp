@@ -122,7 +122,7 @@ TEST_F(GameConfigTest, CardWeightsFollowTheTuningTheEffectsAndTheLevel) {
         {"Enable": false, "StartTimeSec": 0, "EndTimeSec": 99, "GameEffect": "Off"},
         {"Enable": true, "StartTimeSec": 10, "EndTimeSec": 20, "GameEffect": "Early"}]})");
     Patch("SKillCardsWeightFactor.josn", R"({"Icy": [{"SKillCardName": "Base1", "Factor": 2},
-                                                     {"SKillCardName": "Base1", "Factor": 9}]})");
+                                                     {"SKillCardName": "Base2", "Factor": 9}]})");
     PatchLevels(R"({"SKillCardsWeightFactorName": "Icy"})");
     AddCard("Base0", R"({"APoolWeightFactor": 2})");
     StartRun();
@@ -138,6 +138,7 @@ TEST_F(GameConfigTest, CardWeightsFollowTheTuningTheEffectsAndTheLevel) {
     EXPECT_EQ(config.GetAPoolWeight(GetPlayer().GetPetHeroManager()), 80);
 
     EXPECT_EQ(config.GetSkillCardsWeightFactors().at("Base1").Factor, 2.0f);
+    EXPECT_EQ(config.GetSkillCardsWeightFactors().at("Base2").Factor, 9.0f);
     EXPECT_EQ(config.GetFightingTimeEffectName(10), "Early");
     EXPECT_EQ(config.GetFightingTimeEffectName(20), "");
 }
@@ -158,6 +159,18 @@ TEST_F(GameConfigTest, WeightsPastTheRangeTakeTheLargestValue) {
     EXPECT_THAT(config.GetCardQualityWeight({{Quality::Blue, 1e10}}),
                 ElementsAre(Pair(Quality::Blue, Most), Pair(Quality::Purple, Most),
                             Pair(Quality::Golden, 20)));
+}
+
+// Only the first factor of a card would count, and the second would change nothing.
+TEST_F(GameConfigTest, ACardWhoseWeightFactorIsListedTwiceFailsTheRun) {
+    Patch("SKillCardsWeightFactor.josn", R"({"Icy": [{"SKillCardName": "Base1", "Factor": 2},
+                                                     {"SKillCardName": "Base2", "Factor": 3},
+                                                     {"SKillCardName": "Base1", "Factor": 9}]})");
+    PatchLevels(R"({"SKillCardsWeightFactorName": "Icy"})");
+    EXPECT_THAT([&] { StartRun(); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    "SKillCardsWeightFactor.josn: Icy[2].SKillCardName: the card is listed "
+                    "twice, first at [0] 'Base1'"));
 }
 
 TEST_F(GameConfigTest, MissingTuningFailsTheRun) {

@@ -1,4 +1,5 @@
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST_F(PetHeroManagerTest, TheMainHeroWearsTheLookOfItsWeapon) {
 }
 
 TEST_F(PetHeroManagerTest, ACardGoesToItsSkillsHolderOrToTheFirstFreeHero) {
-    AddCard("Omen", R"({"Type": "Event"})");
+    AddCard("Omen", R"({"Type": "Event", "EntityType": "StoneEventCard"})");
     AddPlayer();
     int learntCount = 0;
     GetHeroes().OnPetLearnSkill += [&](auto&, auto&, auto&, auto&) { ++learntCount; };
@@ -87,13 +88,75 @@ TEST_F(PetHeroManagerTest, ASixthSkillIsRefusedUntilAllCardsAreCleared) {
     }
     EXPECT_EQ(Teach("Base5"), &GetHero(4));
     EXPECT_FALSE(GetHeroes().CardIsAdded(LevelOf("Base5")));
-    EXPECT_THAT(GetErrors(), ElementsAre("基础技能卡超过了最大可习得数量"));
+    EXPECT_THAT(GetErrors(), ElementsAre("基础技能卡超过了最大可习得数量: SkillCardDefines.json: "
+                                         "Base5.Skill: every hero holds a card of another skill "
+                                         "than 'Skill5'"));
 
     GetHeroes().ClearAllSkillCards();
     EXPECT_EQ(GetVisibility(), "shhhh");
     EXPECT_EQ(GetHero(3).GetActor().GetCharacters().GetCurrentMagic(), 0);
     EXPECT_EQ(Teach("Base5"), &GetHero(0));
 }
+
+/// Cards of one skill share a hero. A card that cannot join the hero of its skill takes one of its
+/// own, and when the heroes run out, the error names the card whose skill parted them.
+struct HeroFillingCards {
+    const char* Name;
+    /// The cards "Odd" and "OddPlus", of which the first is a base card.
+    const char* Odd;
+    const char* OddPlus;
+    /// Taught in this order; "Base0" is the main hero's weapon card, and the last finds no hero.
+    std::vector<const char*> Taught;
+    const char* Said;
+
+    friend void PrintTo(const HeroFillingCards& cards, std::ostream* out) { *out << cards.Name; }
+};
+
+class HeroFillingCardsTest : public PetHeroManagerTest,
+                             public testing::WithParamInterface<HeroFillingCards> {};
+
+TEST_P(HeroFillingCardsTest, TheErrorNamesTheCardThatTookAHeroOfItsOwn) {
+    const HeroFillingCards& cards = GetParam();
+    AddDefines<AppCore::SkillDefine>(R"({"Skill5": {"EntityType": "AppCore.Skills.ShortSkill"}})");
+    AddCard("Odd", cards.Odd);
+    AddCard("OddPlus", cards.OddPlus);
+    AddPlayer();
+    for (const char* card : cards.Taught) {
+        Teach(card);
+    }
+    EXPECT_THAT(GetErrors(),
+                testing::Contains(std::string("基础技能卡超过了最大可习得数量: ") + cards.Said));
+    EXPECT_FALSE(GetHeroes().CardIsAdded(LevelOf(cards.Taught.back())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PetHeroManager, HeroFillingCardsTest,
+    testing::Values(
+        HeroFillingCards{"ACardWithoutASkill",
+                         R"({"Skill": "Skill5", "IsBase": true, "BaseSkillCard": "Odd"})",
+                         R"({"Skill": "", "BaseSkillCard": "Odd"})",
+                         {"Base0", "Odd", "Base1", "Base2", "Base3", "OddPlus"},
+                         "SkillCardDefines.json: OddPlus.Skill: the card names no skill, so it "
+                         "shares no hero"},
+        HeroFillingCards{"ABaseCardWithoutASkill",
+                         R"({"Skill": "", "IsBase": true, "BaseSkillCard": "Odd"})",
+                         R"({"Skill": "Skill5", "BaseSkillCard": "Odd"})",
+                         {"Base0", "Odd", "Base1", "Base2", "Base3", "OddPlus"},
+                         "SkillCardDefines.json: Odd.Skill: the base card of 'OddPlus' names no "
+                         "skill, so its cards share no hero"},
+        HeroFillingCards{"ACardOfAnotherSkillThanItsBaseCard",
+                         R"({"Skill": "Skill1", "IsBase": true, "BaseSkillCard": "Odd"})",
+                         R"({"Skill": "Skill5", "BaseSkillCard": "Odd"})",
+                         {"Base0", "Odd", "Base2", "Base3", "Base4", "OddPlus"},
+                         "SkillCardDefines.json: OddPlus.Skill: 'Skill5' is not the skill of its "
+                         "base card 'Odd', so the card shares no hero with it"},
+        HeroFillingCards{"AHeldCardWhoseSkillGivesNone",
+                         R"({"Skill": "Nobody", "IsBase": true, "BaseSkillCard": "Odd"})",
+                         R"({"Skill": "Nobody", "BaseSkillCard": "Odd"})",
+                         {"Base0", "Odd", "Base1", "Base2", "Base3", "Base4"},
+                         "SkillCardDefines.json: Odd.Skill: 'Nobody' gives the card's hero no "
+                         "skill, so no other card shares that hero"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PetHeroManagerTest, OnlyAHeroWithoutAnEqualIsTheHighest) {
     AddPlayer();

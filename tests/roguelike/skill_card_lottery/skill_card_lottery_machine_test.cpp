@@ -51,9 +51,11 @@ TEST_F(SkillCardLotteryTest, TheBagListsItsRecordsAndThenTheWeaponsGroup) {
 TEST_F(SkillCardLotteryTest, TheDeadmanSourceListsItsSchemesGroupsLessTheExcludedCards) {
     AddSecondLevelOfPlus2(1);
     AddCard("Unowned", R"({"BaseSkillCard": "Base2"})");
-    AddCard("Omen", R"({"BaseSkillCard": "Base2", "Type": "Event"})");
+    AddCard("Omen",
+            R"({"BaseSkillCard": "Base2", "Type": "Event", "EntityType": "StoneEventCard"})");
     // An event card heads no group, not even of cards that could be drawn.
-    AddCard("Rite", R"({"IsBase": true, "BaseSkillCard": "Rite", "Type": "Event"})");
+    AddCard("Rite", R"({"IsBase": true, "BaseSkillCard": "Rite", "Type": "Event",
+                        "EntityType": "StoneEventCard"})");
     AddCard("RiteStep", R"({"BaseSkillCard": "Rite"})");
     Patch("DropSchemes.json", R"({"Some": {"Base3": 1, "Nothing": 1, "Base2": 0, "Rite": 1,
                                            "Base1": 1},

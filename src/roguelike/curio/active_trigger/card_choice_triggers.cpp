@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/containers/logic_set.h"
+#include "common/defines/entity_define_attribute.h"
 #include "roguelike/curio/active_trigger/applied_card_trigger.h"
 #include "roguelike/curio/curio.h"
 #include "roguelike/curio/curio_kinds.h"
@@ -142,23 +143,40 @@ class TripleDoubleCardTrigger final : public AppliedCardTrigger {
 } // namespace
 
 void RegisterCardChoiceTriggers(TypeModule& types) {
-    types.Add<AfterChosenSomeOfSpecifySkillCardsTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterChosenSomeOfSpecifySkillCardsTrigger");
-    types.Add<AfterChosenSpecifyCardCountTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterChosenSpecifyCardCountTrigger");
-    types.Add<AfterChosenSpecifyCardEveryTimeTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterChosenSpecifyCardEveryTimeTrigger");
-    types.Add<AfterChosenSpecifyQualityCardCountTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterChosenSpecifyQualityCardCountTrigger");
-    types.Add<AfterChosenSpecifyQualityCardTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterChosenSpecifyQualityCardTrigger");
-    types.Add<AfterNotChosenSpecifyCardEveryTimeTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterNotChosenSpecifyCardEveryTimeTrigger");
-    types.Add<AfterNotChosenSpecifyCardQualityEveryTimeTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AfterNotChosenSpecifyCardQualityEveryTimeTrigger");
-    types.Add<ContinuousChosenSameSkillCardTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.ContinuousChosenSameSkillCardTrigger");
-    types.Add<TripleDoubleCardTrigger, ActiveTriggerBase>("DuruderuzOdov.TripleDoubleCardTrigger");
+    types
+        .Add<AfterChosenSomeOfSpecifySkillCardsTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterChosenSomeOfSpecifySkillCardsTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetCount"}, .AnyStringName = true});
+    types
+        .Add<AfterChosenSpecifyCardCountTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterChosenSpecifyCardCountTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetCount"}, .AnyStringName = true});
+    types
+        .Add<AfterChosenSpecifyCardEveryTimeTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterChosenSpecifyCardEveryTimeTrigger")
+        .With(ParamNamesAttribute{.AnyStringName = true});
+    types
+        .Add<AfterChosenSpecifyQualityCardCountTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterChosenSpecifyQualityCardCountTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetCount"}, .AnyStringName = true});
+    types
+        .Add<AfterChosenSpecifyQualityCardTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterChosenSpecifyQualityCardTrigger")
+        .With(ParamNamesAttribute{.AnyStringName = true});
+    types
+        .Add<AfterNotChosenSpecifyCardEveryTimeTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterNotChosenSpecifyCardEveryTimeTrigger")
+        .With(ParamNamesAttribute{.AnyStringName = true});
+    types
+        .Add<AfterNotChosenSpecifyCardQualityEveryTimeTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AfterNotChosenSpecifyCardQualityEveryTimeTrigger")
+        .With(ParamNamesAttribute{.AnyStringName = true});
+    types
+        .Add<ContinuousChosenSameSkillCardTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.ContinuousChosenSameSkillCardTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetCount"}, .AnyStringName = true});
+    types.Add<TripleDoubleCardTrigger, ActiveTriggerBase>("DuruderuzOdov.TripleDoubleCardTrigger")
+        .With(ParamNamesAttribute{.AnyStringName = true});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

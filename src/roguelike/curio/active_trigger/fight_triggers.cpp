@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/defines/entity_define_attribute.h"
 #include "common/random/logic_random.h"
 #include "fight_core/actors/actor.h"
 #include "roguelike/curio/active_trigger/active_trigger_base.h"
@@ -56,7 +57,8 @@ class DeathImmuneTrigger final : public ActiveTriggerBase, public AppCore::IDama
 void RegisterFightTriggers(TypeModule& types) {
     types.Add<BeforeFightRunTrigger, ActiveTriggerBase>("DuruderuzOdov.BeforeFightRunTrigger");
     types.Add<AtFightRunTrigger, ActiveTriggerBase>("DuruderuzOdov.AtFightRunTrigger");
-    types.Add<DeathImmuneTrigger, ActiveTriggerBase>("DuruderuzOdov.DeathImmuneTrigger");
+    types.Add<DeathImmuneTrigger, ActiveTriggerBase>("DuruderuzOdov.DeathImmuneTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"Possibility"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/defines/entity_define_attribute.h"
 #include "common/pools/collection_pool.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/curio/active_trigger/active_trigger_base.h"
@@ -98,8 +99,10 @@ void RegisterOfferTriggers(TypeModule& types) {
     types.Add<SameCardGroupTrigger, ActiveTriggerBase>("DuruderuzOdov.SameCardGroupTrigger");
     types.Add<AfterRefreshCardsTrigger, ActiveTriggerBase>(
         "DuruderuzOdov.AfterRefreshCardsTrigger");
-    types.Add<RefreshCardsCountEqualSpecifyTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.RefreshCardsCountEqualSpecifyTrigger");
+    types
+        .Add<RefreshCardsCountEqualSpecifyTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.RefreshCardsCountEqualSpecifyTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetCount"}});
     types.Add<DiscardCardChosenTrigger, ActiveTriggerBase>(
         "DuruderuzOdov.DiscardCardChosenTrigger");
     types.Add<DiscardCardNotChosenTrigger, ActiveTriggerBase>(

@@ -6,6 +6,7 @@
 
 #include "common/containers/logic_dictionary.h"
 #include "common/containers/logic_set.h"
+#include "common/defines/entity_define_attribute.h"
 #include "common/pools/collection_pool.h"
 #include "fight_core/skills/skill.h"
 #include "roguelike/curio/active_trigger/applied_card_trigger.h"
@@ -271,20 +272,34 @@ class SpellSkillsGroupTotalLevelTrigger final : public AppliedCardTrigger {
 } // namespace
 
 void RegisterSkillLevelTriggers(TypeModule& types) {
-    types.Add<AllSkillsLevelIsSameTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AllSkillsLevelIsSameTrigger");
-    types.Add<SomeOfSkillsLevelIsSameTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.SomeOfSkillsLevelIsSameTrigger");
-    types.Add<SkillContinuousLevelTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.SkillContinuousLevelTrigger");
-    types.Add<AnySkillLevelUpSpecifyTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.AnySkillLevelUpSpecifyTrigger");
-    types.Add<ChosenSpecifyQualityUpgradeSkillTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.ChosenSpecifyQualityUpgradeSkillTrigger");
-    types.Add<LearnSameSpellSkillCountTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.LearnSameSpellSkillCountTrigger");
-    types.Add<SpellSkillsGroupTotalLevelTrigger, ActiveTriggerBase>(
-        "DuruderuzOdov.SpellSkillsGroupTotalLevelTrigger");
+    types
+        .Add<AllSkillsLevelIsSameTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AllSkillsLevelIsSameTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetLevel"}, .AnyStringName = true});
+    types
+        .Add<SomeOfSkillsLevelIsSameTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.SomeOfSkillsLevelIsSameTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"Count", "TargetLevel"}, .AnyStringName = true});
+    types
+        .Add<SkillContinuousLevelTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.SkillContinuousLevelTrigger")
+        .With(ParamNamesAttribute{.AnyStringName = true});
+    types
+        .Add<AnySkillLevelUpSpecifyTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.AnySkillLevelUpSpecifyTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetLevel"}, .AnyStringName = true});
+    types
+        .Add<ChosenSpecifyQualityUpgradeSkillTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.ChosenSpecifyQualityUpgradeSkillTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetLevel"}, .AnyStringName = true});
+    types
+        .Add<LearnSameSpellSkillCountTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.LearnSameSpellSkillCountTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetCount"}, .AnyStringName = true});
+    types
+        .Add<SpellSkillsGroupTotalLevelTrigger, ActiveTriggerBase>(
+            "DuruderuzOdov.SpellSkillsGroupTotalLevelTrigger")
+        .With(ParamNamesAttribute{.FloatNames = {"TargetLevel"}, .AnyStringName = true});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/defines/entity_define_attribute.h"
 #include "common/random/logic_random.h"
 #include "common/random/random_extensions.h"
 #include "fight_core/actors/actor.h"
@@ -109,9 +110,12 @@ void RegisterActorExecutors(TypeModule& types) {
         "DuruderuzOdov.AddCityWallSkillsExecutor");
     types.Add<AddPetHeroCharacterEffectsAndBuffsExecutor, EffectExecutorBase>(
         "DuruderuzOdov.AddPetHeroCharacterEffectsAndBuffsExecutor");
-    types.Add<PetHeroCharacterEeffetsValueScaleExecutor, EffectExecutorBase>(
-        "DuruderuzOdov.PetHeroCharacterEeffetsValueScaleExecutor");
-    types.Add<UnstableDamageExecutor, EffectExecutorBase>("DuruderuzOdov.UnstableDamageExecutor");
+    types
+        .Add<PetHeroCharacterEeffetsValueScaleExecutor, EffectExecutorBase>(
+            "DuruderuzOdov.PetHeroCharacterEeffetsValueScaleExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"Scale"}});
+    types.Add<UnstableDamageExecutor, EffectExecutorBase>("DuruderuzOdov.UnstableDamageExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"MinMultiple", "MaxMultiple"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/defines/entity_define_attribute.h"
 #include "common/random/logic_random.h"
 #include "roguelike/curio/curio_kinds.h"
 #include "roguelike/curio/effect_executor/effect_executor_base.h"
@@ -170,17 +171,26 @@ class CrashIntensifyCardExecutor final : public CountedLotteryExecutor {
 
 void RegisterRunExecutors(TypeModule& types) {
     types.Add<AddGameEffectsExecutor, EffectExecutorBase>("DuruderuzOdov.AddGameEffectsExecutor");
-    types.Add<AddMonsterSpawnerExecutor, EffectExecutorBase>(
-        "DuruderuzOdov.AddMonsterSpawnerExecutor");
-    types.Add<FastUpgradeExecutor, EffectExecutorBase>("DuruderuzOdov.FastUpgradeExecutor");
-    types.Add<AddDrawCardRefreshCountExecutor, EffectExecutorBase>(
-        "DuruderuzOdov.AddDrawCardRefreshCountExecutor");
-    types.Add<DiscardCardExecutor, EffectExecutorBase>("DuruderuzOdov.DiscardCardExecutor");
+    types
+        .Add<AddMonsterSpawnerExecutor, EffectExecutorBase>(
+            "DuruderuzOdov.AddMonsterSpawnerExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"Possibility"}, .StringNames = {"SpawnerName"}});
+    types.Add<FastUpgradeExecutor, EffectExecutorBase>("DuruderuzOdov.FastUpgradeExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"Possibility", "UpLevels"}});
+    types
+        .Add<AddDrawCardRefreshCountExecutor, EffectExecutorBase>(
+            "DuruderuzOdov.AddDrawCardRefreshCountExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"RefreshCount"}});
+    types.Add<DiscardCardExecutor, EffectExecutorBase>("DuruderuzOdov.DiscardCardExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"CardsCount"}});
     types.Add<FirstTimeDrawCrashIntensifyCardExecutor, EffectExecutorBase>(
         "DuruderuzOdov.FirstTimeDrawCrashIntensifyCardExecutor");
-    types.Add<DoubleCardExecutor, EffectExecutorBase>("DuruderuzOdov.DoubleCardExecutor");
-    types.Add<CrashIntensifyCardExecutor, EffectExecutorBase>(
-        "DuruderuzOdov.CrashIntensifyCardExecutor");
+    types.Add<DoubleCardExecutor, EffectExecutorBase>("DuruderuzOdov.DoubleCardExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"EffectCount"}});
+    types
+        .Add<CrashIntensifyCardExecutor, EffectExecutorBase>(
+            "DuruderuzOdov.CrashIntensifyCardExecutor")
+        .With(ParamNamesAttribute{.FloatNames = {"EffectCount"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numerics.h"
+#include "common/defines/entity_define_attribute.h"
 #include "common/random/logic_random.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
@@ -86,10 +87,15 @@ class RestoreBloodEventCard final : public EventCardBase {
 } // namespace
 
 void RegisterBloodEventCards(TypeModule& types) {
-    types.Add<BetBloodForLevelEventCard, EventCardBase>("DuruderuzOdov.BetBloodForLevelEventCard");
-    types.Add<BloodExchangeLevelEventCard, EventCardBase>(
-        "DuruderuzOdov.BloodExchangeLevelEventCard");
-    types.Add<RestoreBloodEventCard, EventCardBase>("DuruderuzOdov.RestoreBloodEventCard");
+    types.Add<BetBloodForLevelEventCard, EventCardBase>("DuruderuzOdov.BetBloodForLevelEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Probability", "Levels", "BloodPercent"}});
+    types
+        .Add<BloodExchangeLevelEventCard, EventCardBase>(
+            "DuruderuzOdov.BloodExchangeLevelEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"BloodPercent", "Levels"}});
+    types.Add<RestoreBloodEventCard, EventCardBase>("DuruderuzOdov.RestoreBloodEventCard")
+        .With(ParamNamesAttribute{
+            .FloatNames = {"ExclusiveMinBloodPercent", "RestoreBloodPercent", "Levels"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

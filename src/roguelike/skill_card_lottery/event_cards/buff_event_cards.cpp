@@ -1,4 +1,5 @@
 #include "base/numerics.h"
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
@@ -70,15 +71,19 @@ class FastThinkEventCard final : public EventCardBase {
 } // namespace
 
 void RegisterBuffEventCards(TypeModule& types) {
-    types.Add<AdBuffToCityWallEventCard, EventCardBase>("DuruderuzOdov.AdBuffToCityWallEventCard");
+    types.Add<AdBuffToCityWallEventCard, EventCardBase>("DuruderuzOdov.AdBuffToCityWallEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"ExclusiveMinBloodPercent", "Levels"}});
     types.Add<AdBuffToHeroesEventCard, EventCardBase>("DuruderuzOdov.AdBuffToHeroesEventCard");
     types.Add<AddBuffsToMainCHeroEventCard, EventCardBase>(
         "DuruderuzOdov.AddBuffsToMainCHeroEventCard");
     types.Add<AddCharacterEffectsToHeroesEventCard, EventCardBase>(
         "DuruderuzOdov.AddCharacterEffectsToHeroesEventCard");
-    types.Add<DoubleAwardsAfterWinEventCard, EventCardBase>(
-        "DuruderuzOdov.DoubleAwardsAfterWinEventCard");
-    types.Add<FastThinkEventCard, EventCardBase>("DuruderuzOdov.FastThinkEventCard");
+    types
+        .Add<DoubleAwardsAfterWinEventCard, EventCardBase>(
+            "DuruderuzOdov.DoubleAwardsAfterWinEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"ProfitExtraMultiplier"}});
+    types.Add<FastThinkEventCard, EventCardBase>("DuruderuzOdov.FastThinkEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"ChooseCardTimeLimit"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

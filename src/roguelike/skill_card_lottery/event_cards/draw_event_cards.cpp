@@ -1,5 +1,6 @@
 #include "base/numerics.h"
 #include "base/text.h"
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -101,15 +102,22 @@ class WantAllEventCard final : public EventCardBase {
 } // namespace
 
 void RegisterDrawEventCards(TypeModule& types) {
-    types.Add<AddDerivativeCardEventCard, EventCardBase>(
-        "DuruderuzOdov.AddDerivativeCardEventCard");
-    types.Add<BomEventCard, EventCardBase>("DuruderuzOdov.BomEventCard");
-    types.Add<TreasureEventCard, EventCardBase>("DuruderuzOdov.TreasureEventCard");
-    types.Add<IncreaseNextDrawRefreshCountEventCard, EventCardBase>(
-        "DuruderuzOdov.IncreaseNextDrawRefreshCountEventCard");
+    types.Add<AddDerivativeCardEventCard, EventCardBase>("DuruderuzOdov.AddDerivativeCardEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Weight", "Count"}, .StringNames = {"CardName"}});
+    types.Add<BomEventCard, EventCardBase>("DuruderuzOdov.BomEventCard")
+        .With(ParamNamesAttribute{.AnyFloatName = true, .AnyStringName = true});
+    types.Add<TreasureEventCard, EventCardBase>("DuruderuzOdov.TreasureEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Multiple", "Levels"},
+                                  .StringNames = {"QualityType"}});
+    types
+        .Add<IncreaseNextDrawRefreshCountEventCard, EventCardBase>(
+            "DuruderuzOdov.IncreaseNextDrawRefreshCountEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Count"}});
     types.Add<StoneEventCard, EventCardBase>("DuruderuzOdov.StoneEventCard");
-    types.Add<TripleIntensifyCardEventCard, EventCardBase>(
-        "DuruderuzOdov.TripleIntensifyCardEventCard");
+    types
+        .Add<TripleIntensifyCardEventCard, EventCardBase>(
+            "DuruderuzOdov.TripleIntensifyCardEventCard")
+        .With(ParamNamesAttribute{.StringNames = {"QualityType"}});
     types.Add<WantAllEventCard, EventCardBase>("DuruderuzOdov.WantAllEventCard");
 }
 

@@ -1,4 +1,5 @@
 #include "base/numerics.h"
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/skill_card_level_define.h"
@@ -77,17 +78,28 @@ class UpgradeInAdvanceEventCard final : public EventCardBase {
 } // namespace
 
 void RegisterLevelEventCards(TypeModule& types) {
-    types.Add<FastUpgradeAndAddBuffsToCityWallEventCard, EventCardBase>(
-        "DuruderuzOdov.FastUpgradeAndAddBuffsToCityWallEventCard");
-    types.Add<FastUpgradeAndAddBuffsToMonstersEventCard, EventCardBase>(
-        "DuruderuzOdov.FastUpgradeAndAddBuffsToMonstersEventCard");
-    types.Add<FastUpgradeAndAddBuffsToPlotEventCard, EventCardBase>(
-        "DuruderuzOdov.FastUpgradeAndAddBuffsToPlotEventCard");
-    types.Add<FastUpgradeAndAddGameEffectsEventCard, EventCardBase>(
-        "DuruderuzOdov.FastUpgradeAndAddGameEffectsEventCard");
-    types.Add<StopAttackToEarnLevelEventCard, EventCardBase>(
-        "DuruderuzOdov.StopAttackToEarnLevelEventCard");
-    types.Add<UpgradeInAdvanceEventCard, EventCardBase>("DuruderuzOdov.UpgradeInAdvanceEventCard");
+    types
+        .Add<FastUpgradeAndAddBuffsToCityWallEventCard, EventCardBase>(
+            "DuruderuzOdov.FastUpgradeAndAddBuffsToCityWallEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Levels"}});
+    types
+        .Add<FastUpgradeAndAddBuffsToMonstersEventCard, EventCardBase>(
+            "DuruderuzOdov.FastUpgradeAndAddBuffsToMonstersEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Levels"}});
+    types
+        .Add<FastUpgradeAndAddBuffsToPlotEventCard, EventCardBase>(
+            "DuruderuzOdov.FastUpgradeAndAddBuffsToPlotEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Levels"}});
+    types
+        .Add<FastUpgradeAndAddGameEffectsEventCard, EventCardBase>(
+            "DuruderuzOdov.FastUpgradeAndAddGameEffectsEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Levels"}});
+    types
+        .Add<StopAttackToEarnLevelEventCard, EventCardBase>(
+            "DuruderuzOdov.StopAttackToEarnLevelEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"GameDurationSeconds", "ExtraLevels"}});
+    types.Add<UpgradeInAdvanceEventCard, EventCardBase>("DuruderuzOdov.UpgradeInAdvanceEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"Levels"}});
 }
 
 } // namespace Wallkeep::DuruderuzOdov

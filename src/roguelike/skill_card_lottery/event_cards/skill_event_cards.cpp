@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/definitions/skill_card_level_define.h"
@@ -116,9 +117,12 @@ class ResetAllSkillEventCard final : public EventCardBase {
 void RegisterSkillEventCards(TypeModule& types) {
     types.Add<AlwaysDrawSpecifySkillEventCard, EventCardBase>(
         "DuruderuzOdov.AlwaysDrawSpecifySkillEventCard");
-    types.Add<ExchangeSkillEventCard, EventCardBase>("DuruderuzOdov.ExchangeSkillEventCard");
-    types.Add<LimitDrawSkillMaxLevelEventCard, EventCardBase>(
-        "DuruderuzOdov.LimitDrawSkillMaxLevelEventCard");
+    types.Add<ExchangeSkillEventCard, EventCardBase>("DuruderuzOdov.ExchangeSkillEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"ExclusiveMinLevel"}});
+    types
+        .Add<LimitDrawSkillMaxLevelEventCard, EventCardBase>(
+            "DuruderuzOdov.LimitDrawSkillMaxLevelEventCard")
+        .With(ParamNamesAttribute{.FloatNames = {"MaxLevel"}});
     types.Add<ResetAllSkillEventCard, EventCardBase>("DuruderuzOdov.ResetAllSkillEventCard");
 }
 
