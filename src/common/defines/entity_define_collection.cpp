@@ -5,6 +5,7 @@
 #include "base/type_registry.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/pools/pool_class.h"
 
 namespace Wallkeep::inline Common2 {
@@ -107,6 +108,8 @@ void EntityDefineCollection::ReadDefineFile(std::string_view fileName, const Typ
             }
             list.push_back(define);
         });
+    ContentReferences::Instance().AddFile(fileName,
+                                          ContentReferences::DefineTable(defineType.GetId()));
 }
 
 const PoolClass* EntityDefineCollection::FindEntityClass(std::string_view name) const {

@@ -1,0 +1,267 @@
+#include "common/defines/content_references.h"
+
+#include <algorithm>
+
+#include "base/exception.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "common/core/logger.h"
+#include "common/defines/config_manager.h"
+#include "common/defines/define_manager.h"
+
+namespace Wallkeep::inline Common2 {
+namespace {
+
+struct Step {
+    enum class Kind { Member, AnyMember, AnyElement };
+
+    Kind Kind = Kind::Member;
+    std::string Name;
+};
+
+/// "*.Spawners[].Actor" is every member, its `Spawners`, every element and its `Actor`.
+std::vector<Step> ParsePath(std::string_view path) {
+    std::vector<Step> steps;
+    if (path.empty()) {
+        return steps;
+    }
+    for (std::string_view part : Split(path, '.')) {
+        std::size_t elements = 0;
+        while (part.ends_with("[]")) {
+            part.remove_suffix(2);
+            ++elements;
+        }
+        if (part == "*") {
+            steps.push_back({Step::Kind::AnyMember, {}});
+        } else if (!part.empty()) {
+            steps.push_back({Step::Kind::Member, std::string(part)});
+        } else if (elements == 0) {
+            throw ArgumentException(Format("The content path '{0}' has an empty step.", path));
+        }
+        steps.insert(steps.end(), elements, Step{Step::Kind::AnyElement, {}});
+    }
+    return steps;
+}
+
+/// Calls `visit(name, place)` for each string that the steps reach, and for each member's name
+/// when the last step is every member. `place` is the walk so far, as "Mudling.Buffs[0]".
+template <class Visit>
+void Walk(const Json& node, std::span<const Step> steps, const std::string& place, Visit& visit) {
+    const auto append = [&](std::string_view name) {
+        return place.empty() ? std::string(name) : Format("{0}.{1}", place, name);
+    };
+    if (steps.empty()) {
+        if (node.IsString()) {
+            visit(node.As<std::string>(), place);
+        }
+        return;
+    }
+    const Step& step = steps.front();
+    const auto rest = steps.subspan(1);
+    switch (step.Kind) {
+        case Step::Kind::Member:
+            if (node.IsObject()) {
+                if (const Json* member = node.Find(step.Name)) {
+                    Walk(*member, rest, append(step.Name), visit);
+                }
+            }
+            break;
+        case Step::Kind::AnyMember:
+            if (!node.IsObject()) {
+                break;
+            }
+            for (const JsonMember& member : node.GetMembers()) {
+                if (rest.empty()) {
+                    visit(member.Name, append(member.Name));
+                } else {
+                    Walk(member.Value, rest, append(member.Name), visit);
+                }
+            }
+            break;
+        case Step::Kind::AnyElement:
+            if (!node.IsArray()) {
+                break;
+            }
+            for (std::size_t i = 0; i < node.GetElements().size(); ++i) {
+                Walk(node.GetElements()[i], rest, Format("{0}[{1}]", place, i), visit);
+            }
+            break;
+    }
+}
+
+template <class Visit>
+void WalkFile(std::string_view file, std::string_view path, Visit visit) {
+    const std::shared_ptr<const Json> tree = ConfigManager::Instance().Get(file, false);
+    if (tree) {
+        const std::vector<Step> steps = ParsePath(path);
+        Walk(*tree, steps, std::string(), visit);
+    }
+}
+
+} // namespace
+
+std::string ContentReferences::DefineTable(const std::type_info& defineType) {
+    return Format("defines {0}", defineType.name());
+}
+
+void ContentReferences::AddKind(std::string_view kind, std::string_view noun) {
+    if (std::ranges::find(_kinds, kind, &Kind::Name) != _kinds.end()) {
+        throw ArgumentException(Format("The content kind '{0}' is added twice.", kind));
+    }
+    _kinds.push_back({.Name = std::string(kind), .Noun = std::string(noun)});
+}
+
+void ContentReferences::AddDefines(std::string_view kind, const std::type_info& defineType) {
+    RequireKind(kind).Sources.push_back({.DefineType = &defineType});
+}
+
+void ContentReferences::AddNames(std::string_view kind, std::string_view table,
+                                 std::string_view path, std::string_view prefix) {
+    ParsePath(path);
+    RequireKind(kind).Sources.push_back(
+        {.Table = std::string(table), .Path = std::string(path), .Prefix = std::string(prefix)});
+}
+
+void ContentReferences::AddName(std::string_view kind, std::string_view name) {
+    RequireKind(kind).FixedNames.emplace(name);
+}
+
+void ContentReferences::AddReference(std::string_view table, std::string_view path,
+                                     std::string_view kind) {
+    ParsePath(path);
+    RequireKind(kind);
+    _references.push_back({std::string(table), std::string(path), std::string(kind)});
+}
+
+void ContentReferences::AddFile(std::string_view file, std::string_view table) {
+    if (std::ranges::find(_files, file, &File::Name) == _files.end()) {
+        _files.push_back({std::string(file), std::string(table)});
+    }
+}
+
+ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
+    const auto found = std::ranges::find(_kinds, name, &Kind::Name);
+    if (found == _kinds.end()) {
+        throw ArgumentException(Format("There is no content kind '{0}'.", name));
+    }
+    return *found;
+}
+
+const ContentReferences::Kind& ContentReferences::FindKind(std::string_view name) const {
+    return *std::ranges::find(_kinds, name, &Kind::Name);
+}
+
+bool ContentReferences::CollectNames(const Kind& kind,
+                                     std::set<std::string, std::less<>>& names) const {
+    for (const Source& source : kind.Sources) {
+        if (source.DefineType) {
+            continue;
+        }
+        bool isRead = false;
+        for (const File& file : _files) {
+            if (file.Table == source.Table) {
+                isRead = true;
+                WalkFile(file.Name, source.Path, [&](std::string_view name, const std::string&) {
+                    names.insert(source.Prefix + std::string(name));
+                });
+            }
+        }
+        if (!isRead) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ContentReferences::Names(const Kind& kind,
+                              const std::set<std::string, std::less<>>& tableNames,
+                              std::string_view name) const {
+    if (kind.FixedNames.contains(name) || tableNames.contains(name)) {
+        return true;
+    }
+    return std::ranges::any_of(kind.Sources, [&](const Source& source) {
+        return source.DefineType && DefineManager::Instance().IsDefineOf(name, *source.DefineType);
+    });
+}
+
+/// "ClientSkillDefines.json has no skill 'X'.", with every file that could have held it.
+std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_view name) const {
+    std::vector<std::string> files;
+    const auto addFile = [&](std::string_view file) {
+        if (!file.empty() && std::ranges::find(files, file) == files.end()) {
+            files.emplace_back(file);
+        }
+    };
+    for (const Source& source : kind.Sources) {
+        if (source.DefineType) {
+            addFile(DefineManager::Instance().GetFileName(*source.DefineType));
+        }
+        for (const File& file : _files) {
+            if (file.Table == source.Table) {
+                addFile(file.Name);
+            }
+        }
+    }
+    std::string where;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        where += i == 0 ? "" : (i + 1 == files.size() ? " nor " : ", ");
+        where += files[i];
+    }
+    if (files.empty()) {
+        return Format("there is no {0} '{1}'.", kind.Noun, ShownName{name});
+    }
+    return Format(files.size() == 1 ? "{0} has no {1} '{2}'." : "neither {0} has a {1} '{2}'.",
+                  where, kind.Noun, ShownName{name});
+}
+
+void ContentReferences::Report(const Kind& kind, std::string_view name) {
+    _reportedNames.emplace(name);
+    for (const Source& source : kind.Sources) {
+        if (source.DefineType) {
+            _reportedDefines.emplace(std::type_index(*source.DefineType), std::string(name));
+        }
+    }
+}
+
+int ContentReferences::Check() {
+    int count = 0;
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        if (_files[index].IsChecked) {
+            continue;
+        }
+        _files[index].IsChecked = true;
+        const File file = _files[index];
+        for (const Reference& reference : _references) {
+            if (reference.Table != file.Table) {
+                continue;
+            }
+            const Kind& kind = FindKind(reference.Kind);
+            std::set<std::string, std::less<>> tableNames;
+            if (!CollectNames(kind, tableNames)) {
+                continue;
+            }
+            WalkFile(file.Name, reference.Path,
+                     [&](std::string_view name, const std::string& place) {
+                         if (name.empty() || Names(kind, tableNames, name)) {
+                             return;
+                         }
+                         Logger::Instance().LogError("{0}: {1}: {2}", file.Name, place,
+                                                     DescribeMissing(kind, name));
+                         Report(kind, name);
+                         ++count;
+                     });
+        }
+    }
+    return count;
+}
+
+bool ContentReferences::WasReported(std::string_view name, const std::type_info& defineType) const {
+    return _reportedDefines.contains(std::pair(std::type_index(defineType), std::string(name)));
+}
+
+bool ContentReferences::WasReported(std::string_view name) const {
+    return _reportedNames.contains(name);
+}
+
+} // namespace Wallkeep::inline Common2

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "common/core/singleton.h"
+
+namespace Wallkeep {
+class Json;
+}
+
+namespace Wallkeep::inline Common2 {
+
+/// The one table of the names that content gives for other content, checked once, after loading,
+/// so that a name that names nothing is said where it is written:
+///
+///     ClientActorDefines.json: Mudling.SpecialSkills[0]: ClientSkillDefines.json has no skill
+///     'Nobody'.
+///
+/// A *kind* is what a name may name: the defines of a type, the names that a field of a table
+/// gives, or names that code reads. A *reference* is a field of a table whose names are of a kind.
+/// A *table* is a shape of file: the defines of a type, or a key that the file's loader gives.
+/// Each library adds its rows in one function beside its `RegisterTypes`; each loader tells which
+/// files it read with `AddFile`.
+///
+/// A path is a dotted walk from the file's root: a member's name, `*` for every member, and `[]`
+/// after a step (or alone) for every element. When the last step is `*`, the names are the
+/// members' own. An empty name means none and null is absent; neither is checked, and a value of
+/// another type is left to the file's reader.
+class ContentReferences : public Singleton<ContentReferences> {
+public:
+    /// The table of the defines of a type, whose file is the type's.
+    static std::string DefineTable(const std::type_info& defineType);
+    template <class TDefine>
+    static std::string DefineTable() {
+        return DefineTable(typeid(TDefine));
+    }
+
+    /// `noun` names a thing of the kind in messages ("skill").
+    void AddKind(std::string_view kind, std::string_view noun);
+    /// The defines of `defineType` are of `kind`.
+    void AddDefines(std::string_view kind, const std::type_info& defineType);
+    template <class TDefine>
+    void AddDefines(std::string_view kind) {
+        AddDefines(kind, typeid(TDefine));
+    }
+    /// The names at `path` in the files of `table`, each after `prefix`, are of `kind`.
+    void AddNames(std::string_view kind, std::string_view table, std::string_view path,
+                  std::string_view prefix = {});
+    /// A name of `kind` that code reads, whatever content holds.
+    void AddName(std::string_view kind, std::string_view name);
+
+    /// The names at `path` in the files of `table` name things of `kind`.
+    void AddReference(std::string_view table, std::string_view path, std::string_view kind);
+    template <class TDefine>
+    void AddReference(std::string_view path, std::string_view kind) {
+        AddReference(DefineTable<TDefine>(), path, kind);
+    }
+
+    /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored.
+    void AddFile(std::string_view file, std::string_view table);
+
+    /// Logs one counted error for each name that names nothing in the files read since the last
+    /// check, and returns how many. Reads the files again as trees; the defines must be loadable.
+    int Check();
+
+    /// Whether `Check` reported `name` where a define of `defineType`, or of any type, was meant,
+    /// so that the look-up that meets it need not say it again.
+    bool WasReported(std::string_view name, const std::type_info& defineType) const;
+    bool WasReported(std::string_view name) const;
+
+private:
+    struct Source {
+        /// Null for names of a table or of code.
+        const std::type_info* DefineType = nullptr;
+        std::string Table;
+        std::string Path;
+        std::string Prefix;
+    };
+
+    struct Kind {
+        std::string Name;
+        std::string Noun;
+        std::vector<Source> Sources;
+        std::set<std::string, std::less<>> FixedNames;
+    };
+
+    struct Reference {
+        std::string Table;
+        std::string Path;
+        std::string Kind;
+    };
+
+    struct File {
+        std::string Name;
+        std::string Table;
+        bool IsChecked = false;
+    };
+
+    Kind& RequireKind(std::string_view name);
+    const Kind& FindKind(std::string_view name) const;
+    /// The names that the sources give, or none when a table that a source needs was not read.
+    bool CollectNames(const Kind& kind, std::set<std::string, std::less<>>& names) const;
+    bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
+               std::string_view name) const;
+    std::string DescribeMissing(const Kind& kind, std::string_view name) const;
+    void Report(const Kind& kind, std::string_view name);
+
+    std::vector<Kind> _kinds;
+    std::vector<Reference> _references;
+    std::vector<File> _files;
+    std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
+    std::set<std::string, std::less<>> _reportedNames;
+};
+
+} // namespace Wallkeep::inline Common2
