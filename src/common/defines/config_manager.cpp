@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "common/core/logger.h"
 #include "common/defines/config_item.h"
+#include "common/defines/content_references.h"
 
 namespace Wallkeep::inline Common2 {
 namespace {
@@ -45,6 +46,8 @@ ConfigManager::~ConfigManager() = default;
 void ConfigManager::Start(std::shared_ptr<IConfigLoader> loader,
                           std::shared_ptr<IConfigSerializer> serializer) {
     _configLoader = std::move(loader);
+    // Other content: what was said of the last no longer holds.
+    ContentReferences::Instance().ForgetFiles();
     SetConfigSerializerProvider(
         std::make_shared<DefaultConfigSerializerProvider>(std::move(serializer)));
 }

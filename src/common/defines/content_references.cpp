@@ -13,33 +13,37 @@
 namespace Wallkeep::inline Common2 {
 namespace {
 
-struct Step {
-    enum class Kind { Member, AnyMember, AnyElement };
+enum class StepKind { Member, AnyMember, AnyValue, AnyElement };
 
-    Kind Kind = Kind::Member;
+struct Step {
+    StepKind Kind = StepKind::Member;
     std::string Name;
 };
 
-/// "*.Spawners[].Actor" is every member, its `Spawners`, every element and its `Actor`.
+/// "*.Spawners[].Actor" is every member, its `Spawners`, every element and its `Actor`;
+/// "*.Stickers{}" every member's `Stickers`, and the value of each of their members.
 std::vector<Step> ParsePath(std::string_view path) {
     std::vector<Step> steps;
     if (path.empty()) {
         return steps;
     }
     for (std::string_view part : Split(path, '.')) {
-        std::size_t elements = 0;
-        while (part.ends_with("[]")) {
+        std::vector<StepKind> inner;
+        while (part.ends_with("[]") || part.ends_with("{}")) {
+            inner.insert(inner.begin(),
+                         part.ends_with("[]") ? StepKind::AnyElement : StepKind::AnyValue);
             part.remove_suffix(2);
-            ++elements;
         }
         if (part == "*") {
-            steps.push_back({Step::Kind::AnyMember, {}});
+            steps.push_back({StepKind::AnyMember, {}});
         } else if (!part.empty()) {
-            steps.push_back({Step::Kind::Member, std::string(part)});
-        } else if (elements == 0) {
+            steps.push_back({StepKind::Member, std::string(part)});
+        } else if (inner.empty()) {
             throw ArgumentException(Format("The content path '{0}' has an empty step.", path));
         }
-        steps.insert(steps.end(), elements, Step{Step::Kind::AnyElement, {}});
+        for (const StepKind kind : inner) {
+            steps.push_back({kind, {}});
+        }
     }
     return steps;
 }
@@ -60,14 +64,14 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
     const Step& step = steps.front();
     const auto rest = steps.subspan(1);
     switch (step.Kind) {
-        case Step::Kind::Member:
+        case StepKind::Member:
             if (node.IsObject()) {
                 if (const Json* member = node.Find(step.Name)) {
                     Walk(*member, rest, append(step.Name), visit);
                 }
             }
             break;
-        case Step::Kind::AnyMember:
+        case StepKind::AnyMember:
             if (!node.IsObject()) {
                 break;
             }
@@ -79,7 +83,15 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
                 }
             }
             break;
-        case Step::Kind::AnyElement:
+        case StepKind::AnyValue:
+            if (!node.IsObject()) {
+                break;
+            }
+            for (const JsonMember& member : node.GetMembers()) {
+                Walk(member.Value, rest, append(member.Name), visit);
+            }
+            break;
+        case StepKind::AnyElement:
             if (!node.IsArray()) {
                 break;
             }
@@ -130,14 +142,28 @@ void ContentReferences::AddName(std::string_view kind, std::string_view name) {
 void ContentReferences::AddReference(std::string_view table, std::string_view path,
                                      std::string_view kind) {
     ParsePath(path);
-    RequireKind(kind);
     _references.push_back({std::string(table), std::string(path), std::string(kind)});
 }
 
-void ContentReferences::AddFile(std::string_view file, std::string_view table) {
-    if (std::ranges::find(_files, file, &File::Name) == _files.end()) {
-        _files.push_back({std::string(file), std::string(table)});
+bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
+    if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
+        return false;
     }
+    _files.push_back({std::string(file), std::string(table), {}});
+    return true;
+}
+
+void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
+    if (AddFile(file, table) && _isChecking) {
+        Check();
+    }
+}
+
+void ContentReferences::ForgetFiles() {
+    _isChecking = false;
+    _files.clear();
+    _reportedDefines.clear();
+    _reportedNames.clear();
 }
 
 ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
@@ -148,27 +174,22 @@ ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
     return *found;
 }
 
-const ContentReferences::Kind& ContentReferences::FindKind(std::string_view name) const {
-    return *std::ranges::find(_kinds, name, &Kind::Name);
-}
-
 bool ContentReferences::CollectNames(const Kind& kind,
                                      std::set<std::string, std::less<>>& names) const {
+    const auto isRead = [&](const Source& source) {
+        return source.DefineType ||
+               std::ranges::find(_files, source.Table, &File::Table) != _files.end();
+    };
+    if (!std::ranges::all_of(kind.Sources, isRead)) {
+        return false;
+    }
     for (const Source& source : kind.Sources) {
-        if (source.DefineType) {
-            continue;
-        }
-        bool isRead = false;
         for (const File& file : _files) {
-            if (file.Table == source.Table) {
-                isRead = true;
+            if (!source.DefineType && file.Table == source.Table) {
                 WalkFile(file.Name, source.Path, [&](std::string_view name, const std::string&) {
                     names.insert(source.Prefix + std::string(name));
                 });
             }
-        }
-        if (!isRead) {
-            return false;
         }
     }
     return true;
@@ -211,8 +232,13 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
     if (files.empty()) {
         return Format("there is no {0} '{1}'.", kind.Noun, ShownName{name});
     }
-    return Format(files.size() == 1 ? "{0} has no {1} '{2}'." : "neither {0} has a {1} '{2}'.",
-                  where, kind.Noun, ShownName{name});
+    if (files.size() == 1) {
+        return Format("{0} has no {1} '{2}'.", where, kind.Noun, ShownName{name});
+    }
+    constexpr std::string_view Vowels = "aeiou";
+    const bool isVowel = !kind.Noun.empty() && Vowels.find(kind.Noun.front()) != Vowels.npos;
+    return Format("neither {0} has {1} {2} '{3}'.", where, isVowel ? "an" : "a", kind.Noun,
+                  ShownName{name});
 }
 
 void ContentReferences::Report(const Kind& kind, std::string_view name) {
@@ -225,32 +251,34 @@ void ContentReferences::Report(const Kind& kind, std::string_view name) {
 }
 
 int ContentReferences::Check() {
+    _isChecking = true;
+    for (const Reference& reference : _references) {
+        RequireKind(reference.Kind);
+    }
     int count = 0;
     for (std::size_t index = 0; index < _files.size(); ++index) {
-        if (_files[index].IsChecked) {
-            continue;
-        }
-        _files[index].IsChecked = true;
-        const File file = _files[index];
-        for (const Reference& reference : _references) {
-            if (reference.Table != file.Table) {
+        for (std::size_t row = 0; row < _references.size(); ++row) {
+            const Reference& reference = _references[row];
+            if (reference.Table != _files[index].Table || _files[index].CheckedRows.contains(row)) {
                 continue;
             }
-            const Kind& kind = FindKind(reference.Kind);
+            const Kind& kind = RequireKind(reference.Kind);
             std::set<std::string, std::less<>> tableNames;
+            // Until every table of the kind is read, the names cannot be told apart.
             if (!CollectNames(kind, tableNames)) {
                 continue;
             }
-            WalkFile(file.Name, reference.Path,
-                     [&](std::string_view name, const std::string& place) {
-                         if (name.empty() || Names(kind, tableNames, name)) {
-                             return;
-                         }
-                         Logger::Instance().LogError("{0}: {1}: {2}", file.Name, place,
-                                                     DescribeMissing(kind, name));
-                         Report(kind, name);
-                         ++count;
-                     });
+            _files[index].CheckedRows.insert(row);
+            const std::string file = _files[index].Name;
+            WalkFile(file, reference.Path, [&](std::string_view name, const std::string& place) {
+                if (name.empty() || Names(kind, tableNames, name)) {
+                    return;
+                }
+                Logger::Instance().LogError("{0}: {1}: {2}", file, place,
+                                            DescribeMissing(kind, name));
+                Report(kind, name);
+                ++count;
+            });
         }
     }
     return count;

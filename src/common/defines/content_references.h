@@ -28,10 +28,10 @@ namespace Wallkeep::inline Common2 {
 /// Each library adds its rows in one function beside its `RegisterTypes`; each loader tells which
 /// files it read with `AddFile`.
 ///
-/// A path is a dotted walk from the file's root: a member's name, `*` for every member, and `[]`
-/// after a step (or alone) for every element. When the last step is `*`, the names are the
-/// members' own. An empty name means none and null is absent; neither is checked, and a value of
-/// another type is left to the file's reader.
+/// A path is a dotted walk from the file's root: a member's name, `*` for every member, `[]` after
+/// a step (or alone) for every element and `{}` for the value of every member. When the last step
+/// is `*`, the names are the members' own. An empty name means none and null is absent; neither is
+/// checked, and a value of another type is left to the file's reader.
 class ContentReferences : public Singleton<ContentReferences> {
 public:
     /// The table of the defines of a type, whose file is the type's.
@@ -55,18 +55,31 @@ public:
     /// A name of `kind` that code reads, whatever content holds.
     void AddName(std::string_view kind, std::string_view name);
 
-    /// The names at `path` in the files of `table` name things of `kind`.
+    /// The names at `path` in the files of `table` name things of `kind`, which may be added
+    /// later, by another library.
     void AddReference(std::string_view table, std::string_view path, std::string_view kind);
     template <class TDefine>
     void AddReference(std::string_view path, std::string_view kind) {
         AddReference(DefineTable<TDefine>(), path, kind);
     }
 
-    /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored.
-    void AddFile(std::string_view file, std::string_view table);
+    /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
+    /// gives false.
+    bool AddFile(std::string_view file, std::string_view table);
+    /// For a table that a run reads when it first needs it: tells of the file and, when it is new
+    /// and the content has been checked after loading, checks at once, so that its mistakes are
+    /// said before the run uses them. Before that check it only tells of the file, so that
+    /// nothing is read early.
+    void CheckFile(std::string_view file, std::string_view table);
+    /// The content was replaced: its files are to be told of and checked again, after loading.
+    /// The rows stay.
+    void ForgetFiles();
 
     /// Logs one counted error for each name that names nothing in the files read since the last
-    /// check, and returns how many. Reads the files again as trees; the defines must be loadable.
+    /// check, and returns how many. The host calls it once its content has loaded; from then on,
+    /// `CheckFile` checks what a run reads later. A field whose kind takes names from a table that
+    /// no loader has read yet waits for a later check. Reads the files again as trees; the defines
+    /// must be loadable. A row of a kind that was never added is refused here.
     int Check();
 
     /// Whether `Check` reported `name` where a define of `defineType`, or of any type, was meant,
@@ -99,11 +112,11 @@ private:
     struct File {
         std::string Name;
         std::string Table;
-        bool IsChecked = false;
+        /// The indices of the references already checked in this file.
+        std::set<std::size_t> CheckedRows;
     };
 
     Kind& RequireKind(std::string_view name);
-    const Kind& FindKind(std::string_view name) const;
     /// The names that the sources give, or none when a table that a source needs was not read.
     bool CollectNames(const Kind& kind, std::set<std::string, std::less<>>& names) const;
     bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
@@ -111,6 +124,7 @@ private:
     std::string DescribeMissing(const Kind& kind, std::string_view name) const;
     void Report(const Kind& kind, std::string_view name);
 
+    bool _isChecking = false;
     std::vector<Kind> _kinds;
     std::vector<Reference> _references;
     std::vector<File> _files;

@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "base/numerics.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
+#include "fight_core/actors/actor_define.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -34,6 +36,12 @@ std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t first
             what, line.CountPerBatch, line.Interval);
     }
     return {};
+}
+
+/// Whether the content check has said, where the line is written, that its actor names nothing.
+bool WasReported(const AppCore::MonsterSpawner& line) {
+    return line.Formation.empty() &&
+           ContentReferences::Instance().WasReported(line.Actor, typeid(AppCore::ActorDefine));
 }
 
 } // namespace
@@ -69,7 +77,7 @@ void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origi
         const std::string reason = WhyNothingSpawns(data, firstUpdate);
         spawns = spawns || reason.empty();
         reasons += (reasons.empty() || reason.empty() ? "" : "; ") + reason;
-        if (!data.MonsterFormation && !data.ActorDefine) {
+        if (!data.MonsterFormation && !data.ActorDefine && !WasReported(data.Config)) {
             withoutMonster += (withoutMonster.empty() ? "" : "; ") + reason;
         }
         return true;

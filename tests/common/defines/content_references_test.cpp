@@ -105,15 +105,35 @@ TEST_F(References, AKindFromSeveralFilesNamesThemAllAndOneFromAnUnreadTableIsNot
     Table.AddDefines<TrapDefine>("gem or trap");
     Table.AddReference("Game.Halls", "[].*", "gem or trap");
     Table.AddFile("Halls.json", "Game.Halls");
+    Table.AddReference<TrapDefine>("*.Bait", "door");
     Table.AddKind("door", "door");
     Table.AddNames("door", "Game.Doors", "*");
-    Table.AddReference<TrapDefine>("*.Bait", "door");
 
     EXPECT_EQ(LoadAndCheck(), 2);
     EXPECT_THAT(GetErrors(),
                 ElementsAre("Halls.json: [0].Pearl: neither Gems.json nor Traps.json has a gem "
                             "or trap 'Pearl'.",
                             "Traps.json: Pit.Gems[0]: Gems.json has no gem 'Pearl'."));
+
+    // The doors are checked once their table is read, and the rest is not said again.
+    ClearLog();
+    SetConfigFile("Doors.json", R"({"Oak": {}})");
+    Table.AddFile("Doors.json", "Game.Doors");
+    EXPECT_EQ(Table.Check(), 1);
+    EXPECT_THAT(GetErrors(), ElementsAre("Traps.json: Pit.Bait: Doors.json has no door 'Salt'."));
+}
+
+TEST_F(References, APathWalksTheValuesOfAnObject) {
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("Vaults.json", R"({
+        "North": {"ByColour": {"Red": "Ruby", "Blue": "Sapphire"}, "Rows": [[{"Gem": "Jet"}]]}})");
+    Table.AddReference("Game.Vaults", "*.ByColour{}", "gem");
+    Table.AddReference("Game.Vaults", "*.Rows[][].Gem", "gem");
+    Table.AddFile("Vaults.json", "Game.Vaults");
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Vaults.json: North.ByColour.Blue: Gems.json has no gem 'Sapphire'.",
+                            "Vaults.json: North.Rows[0][0].Gem: Gems.json has no gem 'Jet'."));
 }
 
 TEST_F(References, ALongNameIsShownCutAndABadRowIsRefused) {
@@ -125,8 +145,10 @@ TEST_F(References, ALongNameIsShownCutAndABadRowIsRefused) {
                                                 ShownName{longName})));
 
     EXPECT_THROW(Table.AddKind("gem", "gem"), ArgumentException);
-    EXPECT_THROW(Table.AddReference("Game.Rooms", "*", "ghost"), ArgumentException);
     EXPECT_THROW(Table.AddReference("Game.Rooms", "a..b", "gem"), ArgumentException);
+    // A row may name a kind that another library adds later, but not one that nobody adds.
+    Table.AddReference("Game.Rooms", "*", "ghost");
+    EXPECT_THROW(Table.Check(), ArgumentException);
 }
 
 } // namespace
