@@ -1,8 +1,11 @@
 #include "common/defines/content_references.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "base/exception.h"
+#include "base/finally.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -102,16 +105,19 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
     }
 }
 
+} // namespace
+
 template <class Visit>
-void WalkFile(std::string_view file, std::string_view path, Visit visit) {
-    const std::shared_ptr<const Json> tree = ConfigManager::Instance().Get(file, false);
-    if (tree) {
+void ContentReferences::WalkFile(std::string_view file, std::string_view path, Visit visit) const {
+    auto tree = _trees.find(file);
+    if (tree == _trees.end()) {
+        tree = _trees.emplace(std::string(file), ConfigManager::Instance().Get(file, false)).first;
+    }
+    if (tree->second) {
         const std::vector<Step> steps = ParsePath(path);
-        Walk(*tree, steps, std::string(), visit);
+        Walk(*tree->second, steps, std::string(), visit);
     }
 }
-
-} // namespace
 
 std::string ContentReferences::DefineTable(const std::type_info& defineType) {
     return Format("defines {0}", defineType.name());
@@ -255,6 +261,9 @@ int ContentReferences::Check() {
     for (const Reference& reference : _references) {
         RequireKind(reference.Kind);
     }
+    // Each file is read once in a check, and each kind's names are collected once.
+    const ScopeExit forgetTrees([this] { _trees.clear(); });
+    std::map<std::string, std::optional<std::set<std::string, std::less<>>>, std::less<>> kinds;
     int count = 0;
     for (std::size_t index = 0; index < _files.size(); ++index) {
         for (std::size_t row = 0; row < _references.size(); ++row) {
@@ -263,11 +272,20 @@ int ContentReferences::Check() {
                 continue;
             }
             const Kind& kind = RequireKind(reference.Kind);
-            std::set<std::string, std::less<>> tableNames;
-            // Until every table of the kind is read, the names cannot be told apart.
-            if (!CollectNames(kind, tableNames)) {
+            auto collected = kinds.find(kind.Name);
+            if (collected == kinds.end()) {
+                std::set<std::string, std::less<>> names;
+                // Until every table of the kind is read, the names cannot be told apart.
+                const bool isComplete = CollectNames(kind, names);
+                collected = kinds
+                                .emplace(kind.Name, isComplete ? std::optional(std::move(names))
+                                                               : std::nullopt)
+                                .first;
+            }
+            if (!collected->second) {
                 continue;
             }
+            const std::set<std::string, std::less<>>& tableNames = *collected->second;
             _files[index].CheckedRows.insert(row);
             const std::string file = _files[index].Name;
             WalkFile(file, reference.Path, [&](std::string_view name, const std::string& place) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -122,6 +124,9 @@ private:
     bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
                std::string_view name) const;
     std::string DescribeMissing(const Kind& kind, std::string_view name) const;
+    /// Calls `visit(name, place)` for each name at `path` in the file's tree.
+    template <class Visit>
+    void WalkFile(std::string_view file, std::string_view path, Visit visit) const;
     void Report(const Kind& kind, std::string_view name);
 
     bool _isChecking = false;
@@ -130,6 +135,8 @@ private:
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
     std::set<std::string, std::less<>> _reportedNames;
+    /// The trees of the files that the check in progress has read.
+    mutable std::map<std::string, std::shared_ptr<const Json>, std::less<>> _trees;
 };
 
 } // namespace Wallkeep::inline Common2
