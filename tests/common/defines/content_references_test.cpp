@@ -123,6 +123,21 @@ TEST_F(References, AKindFromSeveralFilesNamesThemAllAndOneFromAnUnreadTableIsNot
     EXPECT_THAT(GetErrors(), ElementsAre("Traps.json: Pit.Bait: Doors.json has no door 'Salt'."));
 }
 
+TEST_F(References, ATableThatARunReadsLaterIsCheckedWhenReadOnceTheContentIsChecked) {
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("East.json", R"([{"Gem": "Jet"}])");
+    SetConfigFile("West.json", R"([{"Gem": "Onyx"}, {"Gem": "Ruby"}])");
+    // Before the check after loading, a table is only told of.
+    Table.CheckFile("East.json", "Game.Rooms");
+    EXPECT_THAT(GetErrors(), IsEmpty());
+
+    EXPECT_EQ(LoadAndCheck(), 1);
+    Table.CheckFile("West.json", "Game.Rooms");
+    Table.CheckFile("West.json", "Game.Rooms");
+    EXPECT_THAT(GetErrors(), ElementsAre("East.json: [0].Gem: Gems.json has no gem 'Jet'.",
+                                         "West.json: [0].Gem: Gems.json has no gem 'Onyx'."));
+}
+
 TEST_F(References, APathWalksTheValuesOfAnObject) {
     SetConfigFile("Traps.json", R"({"Pit": {}})");
     SetConfigFile("Vaults.json", R"({
