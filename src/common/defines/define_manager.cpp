@@ -92,7 +92,8 @@ bool DefineManager::IsDefineOf(std::string_view name, const std::type_info& defi
     if (!entry) {
         return false;
     }
-    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*entry->Define));
+    const Define& define = *entry->Define;
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(define));
     return type && type->Is(defineType);
 }
 
