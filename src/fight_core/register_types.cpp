@@ -181,8 +181,6 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<SkillDefine>("*.Restrain", "restrain");
     references.AddReference<SkillDefine>("*.CharacterSection", "section");
 
-    references.AddReference<DartDefine>("*.StartBuffs[]", "buff");
-    references.AddReference<DartDefine>("*.HitBuffs[]", "buff");
     references.AddReference<DartDefine>("*.Skill", "skill");
     references.AddReference<DartDefine>("*.Link", "link");
 
@@ -205,7 +203,6 @@ void AddDefineReferences(ContentReferences& references) {
 
     // A pet's `Actor` is said by the run's set-up, which cannot go on without it.
     references.AddReference<PetDefine>("*.QualityStickers{}", "sticker");
-    references.AddReference<PetDefine>("*.SkillCard", "skill card");
     references.AddReference<PetDefine>("*.WeaponSkillCards[].SkillCard", "skill card");
 
     references.AddReference<SkillCardLevelDefine>("*.SkillCard", "skill card");

@@ -60,7 +60,6 @@ void AddLevelReferences(ContentReferences& references) {
     references.AddKind("map", "map");
     references.AddNames("map", Maps, "*");
     // A map's level is said by the run that needs it, which cannot start without it.
-    references.AddReference(Maps, "*.CheckBuffs[]", "buff");
 
     AddModeReferences(references, "standard", RoguelikeChapters, RoguelikeLevels);
     references.AddReference(RoguelikeLevels, "[].TrunkName", "standard level");
