@@ -34,6 +34,9 @@ namespace Wallkeep::inline Common2 {
 /// a step (or alone) for every element and `{}` for the value of every member. When the last step
 /// is `*`, the names are the members' own. An empty name means none and null is absent; neither is
 /// checked, and a value of another type is left to the file's reader.
+///
+/// Like the define manager, it takes no lock: rows, files and checks belong to the main thread,
+/// and the look-ups of a frame's parallel step only ask `WasReported`.
 class ContentReferences : public Singleton<ContentReferences> {
 public:
     /// The table of the defines of a type, whose file is the type's.
