@@ -245,6 +245,23 @@ void AddTableReferences(ContentReferences& references) {
     references.AddDefines<SkillCardLevelDefine>("prize");
     references.AddNames("prize", BuffLevelLibrary, "*");
     references.AddReference(DropSchemes, "*.*", "prize");
+
+    // A streak entry whose bundle is missing gives nothing. The fighting-time entries are handed
+    // to the application, which alone knows what their names mean.
+    references.AddKind("game effect", "game effect");
+    references.AddNames("game effect", GameDataEffects, "*");
+    for (const std::string_view streaks : {"WinningStreakEffects", "LosingStreakEffects"}) {
+        references.AddReference(DrawCardMisc, Format("[].{0}[].GameEffect", streaks),
+                                "game effect");
+    }
+    references.AddKind("skill card weight factor", "card weight factor set");
+    references.AddNames("skill card weight factor", SkillCardsWeightFactors, "*");
+    references.AddKind("event card guarantee", "event card guarantee");
+    references.AddNames("event card guarantee", EventCardGuarantees, "*");
+
+    // A hero or weapon without a row keeps the hero's own look.
+    references.AddReference(HeroWeapons, "*", "pet");
+    references.AddReference(HeroWeapons, "*[].Weapon", "pet");
 }
 
 } // namespace

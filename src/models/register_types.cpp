@@ -63,6 +63,12 @@ void AddLevelReferences(ContentReferences& references) {
 
     AddModeReferences(references, "standard", RoguelikeChapters, RoguelikeLevels);
     references.AddReference(RoguelikeLevels, "[].TrunkName", "standard level");
+    // A drop group or a weight factor set that is missing gives none; a guarantee, nothing.
+    references.AddReference(RoguelikeLevels, "[].DropGroups[].DropGroupName", "drop group");
+    references.AddReference(RoguelikeLevels, "[].SKillCardsWeightFactorName",
+                            "skill card weight factor");
+    references.AddReference(RoguelikeLevels, "[].GuaranteeEventCardNames[]",
+                            "event card guarantee");
 
     AddModeReferences(references, "deadman", DeadmanChapters, DeadmanLevels);
     references.AddReference(DeadmanLevels, "[].CityWallBuffs[]", "buff");

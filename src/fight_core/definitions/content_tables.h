@@ -18,5 +18,14 @@ inline constexpr std::string_view BuffLevelLibrary = "AppCore.ClientBuffLevelLib
 inline constexpr std::string_view DropActorSpawners = "AppCore.DropActorSpawners";
 /// The lotteries by name, each a list of prizes with their weights.
 inline constexpr std::string_view DropSchemes = "AppCore.DropSchemes";
+/// The named bundles of game and character effects that the streak entries of the card draw give.
+inline constexpr std::string_view GameDataEffects = "AppCore.GameDataEffects";
+inline constexpr std::string_view DrawCardMisc = "AppCore.DrawCardMisc";
+/// The sets of card weight factors that a level names.
+inline constexpr std::string_view SkillCardsWeightFactors = "AppCore.SkillCardsWeightFactors";
+/// The event card guarantees that a level can give, by name.
+inline constexpr std::string_view EventCardGuarantees = "AppCore.EventCardGuarantees";
+/// Each hero's view template for each weapon pet it may carry.
+inline constexpr std::string_view HeroWeapons = "AppCore.HeroWeapons";
 
 } // namespace Wallkeep::AppCore::ContentTables

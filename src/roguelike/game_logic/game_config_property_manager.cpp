@@ -8,7 +8,9 @@
 #include "base/format.h"
 #include "base/numerics.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/level_config.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/models/fighting_player.h"
@@ -115,6 +117,10 @@ void GameConfigPropertyManager::Init() {
     RemoveDisabled(misc->FightingTimeEffects);
     _drawCardMisc = misc;
     _gameDataEffects = RequireConfig<GameDataEffects>(ConfigConsts::GameDataEffects);
+    ContentReferences& references = ContentReferences::Instance();
+    references.CheckFile(ConfigConsts::DrawSkillCardMiscConfName,
+                         AppCore::ContentTables::DrawCardMisc);
+    references.CheckFile(ConfigConsts::GameDataEffects, AppCore::ContentTables::GameDataEffects);
 
     _drawDoubleCardWeight.Reset(static_cast<float>(misc->DoubleCardWeight), true);
     _intensifyCardPoolBaseWeight.Reset(static_cast<float>(misc->IntensifyCardPoolBaseWeight), true);
@@ -154,6 +160,8 @@ void GameConfigPropertyManager::UnInit() {
 void GameConfigPropertyManager::LoadWeightFactors(const std::string& name) {
     using FactorSets = std::map<std::string, std::vector<AppCore::SKillCardWeightFactor>>;
     const auto sets = RequireConfig<FactorSets>(ConfigConsts::SKillCardsWeightFactor);
+    ContentReferences::Instance().CheckFile(ConfigConsts::SKillCardsWeightFactor,
+                                            AppCore::ContentTables::SkillCardsWeightFactors);
     if (const auto found = sets->find(name); found != sets->end()) {
         for (const AppCore::SKillCardWeightFactor& factor : found->second) {
             _skillCardsWeightFactors.try_emplace(factor.SKillCardName, factor);
