@@ -10,6 +10,7 @@
 #include "fight_core/ai/ai.h"
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/buffs/buff_kinds.h"
+#include "fight_core/characters/character_names_group.h"
 #include "fight_core/controllers/delay_fire_skill_halo_warning.h"
 #include "fight_core/controllers/fight_root_object.h"
 #include "fight_core/darts/dart_kinds.h"
@@ -129,9 +130,12 @@ void AddDefineKinds(ContentReferences& references) {
 
 /// An effect with a name joins the named values that a skill or a buff reads under its
 /// `CharacterEffectName`; one with a section joins that section's values. A skill's or buff's own
-/// effect name is free: a group that no card improves is no mistake.
+/// effect name is free: a group that no card improves is no mistake. A name that begins with '@'
+/// stands for a group of names of "CharacterNamesGroup.json", which is read when an effect first
+/// uses one; a group that the file lacks adds nothing.
 void AddEffectKinds(ContentReferences& references) {
     references.AddKind("effect group", "effect group");
+    references.AddForeignPrefix("effect group", CharacterNamesGroupPrefix);
     references.AddNames("effect group", ContentReferences::DefineTable<SkillDefine>(),
                         "*.CharacterEffectName");
     references.AddNames("effect group", ContentReferences::DefineTable<BuffDefine>(),

@@ -100,6 +100,19 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
     EXPECT_EQ(second.Digest, first.Digest);
 }
 
+TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {
+    // A group of one name joins the same values as that name, and names no effect group itself.
+    const RunSummary plain = Start(1, {}).Play("standard", 1);
+    Simulator& simulator = Start(
+        1, {{"SkillCardLevelDefines.json", R"({"Section": "Card", "Name": "Arrows",)",
+             R"({"Section": "Card", "Name": "@Arrows",)"},
+            {"CharacterNamesGroup.json", "{}", R"({"@Arrows": {"Names": [{"Name": "Arrows"}]}})"}});
+    const RunSummary grouped = simulator.Play("standard", 1);
+    EXPECT_EQ(grouped.Errors, 0) << grouped.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+    EXPECT_EQ(grouped.Digest, plain.Digest);
+}
+
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
     Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});

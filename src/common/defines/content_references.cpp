@@ -145,6 +145,10 @@ void ContentReferences::AddName(std::string_view kind, std::string_view name) {
     RequireKind(kind).FixedNames.emplace(name);
 }
 
+void ContentReferences::AddForeignPrefix(std::string_view kind, std::string_view prefix) {
+    RequireKind(kind).ForeignPrefixes.emplace_back(prefix);
+}
+
 void ContentReferences::AddReference(std::string_view table, std::string_view path,
                                      std::string_view kind) {
     ParsePath(path);
@@ -205,6 +209,10 @@ bool ContentReferences::Names(const Kind& kind,
                               const std::set<std::string, std::less<>>& tableNames,
                               std::string_view name) const {
     if (kind.FixedNames.contains(name) || tableNames.contains(name)) {
+        return true;
+    }
+    if (std::ranges::any_of(kind.ForeignPrefixes,
+                            [&](const std::string& prefix) { return name.starts_with(prefix); })) {
         return true;
     }
     return std::ranges::any_of(kind.Sources, [&](const Source& source) {

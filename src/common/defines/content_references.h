@@ -59,6 +59,9 @@ public:
                   std::string_view prefix = {});
     /// A name of `kind` that code reads, whatever content holds.
     void AddName(std::string_view kind, std::string_view name);
+    /// Names that begin with `prefix` where a name of `kind` is meant are of another table, which
+    /// this check does not read, and are left to the look-up that meets them.
+    void AddForeignPrefix(std::string_view kind, std::string_view prefix);
 
     /// The names at `path` in the files of `table` name things of `kind`, which may be added
     /// later, by another library.
@@ -106,6 +109,7 @@ private:
         std::string Noun;
         std::vector<Source> Sources;
         std::set<std::string, std::less<>> FixedNames;
+        std::vector<std::string> ForeignPrefixes;
     };
 
     struct Reference {
