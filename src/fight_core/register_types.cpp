@@ -226,7 +226,10 @@ void AddTableReferences(ContentReferences& references) {
     references.AddNames("buff group", BuffLevelLibrary, "*");
     references.AddReference(BuffLevelLibrary, "*.Buffs[]", "buff");
 
+    references.AddKind(FormationKind, "formation");
+    references.AddFiles(FormationKind, ".json");
     for (const std::string_view spawners : {MonsterSpawners, ChallengeSpawners}) {
+        references.AddReference(spawners, "*.Spawners[].Formation", FormationKind);
         references.AddReference(spawners, "*.Buffs[]", "buff");
         references.AddReference(spawners, "*.Spawners[].Actor", "actor");
         references.AddReference(spawners, "*.Spawners[].Buffs[]", "buff");

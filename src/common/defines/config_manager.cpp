@@ -94,6 +94,16 @@ std::shared_ptr<const Json> ConfigManager::Get(std::string_view file, bool cache
     });
 }
 
+bool ConfigManager::Exists(std::string_view file) {
+    {
+        const std::lock_guard lock(_lock);
+        if (_items.contains(file)) {
+            return true;
+        }
+    }
+    return Require(_configLoader, "The configuration loader").Load(file).has_value();
+}
+
 std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,
                                             bool cache) {
     const std::shared_ptr<const Json> tree = Get(file, cache);

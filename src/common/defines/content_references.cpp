@@ -145,6 +145,10 @@ void ContentReferences::AddName(std::string_view kind, std::string_view name) {
     RequireKind(kind).FixedNames.emplace(name);
 }
 
+void ContentReferences::AddFiles(std::string_view kind, std::string_view suffix) {
+    RequireKind(kind).FileSuffix = std::string(suffix);
+}
+
 void ContentReferences::AddForeignPrefix(std::string_view kind, std::string_view prefix) {
     RequireKind(kind).ForeignPrefixes.emplace_back(prefix);
 }
@@ -174,6 +178,7 @@ void ContentReferences::ForgetFiles() {
     _files.clear();
     _reportedDefines.clear();
     _reportedNames.clear();
+    _reportedKinds.clear();
 }
 
 ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
@@ -211,6 +216,9 @@ bool ContentReferences::Names(const Kind& kind,
     if (kind.FixedNames.contains(name) || tableNames.contains(name)) {
         return true;
     }
+    if (kind.FileSuffix) {
+        return ConfigManager::Instance().Exists(std::string(name) + *kind.FileSuffix);
+    }
     if (std::ranges::any_of(kind.ForeignPrefixes,
                             [&](const std::string& prefix) { return name.starts_with(prefix); })) {
         return true;
@@ -238,6 +246,10 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
             }
         }
     }
+    if (kind.FileSuffix) {
+        return Format("the content has no {0} file '{1}{2}'.", kind.Noun, ShownName{name},
+                      *kind.FileSuffix);
+    }
     std::string where;
     for (std::size_t i = 0; i < files.size(); ++i) {
         where += i == 0 ? "" : (i + 1 == files.size() ? " nor " : ", ");
@@ -257,6 +269,7 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
 
 void ContentReferences::Report(const Kind& kind, std::string_view name) {
     _reportedNames.emplace(name);
+    _reportedKinds.emplace(kind.Name, name);
     for (const Source& source : kind.Sources) {
         if (source.DefineType) {
             _reportedDefines.emplace(std::type_index(*source.DefineType), std::string(name));
@@ -316,6 +329,10 @@ bool ContentReferences::WasReported(std::string_view name, const std::type_info&
 
 bool ContentReferences::WasReported(std::string_view name) const {
     return _reportedNames.contains(name);
+}
+
+bool ContentReferences::WasReported(std::string_view name, std::string_view kind) const {
+    return _reportedKinds.contains(std::pair(std::string(kind), std::string(name)));
 }
 
 } // namespace Wallkeep::inline Common2

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
                   std::string_view prefix = {});
     /// A name of `kind` that code reads, whatever content holds.
     void AddName(std::string_view kind, std::string_view name);
+    /// A name of `kind` names the content's file of that name followed by `suffix`:
+    /// "Formations/Wedge" and ".json" name "Formations/Wedge.json".
+    void AddFiles(std::string_view kind, std::string_view suffix);
     /// Names that begin with `prefix` where a name of `kind` is meant are of another table, which
     /// this check does not read, and are left to the look-up that meets them.
     void AddForeignPrefix(std::string_view kind, std::string_view prefix);
@@ -94,6 +98,8 @@ public:
     /// so that the look-up that meets it need not say it again.
     bool WasReported(std::string_view name, const std::type_info& defineType) const;
     bool WasReported(std::string_view name) const;
+    /// Whether `Check` reported `name` where a thing of `kind` was meant.
+    bool WasReported(std::string_view name, std::string_view kind) const;
 
 private:
     struct Source {
@@ -110,6 +116,8 @@ private:
         std::vector<Source> Sources;
         std::set<std::string, std::less<>> FixedNames;
         std::vector<std::string> ForeignPrefixes;
+        /// Set for a kind whose names are files.
+        std::optional<std::string> FileSuffix;
     };
 
     struct Reference {
@@ -142,6 +150,7 @@ private:
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
     std::set<std::string, std::less<>> _reportedNames;
+    std::set<std::pair<std::string, std::string>, std::less<>> _reportedKinds;
     /// The trees of the files that the check in progress has read.
     mutable std::map<std::string, std::shared_ptr<const Json>, std::less<>> _trees;
 };

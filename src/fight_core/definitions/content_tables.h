@@ -28,4 +28,6 @@ inline constexpr std::string_view EventCardGuarantees = "AppCore.EventCardGuaran
 /// Each hero's view template for each weapon pet it may carry.
 inline constexpr std::string_view HeroWeapons = "AppCore.HeroWeapons";
 
+/// The kind of a formation's name: the file of that name followed by ".json".
+inline constexpr std::string_view FormationKind = "formation";
 } // namespace Wallkeep::AppCore::ContentTables

@@ -5,6 +5,7 @@
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/content_tables.h"
 #include "roguelike/game_logic/union.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -43,6 +44,10 @@ Vector3 MonsterSpawnerHelper::GetPositionByOffset(Vector3 origin, AppCore::Vecto
 std::shared_ptr<const AppCore::MonsterFormation> MonsterSpawnerHelper::LoadFormation(
     std::string_view name, std::string_view table) {
     const std::string file = std::string(name) + ".json";
+    // Said where the name is written; the line goes on without it.
+    if (ContentReferences::Instance().WasReported(name, AppCore::ContentTables::FormationKind)) {
+        return nullptr;
+    }
     auto formation = ConfigManager::Instance().Get<AppCore::MonsterFormation>(file, true);
     if (formation) {
         ContentReferences::Instance().CheckFile(file, table);

@@ -6,6 +6,7 @@
 #include "common/defines/content_references.h"
 #include "fight_core/actors/actor_define.h"
 #include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/content_tables.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/game_logic/single_player_game_logic_base.h"
@@ -38,10 +39,16 @@ std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t first
     return {};
 }
 
-/// Whether the content check has said, where the line is written, that its actor names nothing.
+/// Whether the content check has said, where the line is written, that what it spawns names
+/// nothing: its formation, and its actor unless there is none.
 bool WasReported(const AppCore::MonsterSpawner& line) {
-    return line.Formation.empty() &&
-           ContentReferences::Instance().WasReported(line.Actor, typeid(AppCore::ActorDefine));
+    const ContentReferences& references = ContentReferences::Instance();
+    const bool isActorReported = references.WasReported(line.Actor, typeid(AppCore::ActorDefine));
+    if (line.Formation.empty()) {
+        return isActorReported;
+    }
+    return references.WasReported(line.Formation, AppCore::ContentTables::FormationKind) &&
+           (line.Actor.empty() || isActorReported);
 }
 
 } // namespace
