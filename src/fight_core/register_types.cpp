@@ -1,6 +1,8 @@
 #include "fight_core/register_types.h"
 
+#include "base/format.h"
 #include "base/type_registry.h"
+#include "common/defines/content_references.h"
 #include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/actors/actor_animation.h"
@@ -9,11 +11,13 @@
 #include "fight_core/ai/ai.h"
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/buffs/buff_kinds.h"
+#include "fight_core/characters/character_names_group.h"
 #include "fight_core/controllers/delay_fire_skill_halo_warning.h"
 #include "fight_core/controllers/fight_root_object.h"
 #include "fight_core/darts/dart_kinds.h"
 #include "fight_core/definitions/actor_drop_define.h"
 #include "fight_core/definitions/assist_define.h"
+#include "fight_core/definitions/content_tables.h"
 #include "fight_core/definitions/curio_define.h"
 #include "fight_core/definitions/draw_param_modifier_define.h"
 #include "fight_core/definitions/pet_define.h"
@@ -27,6 +31,7 @@
 #include "fight_core/sight/sight_map.h"
 #include "fight_core/skills/restrain_define.h"
 #include "fight_core/skills/skill_kinds.h"
+#include "models/defines/skill_card_define.h"
 
 namespace Wallkeep::AppCore {
 namespace {
@@ -120,6 +125,174 @@ void RegisterSceneComponents(TypeModule& types) {
     types.Add<DelayFireSkillHaloWarning, Engine::Component>("AppCore.DelayFireSkillHaloWarning");
 }
 
+void AddDefineKinds(ContentReferences& references) {
+    const auto add = [&]<class TDefine>(std::string_view kind, std::type_identity<TDefine>) {
+        references.AddKind(kind, kind);
+        references.AddDefines<TDefine>(kind);
+    };
+    add("actor", std::type_identity<ActorDefine>());
+    add("skill", std::type_identity<SkillDefine>());
+    add("buff", std::type_identity<BuffDefine>());
+    add("dart", std::type_identity<DartDefine>());
+    add("halo", std::type_identity<HaloDefine>());
+    add("link", std::type_identity<LinkDefine>());
+    add("ring", std::type_identity<RingDefine>());
+    add("AI", std::type_identity<AIDefine>());
+    add("restrain", std::type_identity<RestrainDefine>());
+    add("actor drop", std::type_identity<ActorDropDefine>());
+    add("sticker", std::type_identity<StickerDefine>());
+    add("pet", std::type_identity<PetDefine>());
+    add("curio", std::type_identity<CurioDefine>());
+    add("curio level", std::type_identity<CurioLevelDefine>());
+    add("curio trigger", std::type_identity<CurioActiveTriggerDefine>());
+    add("curio effect executor", std::type_identity<CurioEffectExecutorDefine>());
+    add("skill card level", std::type_identity<SkillCardLevelDefine>());
+    add("draw parameter modifier", std::type_identity<DrawParamModifierDefine>());
+}
+
+/// An effect with a name joins the named values that a skill or a buff reads under its
+/// `CharacterEffectName`; one with a section joins that section's values. A skill's or buff's own
+/// effect name is free: a group that no card improves is no mistake. A name that begins with '@'
+/// stands for a group of names of "CharacterNamesGroup.json", which is read when an effect first
+/// uses one; a group that the file lacks adds nothing.
+void AddEffectKinds(ContentReferences& references) {
+    references.AddKind("effect group", "effect group");
+    references.AddForeignPrefix("effect group", CharacterNamesGroupPrefix);
+    references.AddNames("effect group", ContentReferences::DefineTable<SkillDefine>(),
+                        "*.CharacterEffectName");
+    references.AddNames("effect group", ContentReferences::DefineTable<BuffDefine>(),
+                        "*.CharacterEffectName");
+    references.AddKind("section", "section");
+    references.AddName("section", CharacterSections::Character);
+    references.AddName("section", CharacterSections::Card);
+}
+
+template <class TDefine>
+void AddEffectReferences(ContentReferences& references, std::string_view effects) {
+    references.AddReference<TDefine>(Format("*.{0}[].Name", effects), "effect group");
+    references.AddReference<TDefine>(Format("*.{0}[].Section", effects), "section");
+}
+
+/// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a
+/// buff, ...) and names that no code reads are not references.
+void AddDefineReferences(ContentReferences& references) {
+    references.AddReference<ActorDefine>("*.AI", "AI");
+    references.AddReference<ActorDefine>("*.NormalSkill", "skill");
+    references.AddReference<ActorDefine>("*.SpecialSkills[]", "skill");
+    references.AddReference<ActorDefine>("*.Buffs[]", "buff");
+    references.AddReference<ActorDefine>("*.Halos[]", "halo");
+    references.AddReference<ActorDefine>("*.ActorDrop", "actor drop");
+    references.AddReference<ActorDefine>("*.ChildParts[].Actor", "actor");
+
+    references.AddReference<BuffDefine>("*.ChildBuffs[]", "buff");
+    references.AddReference<BuffDefine>("*.ExtraBuffs[]", "buff");
+    references.AddReference<BuffDefine>("*.Halos[]", "halo");
+    references.AddReference<BuffDefine>("*.Skills[]", "skill");
+    references.AddReference<BuffDefine>("*.NormalSkill", "skill");
+    references.AddReference<BuffDefine>("*.Link", "link");
+    references.AddReference<BuffDefine>("*.ReplaceDartItems[].OldDart", "dart");
+    references.AddReference<BuffDefine>("*.ReplaceDartItems[].NewDart", "dart");
+    references.AddReference<BuffDefine>("*.CharacterSection", "section");
+    AddEffectReferences<BuffDefine>(references, "CharacterEffects");
+
+    references.AddReference<SkillDefine>("*.Dart", "dart");
+    references.AddReference<SkillDefine>("*.Buffs[]", "buff");
+    references.AddReference<SkillDefine>("*.SelfBuffs[]", "buff");
+    references.AddReference<SkillDefine>("*.TrapActor", "actor");
+    references.AddReference<SkillDefine>("*.Link", "link");
+    references.AddReference<SkillDefine>("*.ChildSkills[]", "skill");
+    references.AddReference<SkillDefine>("*.FrontChildSkills[]", "skill");
+    references.AddReference<SkillDefine>("*.SputteringSkill", "skill");
+    references.AddReference<SkillDefine>("*.Ring", "ring");
+    references.AddReference<SkillDefine>("*.Restrain", "restrain");
+    references.AddReference<SkillDefine>("*.CharacterSection", "section");
+
+    references.AddReference<DartDefine>("*.Skill", "skill");
+    references.AddReference<DartDefine>("*.Link", "link");
+
+    references.AddReference<HaloDefine>("*.Buffs[]", "buff");
+    references.AddReference<HaloDefine>("*.Dart", "dart");
+    references.AddReference<HaloDefine>("*.DelaySkill", "skill");
+
+    references.AddReference<ActorDropDefine>("*.Buff", "buff");
+    references.AddReference<AssistDefine>("*.Buffs[]", "buff");
+    AddEffectReferences<AssistDefine>(references, "CharacterEffects");
+
+    references.AddReference<CurioDefine>("*.Levels[]", "curio level");
+    references.AddReference<CurioLevelDefine>("*.Curio", "curio");
+    references.AddReference<CurioLevelDefine>("*.CurioEffects[].ConditionTrigger", "curio trigger");
+    references.AddReference<CurioLevelDefine>("*.CurioEffects[].EffectExecutors[]",
+                                              "curio effect executor");
+    references.AddReference<CurioEffectExecutorDefine>("*.Buffs[]", "buff");
+    references.AddReference<CurioEffectExecutorDefine>("*.Skills[]", "skill");
+    AddEffectReferences<CurioEffectExecutorDefine>(references, "CharacterEffects");
+
+    // A pet's `Actor` is said by the run's set-up, which cannot go on without it.
+    references.AddReference<PetDefine>("*.QualityStickers{}", "sticker");
+    references.AddReference<PetDefine>("*.WeaponSkillCards[].SkillCard", "skill card");
+
+    references.AddReference<SkillCardLevelDefine>("*.SkillCard", "skill card");
+    references.AddReference<SkillCardLevelDefine>("*.Buffs[]", "buff");
+    AddEffectReferences<SkillCardLevelDefine>(references, "CharacterEffects");
+
+    for (const std::string_view group : {"Personal", "Team", "Slot"}) {
+        references.AddReference<StickerDefine>(Format("*.{0}Buffs[]", group), "buff");
+        AddEffectReferences<StickerDefine>(references, Format("{0}CharacterEffects", group));
+    }
+    references.AddReference<StickerDefine>("*.DrawParamModifiers[]", "draw parameter modifier");
+}
+
+void AddTableReferences(ContentReferences& references) {
+    using namespace ContentTables;
+    references.AddKind("buff group", "buff group");
+    references.AddNames("buff group", BuffLevelLibrary, "*");
+    references.AddReference(BuffLevelLibrary, "*.Buffs[]", "buff");
+
+    references.AddKind(FormationKind, "formation");
+    references.AddFiles(FormationKind, ".json");
+    for (const std::string_view spawners : {MonsterSpawners, ChallengeSpawners}) {
+        references.AddReference(spawners, "*.Spawners[].Formation", FormationKind);
+        references.AddReference(spawners, "*.Buffs[]", "buff");
+        references.AddReference(spawners, "*.Spawners[].Actor", "actor");
+        references.AddReference(spawners, "*.Spawners[].Buffs[]", "buff");
+        references.AddReference(spawners, "*.Spawners[].DropActorSpawner", "drop spawner");
+    }
+    references.AddReference(DeadmanSpawners, "*.Spawners[].Actor", "actor");
+    references.AddReference(MonsterFormation, "Cells[].ActorName", "actor");
+    // A deadman formation's cells, which name chains, are said where the formation is placed.
+
+    references.AddKind("drop spawner", "drop spawner");
+    references.AddNames("drop spawner", DropActorSpawners, "*");
+    references.AddReference(DropActorSpawners, "*.Inevitables[].DropActorName", "actor");
+    references.AddReference(DropActorSpawners, "*.Probables[].DropActorName", "actor");
+
+    // What a lottery draws depends on who draws it: cards, card levels or buff groups.
+    references.AddKind("lottery", "lottery");
+    references.AddNames("lottery", DropSchemes, "*");
+    references.AddKind("prize", "card, card level or buff group");
+    references.AddDefines<Models::SkillCardDefine>("prize");
+    references.AddDefines<SkillCardLevelDefine>("prize");
+    references.AddNames("prize", BuffLevelLibrary, "*");
+    references.AddReference(DropSchemes, "*.*", "prize");
+
+    // A streak entry whose bundle is missing gives nothing. The fighting-time entries are handed
+    // to the application, which alone knows what their names mean.
+    references.AddKind("game effect", "game effect");
+    references.AddNames("game effect", GameDataEffects, "*");
+    for (const std::string_view streaks : {"WinningStreakEffects", "LosingStreakEffects"}) {
+        references.AddReference(DrawCardMisc, Format("[].{0}[].GameEffect", streaks),
+                                "game effect");
+    }
+    references.AddKind("skill card weight factor", "card weight factor set");
+    references.AddNames("skill card weight factor", SkillCardsWeightFactors, "*");
+    references.AddKind("event card guarantee", "event card guarantee");
+    references.AddNames("event card guarantee", EventCardGuarantees, "*");
+
+    // A hero or weapon without a row keeps the hero's own look.
+    references.AddReference(HeroWeapons, "*", "pet");
+    references.AddReference(HeroWeapons, "*[].Weapon", "pet");
+}
+
 } // namespace
 
 void RegisterTypes(TypeRegistry& registry) {
@@ -132,6 +305,13 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterSkills(types);
     RegisterBrains(types);
     RegisterSceneComponents(types);
+}
+
+void AddReferences(ContentReferences& references) {
+    AddDefineKinds(references);
+    AddEffectKinds(references);
+    AddDefineReferences(references);
+    AddTableReferences(references);
 }
 
 } // namespace Wallkeep::AppCore

@@ -1,7 +1,10 @@
 #include "models/register_types.h"
 
+#include "base/format.h"
 #include "base/type_registry.h"
+#include "common/defines/content_references.h"
 #include "common/defines/entity_define_attribute.h"
+#include "models/content_tables.h"
 #include "models/defines/character_define.h"
 #include "models/defines/custom_curio_define.h"
 #include "models/defines/custom_pet_define.h"
@@ -13,6 +16,79 @@
 #include "models/player/player.h"
 
 namespace Wallkeep::Models {
+namespace {
+
+void AddDefineReferences(ContentReferences& references) {
+    const auto add = [&]<class TDefine>(std::string_view kind, std::type_identity<TDefine>) {
+        references.AddKind(kind, kind);
+        references.AddDefines<TDefine>(kind);
+    };
+    add("skill card", std::type_identity<SkillCardDefine>());
+    add("drop group", std::type_identity<DropGroupDefine>());
+    add("character", std::type_identity<CharacterDefine>());
+    add("stone", std::type_identity<StoneDefine>());
+    add("settlement handler", std::type_identity<SettlementHandlerDefine>());
+
+    references.AddReference<SkillCardDefine>("*.BaseSkillCard", "skill card");
+    references.AddReference<SkillCardDefine>("*.FrontSkillCard", "skill card");
+    references.AddReference<SkillCardDefine>("*.Skill", "skill");
+    references.AddReference<SkillCardDefine>("*.Levels[]", "skill card level");
+    references.AddReference<CharacterDefine>("*.EffectSection", "section");
+    references.AddReference<CharacterDefine>("*.EffectName", "effect group");
+    references.AddReference<StoneDefine>("*.QualityLevelItems[].Sticker", "sticker");
+}
+
+/// Each mode has its chapters and levels, which name each other within the mode only. The spawner
+/// groups that a level names are said where the level starts, with what it means for the run.
+void AddModeReferences(ContentReferences& references, std::string_view mode,
+                       std::string_view chapters, std::string_view levels) {
+    const std::string chapter = Format("{0} chapter", mode);
+    const std::string level = Format("{0} level", mode);
+    references.AddKind(chapter, "chapter");
+    references.AddNames(chapter, chapters, "[].Name");
+    references.AddKind(level, "level");
+    references.AddNames(level, levels, "[].Name");
+
+    references.AddReference(levels, "[].ChapterName", chapter);
+    references.AddReference(levels, "[].MapName", "map");
+    references.AddReference(levels, "[].PlotActor", "actor");
+    references.AddReference(levels, "[].EventLottery", "lottery");
+    references.AddReference(levels, "[].SettlementHandlers[]", "settlement handler");
+}
+
+void AddLevelReferences(ContentReferences& references) {
+    using namespace ContentTables;
+    references.AddKind("map", "map");
+    references.AddNames("map", Maps, "*");
+    // A map's level is said by the run that needs it, which cannot start without it.
+
+    AddModeReferences(references, "standard", RoguelikeChapters, RoguelikeLevels);
+    references.AddReference(RoguelikeLevels, "[].TrunkName", "standard level");
+    // A drop group or a weight factor set that is missing gives none; a guarantee, nothing.
+    references.AddReference(RoguelikeLevels, "[].DropGroups[].DropGroupName", "drop group");
+    references.AddReference(RoguelikeLevels, "[].SKillCardsWeightFactorName",
+                            "skill card weight factor");
+    references.AddReference(RoguelikeLevels, "[].GuaranteeEventCardNames[]",
+                            "event card guarantee");
+
+    AddModeReferences(references, "deadman", DeadmanChapters, DeadmanLevels);
+    references.AddReference(DeadmanLevels, "[].CityWallBuffs[]", "buff");
+    for (const std::string_view lottery :
+         {"SkillCardLottery", "ExcludeSkillCardLottery", "ExcludeCurioLottery"}) {
+        references.AddReference(DeadmanLevels, Format("[].{0}", lottery), "lottery");
+    }
+
+    AddModeReferences(references, "challenge", AbyssChallengeChapters, AbyssChallengeLevels);
+    references.AddReference(AbyssChallengeLevels, "[].MonsterBuffLottery", "lottery");
+    references.AddReference(AbyssChallengeLevels, "[].MonsterBuffsGroup[]", "buff group");
+}
+
+} // namespace
+
+void AddReferences(ContentReferences& references) {
+    AddDefineReferences(references);
+    AddLevelReferences(references);
+}
 
 void RegisterTypes(TypeRegistry& registry) {
     TypeModule& types = registry.AddModule("Models");

@@ -74,6 +74,45 @@ TEST_F(SimulatorTest, NamesTheFileOfBadContentBeforeAnyRun) {
     }
 }
 
+TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
+    // At load, before any run: every actor's skill is looked up in every run, and none says it.
+    const EditedContent::Edit skill{"ClientActorDefines.json",
+                                    R"("SpecialSkills": ["Bite"], "Score": 10,)",
+                                    R"("SpecialSkills": ["Nobody"], "Score": 10,)"};
+    EXPECT_THROW(Start(1, {skill}), InvalidDataException);
+    EXPECT_THAT(Problems,
+                ElementsAre(testing::EndsWith("ClientActorDefines.json: Mudling.SpecialSkills[0]: "
+                                              "ClientSkillDefines.json has no skill 'Nobody'.")));
+
+    // In a table that the run reads when it starts: the line is left out, and the run plays on.
+    Problems.clear();
+    Simulator& simulator =
+        Start(1, {{"MonsterSpawner.json", R"({"Actor": "Mudling", "StartTime": 0,)",
+                   R"({"Actor": "Mudlin", "StartTime": 0,)"}});
+    const RunSummary first = simulator.Play("standard", 1);
+    EXPECT_EQ(first.Errors, 1);
+    EXPECT_EQ(first.State, SettleStateId);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "MonsterSpawner.json: OrchardWaves.Spawners[0].Actor: "
+                              "ClientActorDefines.json has no actor 'Mudlin'.")));
+    const RunSummary second = simulator.Play("standard", 1);
+    EXPECT_EQ(second.Errors, 0);
+    EXPECT_EQ(second.Digest, first.Digest);
+}
+
+TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {
+    // A group of one name joins the same values as that name, and names no effect group itself.
+    const RunSummary plain = Start(1, {}).Play("standard", 1);
+    Simulator& simulator = Start(
+        1, {{"SkillCardLevelDefines.json", R"({"Section": "Card", "Name": "Arrows",)",
+             R"({"Section": "Card", "Name": "@Arrows",)"},
+            {"CharacterNamesGroup.json", "{}", R"({"@Arrows": {"Names": [{"Name": "Arrows"}]}})"}});
+    const RunSummary grouped = simulator.Play("standard", 1);
+    EXPECT_EQ(grouped.Errors, 0) << grouped.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+    EXPECT_EQ(grouped.Digest, plain.Digest);
+}
+
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
     Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});

@@ -3,6 +3,7 @@
 #include "app_client/scene_object_pool.h"
 #include "base/type_registry.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "common/messaging/message_looper.h"
 #include "common/pools/byte_array_pool.h"
@@ -10,6 +11,8 @@
 #include "common/timers/logic_time.h"
 #include "fight_core/characters/actor_level_manager.h"
 #include "fight_core/controllers/fight_core_helper.h"
+#include "fight_core/definitions/abysm_challenge_config.h"
+#include "fight_core/definitions/content_tables.h"
 #include "fight_core/definitions/hero_weapon_manager.h"
 #include "fight_core/frame/logic_looper.h"
 #include "fight_core/frame/logic_work_manager.h"
@@ -49,6 +52,13 @@ void LoadTables() {
     AppCore::ActorLevelManager::Instance().Start("ActorLevels.json");
     AppCore::HeroWeaponManager::Instance().Start("HeroWeapons.json");
     DuruderuzOdov::DropActorSpawnerManager::Instance().Start();
+    // Read now, though only a challenge draws its groups: the lotteries' prizes are checked
+    // against it with the rest of the content.
+    AppCore::ClientBuffLevelLibrary::Find({});
+}
+
+void AddReferences(ContentReferences& references) {
+    references.AddReference(ContentTables::Player, "Pets[].Pet", "pet");
 }
 
 } // namespace
@@ -72,8 +82,15 @@ private:
 
     static constexpr std::string_view FileName = "DropSchemes.json";
 
-    const std::shared_ptr<const Schemes> _schemes =
-        ConfigManager::Instance().Get<Schemes>(FileName, false);
+    const std::shared_ptr<const Schemes> _schemes = Load();
+
+    static std::shared_ptr<const Schemes> Load() {
+        auto schemes = ConfigManager::Instance().Get<Schemes>(FileName, false);
+        if (schemes) {
+            ContentReferences::Instance().AddFile(FileName, AppCore::ContentTables::DropSchemes);
+        }
+        return schemes;
+    }
 };
 
 void RegisterGameTypes() {
@@ -81,6 +98,11 @@ void RegisterGameTypes() {
     AppCore::RegisterTypes(types);
     Models::RegisterTypes(types);
     DuruderuzOdov::RegisterTypes(types);
+
+    ContentReferences& references = ContentReferences::Instance();
+    AppCore::AddReferences(references);
+    Models::AddReferences(references);
+    AddReferences(references);
 }
 
 Application::Application(int workerCount) : _dropSchemes(std::make_unique<DropSchemes>()) {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "app_client/client_app.h"
 #include "sample/app/run/local_server.h"
 
 namespace Wallkeep::Sample {
 
+/// The shapes of the sample's own tables, as their loaders tell them to `ContentReferences`.
+namespace ContentTables {
+inline constexpr std::string_view Player = "Sample.Player";
+} // namespace ContentTables
+
 /// Registers the fight's, the models' and the run's types, in the order in which their define files
-/// load. Once in a process.
+/// load, and the names that the game's content gives for other content. Once in a process.
 void RegisterGameTypes();
 
 /// The least application that can play runs, in simulator mode. It loads the content's tables,

@@ -8,12 +8,14 @@
 #include "base/format.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/definitions/curio_define.h"
 #include "models/defines/skill_card_define.h"
 #include "models/fight_consts.h"
 #include "models/tables/pet_level_manager.h"
 #include "models/tables/quality_level_manager.h"
+#include "sample/app/run/application.h"
 
 namespace Wallkeep::Sample {
 namespace {
@@ -99,6 +101,7 @@ void AddRecords(StrKeySyncDictionary<Record>& records, const LevelsByName& level
 void LocalPlayer::Load(std::string_view file) {
     const auto loaded = ConfigManager::Instance().Get<PlayerFile>(file, false);
     const PlayerFile& player = Require(loaded, file);
+    ContentReferences::Instance().AddFile(file, ContentTables::Player);
     UserId = player.UserId;
     Level = player.Level;
     for (std::size_t index = 0; index < player.Pets.size(); ++index) {

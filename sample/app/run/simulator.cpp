@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "common/serialization/message_serializer.h"
 #include "common/timers/logic_time.h"
@@ -203,6 +204,8 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
     _player.Load(PlayerFile);
+    // Every name in what has loaded, said once where it is written; the look-ups stay quiet.
+    ContentReferences::Instance().Check();
     if (errors.GetCount() > 0) {
         throw InvalidDataException("The content did not load without errors; see the log.");
     }

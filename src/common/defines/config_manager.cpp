@@ -4,6 +4,7 @@
 #include "base/json.h"
 #include "common/core/logger.h"
 #include "common/defines/config_item.h"
+#include "common/defines/content_references.h"
 
 namespace Wallkeep::inline Common2 {
 namespace {
@@ -45,6 +46,8 @@ ConfigManager::~ConfigManager() = default;
 void ConfigManager::Start(std::shared_ptr<IConfigLoader> loader,
                           std::shared_ptr<IConfigSerializer> serializer) {
     _configLoader = std::move(loader);
+    // Other content: what was said of the last no longer holds.
+    ContentReferences::Instance().ForgetFiles();
     SetConfigSerializerProvider(
         std::make_shared<DefaultConfigSerializerProvider>(std::move(serializer)));
 }
@@ -89,6 +92,16 @@ std::shared_ptr<const Json> ConfigManager::Get(std::string_view file, bool cache
         });
         return item ? item->AsJToken() : nullptr;
     });
+}
+
+bool ConfigManager::Exists(std::string_view file) {
+    {
+        const std::lock_guard lock(_lock);
+        if (_items.contains(file)) {
+            return true;
+        }
+    }
+    return Require(_configLoader, "The configuration loader").Load(file).has_value();
 }
 
 std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,

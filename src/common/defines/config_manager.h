@@ -46,6 +46,8 @@ public:
     std::shared_ptr<void> Get(std::string_view file, const ConfigType& type, bool cache);
     /// The file as a document tree.
     std::shared_ptr<const Json> Get(std::string_view file, bool cache);
+    /// Whether the loader has the file; a missing one is no error here.
+    bool Exists(std::string_view file);
 
     /// A new `T` on every call, made from the file's tree; it is the tree that is cached.
     template <class T>

@@ -1,7 +1,9 @@
 #include "common/defines/define_manager.h"
 
 #include "base/type_name.h"
+#include "base/type_registry.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/defines/entity_define_collection.h"
 
 namespace Wallkeep::inline Common2 {
@@ -10,6 +12,9 @@ namespace {
 /// After the rule's own text, the file that was to hold the define, so that whoever wrote the name
 /// knows where to look.
 void LogNotFound(std::string_view name, const std::type_info& type, std::string_view file) {
+    if (ContentReferences::Instance().WasReported(name, type)) {
+        return;
+    }
     if (file.empty()) {
         Logger::Instance().LogError("The define of type [{0}] name is not found: {1}",
                                     SimpleNameOf(type), name);
@@ -50,7 +55,9 @@ std::shared_ptr<const Define> DefineManager::GetDefine(std::string_view name) {
     }
     const auto* entry = GetDefines().TryGetValue(name);
     if (!entry) {
-        Logger::Instance().LogError("The define name is not found: {0}", name);
+        if (!ContentReferences::Instance().WasReported(name)) {
+            Logger::Instance().LogError("The define name is not found: {0}", name);
+        }
         return nullptr;
     }
     return entry->Define;
@@ -75,6 +82,23 @@ bool DefineManager::IsDefine(std::string_view name) {
 
 bool DefineManager::IsDefine(std::string_view name, const std::type_info& type) {
     return !name.empty() && GetDefines().TryGetValue(name, type);
+}
+
+bool DefineManager::IsDefineOf(std::string_view name, const std::type_info& defineType) {
+    if (name.empty()) {
+        return false;
+    }
+    const auto* entry = GetDefines().TryGetValue(name, defineType);
+    if (!entry) {
+        return false;
+    }
+    const Define& define = *entry->Define;
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeid(define));
+    return type && type->Is(defineType);
+}
+
+std::string_view DefineManager::GetFileName(const std::type_info& defineType) {
+    return GetDefines().GetFileName(defineType);
 }
 
 int DefineManager::GetDefineCount(const std::type_info& type) {

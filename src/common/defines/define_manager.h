@@ -20,7 +20,7 @@ class IEntityTypeDefineQuery;
 ///
 /// A define file is read when a look-up first needs it: a typed one reads its own type's file, an
 /// untyped one reads them all. An empty name gives null silently, an unknown one after an error
-/// line.
+/// line, unless the content check has already reported that name where it is written.
 class DefineManager : public Singleton<DefineManager> {
 public:
     DefineManager();
@@ -45,6 +45,12 @@ public:
     bool IsDefine(std::string_view name) {
         return IsDefine(name, typeid(TDefine));
     }
+
+    /// Whether a define of that name is a `defineType`, silently. Reads the type's file.
+    bool IsDefineOf(std::string_view name, const std::type_info& defineType);
+
+    /// The file of the type's defines; empty for a type that has none of its own.
+    std::string_view GetFileName(const std::type_info& defineType);
 
     template <class TDefine>
     int GetDefineCount() {

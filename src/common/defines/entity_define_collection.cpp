@@ -6,6 +6,7 @@
 #include "base/type_registry.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/defines/entity_define_attribute.h"
 #include "common/pools/pool_class.h"
 
@@ -145,6 +146,8 @@ void EntityDefineCollection::ReadDefineFile(std::string_view fileName, const Typ
             _defineTypes.Add(name, entry);
             list.push_back(define);
         });
+    ContentReferences::Instance().AddFile(fileName,
+                                          ContentReferences::DefineTable(defineType.GetId()));
 }
 
 bool EntityDefineCollection::CheckEntityDefine(std::string_view fileName, const Define& define,

@@ -25,6 +25,8 @@ struct CharacterNamesGroup {
 };
 
 inline constexpr std::string_view CharacterNamesGroupFileName = "CharacterNamesGroup.json";
+/// An effect name that begins with it names a group of the file, whole: "@Archers".
+inline constexpr std::string_view CharacterNamesGroupPrefix = "@";
 
 /// Every group, read on first use and never changed. A missing file leaves it empty.
 class CharacterNamesGroupTable : public Singleton<CharacterNamesGroupTable> {

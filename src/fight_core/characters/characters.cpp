@@ -163,7 +163,7 @@ void Characters::CopyToBySection(std::string_view section, CharactersData& data)
 
 void Characters::AddEffect(std::string_view section, std::string_view name, CharacterType type,
                            float value, CharacterEffectStyle style, CharacterEffectList* effects) {
-    if (!name.starts_with('@')) {
+    if (!name.starts_with(CharacterNamesGroupPrefix)) {
         AddOneEffect(section, name, type, value, style, effects);
     } else if (const auto* group =
                    CharacterNamesGroupTable::Instance().TryGetCharacterNameGroup(name)) {

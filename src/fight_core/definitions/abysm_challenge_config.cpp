@@ -8,7 +8,9 @@
 #include "base/format.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 
 namespace Wallkeep::AppCore {
 
@@ -44,6 +46,7 @@ const ClientBuffLevelLibrary* ClientBuffLevelLibrary::Find(std::string_view grou
     if (!file) {
         throw InvalidDataException(Format("{0} is missing.", Name));
     }
+    ContentReferences::Instance().CheckFile(Name, ContentTables::BuffLevelLibrary);
     const ClientBuffLevelLibrary* library = file->TryGetValue(group);
     // A group with no buffs has no name for any of its levels, so no use of it could succeed.
     if (library && library->Buffs.empty()) {

@@ -8,13 +8,17 @@
 #include "base/format.h"
 #include "base/record.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
+#include "fight_core/definitions/content_tables.h"
 
 namespace Wallkeep::AppCore {
 
 void HeroWeaponManager::Start(std::string_view fileName) {
     using File = std::vector<std::pair<std::string, std::vector<HeroWeaponItem>>>;
     const auto file = ConfigManager::Instance().Get<File>(fileName, true);
-    for (const auto& [hero, items] : Require(file, fileName)) {
+    Require(file, fileName);
+    ContentReferences::Instance().CheckFile(fileName, ContentTables::HeroWeapons);
+    for (const auto& [hero, items] : *file) {
         Weapons& weapons = _table[hero];
         weapons.clear();
         for (HeroWeaponItem item : items) {

@@ -6,9 +6,11 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "models/chapters/abyss_challenge_level.h"
 #include "models/chapters/deadman_level.h"
 #include "models/chapters/roguelike_level.h"
+#include "models/content_tables.h"
 #include "models/maps/map_manager.h"
 
 namespace Wallkeep::Models {
@@ -43,6 +45,23 @@ File& RequireFile(const std::shared_ptr<File>& file, std::string_view fileName) 
     }
     return *file;
 }
+
+/// The shape of a file of chapters or of levels, for the check of the names it gives.
+template <class T>
+constexpr std::string_view ContentTable;
+template <>
+constexpr std::string_view ContentTable<RoguelikeChapter> = ContentTables::RoguelikeChapters;
+template <>
+constexpr std::string_view ContentTable<RoguelikeLevel> = ContentTables::RoguelikeLevels;
+template <>
+constexpr std::string_view ContentTable<DeadmanChapter> = ContentTables::DeadmanChapters;
+template <>
+constexpr std::string_view ContentTable<DeadmanLevel> = ContentTables::DeadmanLevels;
+template <>
+constexpr std::string_view ContentTable<AbyssChallengeChapter> =
+    ContentTables::AbyssChallengeChapters;
+template <>
+constexpr std::string_view ContentTable<AbyssChallengeLevel> = ContentTables::AbyssChallengeLevels;
 
 /// The lists show their levels as constant, but every one of them lies in the loaded file.
 template <class Level>
@@ -81,6 +100,7 @@ void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
     for (ChapterLinks<Chapter, Level>& links : RequireFile(_chapterFile, fileName)) {
         links = {};
     }
+    ContentReferences::Instance().AddFile(fileName, ContentTable<Chapter>);
 }
 
 template <class Chapter, class Level>
@@ -90,6 +110,7 @@ std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fil
     for (Level& level : RequireFile(_levelFile, fileName)) {
         static_cast<LevelLinks<Chapter, Level>&>(level) = {};
     }
+    ContentReferences::Instance().AddFile(fileName, ContentTable<Level>);
     return *_levelFile;
 }
 
@@ -141,6 +162,8 @@ void ChapterManager<Chapter, Level>::AppendToAbsoluteChain(std::vector<const Lev
 
 template <class Chapter, class Level>
 void ChapterManager<Chapter, Level>::AppendToChapter(Level& level) {
+    // A level of no chapter is left out, as the rule has it; the content check says where the
+    // name is written.
     if (Chapter* chapter = FindByName(_chaptersByName, level.ChapterName)) {
         level.Chapter = chapter;
         AppendSibling(chapter->Levels, level);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
+#include "models/content_tables.h"
 
 namespace Wallkeep::Models {
 
@@ -16,6 +18,7 @@ void MapManager::Start(std::string_view fileName) {
     if (!file) {
         return;
     }
+    ContentReferences::Instance().AddFile(fileName, ContentTables::Maps);
     for (auto& [name, map] : *file) {
         map.Name = name;
         _maps.Set(name, std::make_shared<const Map>(std::move(map)));

@@ -5,6 +5,7 @@
 
 #include "base/numerics.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/pools/collection_pool.h"
 #include "common/random/probability_selector.h"
 #include "common/random/random_extensions.h"
@@ -12,6 +13,7 @@
 #include "fight_core/actors/static_actor_manager.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/game_logic/union.h"
 
@@ -71,6 +73,10 @@ void Scatter(const NewDrops& drops, Vector3 position) {
 
 void DropActorSpawnerManager::Start() {
     _config = ConfigManager::Instance().Get<Config>(AppCore::ConfigConsts::DropActorSpawner, true);
+    if (_config) {
+        ContentReferences::Instance().AddFile(AppCore::ConfigConsts::DropActorSpawner,
+                                              AppCore::ContentTables::DropActorSpawners);
+    }
 }
 
 void DropActorSpawnerManager::Spawn(ISinglePlayerGameLogic& gameLogic, Vector3 position,

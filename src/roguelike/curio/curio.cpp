@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "roguelike/curio/active_trigger/active_trigger_base.h"
@@ -48,7 +49,8 @@ void Curio::DoInit(std::shared_ptr<const AppCore::CurioDefine> define,
                 ActiveTriggerBase::Create(*this, gameLogic, effect.ConditionTrigger,
                                           effect.EffectExecutors, effect.NotifyEffect)) {
             _curioActiveConditionCheckers.push_back(trigger);
-        } else {
+        } else if (!ContentReferences::Instance().WasReported(
+                       effect.ConditionTrigger, typeid(AppCore::CurioActiveTriggerDefine))) {
             Logger::Instance().LogError(
                 "Create Curio ActiveTrigger `{0}` is null ! CurioLevelDefines.json: "
                 "{1}.CurioEffects[{2}].ConditionTrigger: CurioActiveTriggerDefines.json has no "

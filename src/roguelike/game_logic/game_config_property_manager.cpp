@@ -11,7 +11,9 @@
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/level_config.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/models/fighting_player.h"
@@ -140,6 +142,10 @@ void GameConfigPropertyManager::Init() {
     RemoveDisabled(misc->FightingTimeEffects);
     _drawCardMisc = misc;
     _gameDataEffects = RequireConfig<GameDataEffects>(ConfigConsts::GameDataEffects);
+    ContentReferences& references = ContentReferences::Instance();
+    references.CheckFile(ConfigConsts::DrawSkillCardMiscConfName,
+                         AppCore::ContentTables::DrawCardMisc);
+    references.CheckFile(ConfigConsts::GameDataEffects, AppCore::ContentTables::GameDataEffects);
 
     _drawDoubleCardWeight.Reset(static_cast<float>(misc->DoubleCardWeight), true);
     _intensifyCardPoolBaseWeight.Reset(static_cast<float>(misc->IntensifyCardPoolBaseWeight), true);
@@ -179,6 +185,8 @@ void GameConfigPropertyManager::UnInit() {
 void GameConfigPropertyManager::LoadWeightFactors(const std::string& name) {
     using FactorSets = std::map<std::string, std::vector<AppCore::SKillCardWeightFactor>>;
     const auto sets = RequireConfig<FactorSets>(ConfigConsts::SKillCardsWeightFactor);
+    ContentReferences::Instance().CheckFile(ConfigConsts::SKillCardsWeightFactor,
+                                            AppCore::ContentTables::SkillCardsWeightFactors);
     if (const auto found = sets->find(name); found != sets->end()) {
         const std::vector<AppCore::SKillCardWeightFactor>& factors = found->second;
         for (auto factor = factors.begin(); factor != factors.end(); ++factor) {

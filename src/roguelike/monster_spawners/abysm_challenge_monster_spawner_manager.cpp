@@ -7,6 +7,7 @@
 #include "common/random/probability_selector.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/abyss_challenge_level.h"
 #include "models/chapters/level_config.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -71,7 +72,8 @@ void AbysmChallengeMonsterSpawnerManager::AddSpawner(std::string_view name) {
 void AbysmChallengeMonsterSpawnerManager::AddSpawnerTimeline(std::string_view spawnerName,
                                                              int count) {
     constexpr std::string_view File = AppCore::ConfigConsts::AbysChallengeMonsterSpawner;
-    const auto config = FindSpawnerConfig(File, spawnerName);
+    const auto config =
+        FindSpawnerConfig(File, AppCore::ContentTables::ChallengeSpawners, spawnerName);
     if (!config) {
         // A level without the group leaves its name empty.
         if (!spawnerName.empty() && count > 0) {

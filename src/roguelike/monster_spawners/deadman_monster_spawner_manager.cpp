@@ -14,6 +14,7 @@
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/deadman_level.h"
 #include "roguelike/game_logic/level_look_ups.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
@@ -56,7 +57,8 @@ void DeadmanMonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
     const auto& deadmanLevel =
         Require(dynamic_cast<const Models::DeadmanLevel*>(level), "The Deadman level");
     _formationName = deadmanLevel.Formation;
-    _monsterFormation = MonsterSpawnerHelper::LoadFormation(_formationName);
+    _monsterFormation = MonsterSpawnerHelper::LoadFormation(
+        _formationName, AppCore::ContentTables::DeadmanFormation);
     if (!_monsterFormation) {
         throw InvalidDataException(Format("{0}.Formation: there is no formation file '{1}.json'.",
                                           LevelLookUps::Describe(deadmanLevel), _formationName));

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
+#include "fight_core/definitions/content_tables.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -16,6 +18,7 @@ MonsterSpawnerConfigManager::MonsterSpawnerConfigManager() {
     if (!file) {
         return;
     }
+    ContentReferences::Instance().CheckFile(FileName, AppCore::ContentTables::DeadmanSpawners);
     for (const auto& [name, chain] : *file) {
         std::map<int, DeadmanMonsterSpawner> byDeaths;
         for (const AppCore::DeadmanSpawnerConfig& config : chain.Spawners) {

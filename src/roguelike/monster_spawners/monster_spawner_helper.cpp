@@ -1,9 +1,11 @@
 #include "roguelike/monster_spawners/monster_spawner_helper.h"
 
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/content_tables.h"
 #include "roguelike/game_logic/union.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -40,9 +42,17 @@ Vector3 MonsterSpawnerHelper::GetPositionByOffset(Vector3 origin, AppCore::Vecto
 }
 
 std::shared_ptr<const AppCore::MonsterFormation> MonsterSpawnerHelper::LoadFormation(
-    std::string_view name) {
-    return ConfigManager::Instance().Get<AppCore::MonsterFormation>(std::string(name) + ".json",
-                                                                    true);
+    std::string_view name, std::string_view table) {
+    const std::string file = std::string(name) + ".json";
+    // Said where the name is written; the line goes on without it.
+    if (ContentReferences::Instance().WasReported(name, AppCore::ContentTables::FormationKind)) {
+        return nullptr;
+    }
+    auto formation = ConfigManager::Instance().Get<AppCore::MonsterFormation>(file, true);
+    if (formation) {
+        ContentReferences::Instance().CheckFile(file, table);
+    }
+    return formation;
 }
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -33,8 +33,10 @@ Actor* CreateActor(ISingleFightController& fightController, std::string_view def
 /// On the ground.
 Vector3 GetPositionByOffset(Vector3 origin, AppCore::Vector2Int offset, float cellWidth);
 
-/// `name` is the file's, without ".json". Null for a missing file; a bad one throws.
-std::shared_ptr<const AppCore::MonsterFormation> LoadFormation(std::string_view name);
+/// `name` is the file's, without ".json"; `table` is what its cells name (one of
+/// `AppCore::ContentTables`). Null for a missing file; a bad one throws.
+std::shared_ptr<const AppCore::MonsterFormation> LoadFormation(std::string_view name,
+                                                               std::string_view table);
 
 } // namespace MonsterSpawnerHelper
 

@@ -4,6 +4,7 @@
 #include "common/core/logger.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/roguelike_level.h"
 #include "models/maps/map.h"
 #include "roguelike/game_logic/level_look_ups.h"
@@ -20,7 +21,8 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
         return;
     }
     constexpr std::string_view File = AppCore::ConfigConsts::MonsterSpawner;
-    _spawnerConfig = FindSpawnerConfig(File, timedLevel->SpawnerName);
+    _spawnerConfig =
+        FindSpawnerConfig(File, AppCore::ContentTables::MonsterSpawners, timedLevel->SpawnerName);
     if (!_spawnerConfig) {
         Logger::Instance().LogError("{0}.SpawnerName: {1} has no entry '{2}', so nothing spawns.",
                                     LevelLookUps::Describe(*timedLevel), File,

@@ -7,6 +7,7 @@
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/actors/actor_define.h"
+#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/level_config.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
 
@@ -18,7 +19,9 @@ namespace {
 
 std::shared_ptr<const AppCore::MonsterFormation> TryLoadFormation(const std::string& name) {
     try {
-        return name.empty() ? nullptr : MonsterSpawnerHelper::LoadFormation(name);
+        return name.empty() ? nullptr
+                            : MonsterSpawnerHelper::LoadFormation(
+                                  name, AppCore::ContentTables::MonsterFormation);
     } catch (...) {
         Logger::Instance().LogException(std::current_exception());
         Logger::Instance().LogError("Load Config '{0}.json' Error !", name);

@@ -6,7 +6,9 @@
 #include "base/numerics.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 
 namespace Wallkeep::DuruderuzOdov {
@@ -15,9 +17,13 @@ using AppCore::SpawnerConfig;
 using Models::ILevelMonsterExtraConfig;
 
 std::shared_ptr<const SpawnerConfig> FindSpawnerConfig(std::string_view fileName,
+                                                       std::string_view table,
                                                        std::string_view spawnerName) {
     const auto file =
         ConfigManager::Instance().Get<LogicDictionary<std::string, SpawnerConfig>>(fileName, true);
+    if (file) {
+        ContentReferences::Instance().CheckFile(fileName, table);
+    }
     const SpawnerConfig* config = file ? file->TryGetValue(spawnerName) : nullptr;
     return config ? std::shared_ptr<const SpawnerConfig>(file, config) : nullptr;
 }
@@ -62,7 +68,8 @@ void SpawnerTimelineManager::AddSpawner(std::string_view spawnerName,
                                         const ILevelMonsterExtraConfig& level,
                                         ISinglePlayerGameLogic& logic) {
     constexpr std::string_view File = AppCore::ConfigConsts::MonsterSpawner;
-    if (const auto config = FindSpawnerConfig(File, spawnerName)) {
+    if (const auto config =
+            FindSpawnerConfig(File, AppCore::ContentTables::MonsterSpawners, spawnerName)) {
         AddSpawner(*config, level, logic);
     } else {
         Logger::Instance().LogError("{0} has no entry '{1}', so no lines of it are added.", File,

@@ -12,8 +12,10 @@
 
 namespace Wallkeep::DuruderuzOdov {
 
-/// The configuration of that name in a spawner file. Null when the file or the name is missing.
+/// The configuration of that name in a spawner file, whose shape is `table`'s (one of
+/// `AppCore::ContentTables`). Null when the file or the name is missing.
 std::shared_ptr<const AppCore::SpawnerConfig> FindSpawnerConfig(std::string_view fileName,
+                                                                std::string_view table,
                                                                 std::string_view spawnerName);
 
 /// The timelines of one run, which advance together in the order of their addition.

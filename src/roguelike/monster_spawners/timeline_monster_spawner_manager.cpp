@@ -3,7 +3,10 @@
 #include "base/format.h"
 #include "base/numerics.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
+#include "fight_core/actors/actor_define.h"
 #include "fight_core/controllers/fight_controller.h"
+#include "fight_core/definitions/content_tables.h"
 #include "roguelike/game_logic/game_time_clock.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/game_logic/single_player_game_logic_base.h"
@@ -34,6 +37,18 @@ std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t first
             what, line.CountPerBatch, line.Interval);
     }
     return {};
+}
+
+/// Whether the content check has said, where the line is written, that what it spawns names
+/// nothing: its formation, and its actor unless there is none.
+bool WasReported(const AppCore::MonsterSpawner& line) {
+    const ContentReferences& references = ContentReferences::Instance();
+    const bool isActorReported = references.WasReported(line.Actor, typeid(AppCore::ActorDefine));
+    if (line.Formation.empty()) {
+        return isActorReported;
+    }
+    return references.WasReported(line.Formation, AppCore::ContentTables::FormationKind) &&
+           (line.Actor.empty() || isActorReported);
 }
 
 } // namespace
@@ -69,7 +84,7 @@ void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origi
         const std::string reason = WhyNothingSpawns(data, firstUpdate);
         spawns = spawns || reason.empty();
         reasons += (reasons.empty() || reason.empty() ? "" : "; ") + reason;
-        if (!data.MonsterFormation && !data.ActorDefine) {
+        if (!data.MonsterFormation && !data.ActorDefine && !WasReported(data.Config)) {
             withoutMonster += (withoutMonster.empty() ? "" : "; ") + reason;
         }
         return true;

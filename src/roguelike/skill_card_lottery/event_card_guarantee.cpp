@@ -5,8 +5,10 @@
 
 #include "base/numerics.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/config_consts.h"
+#include "fight_core/definitions/content_tables.h"
 #include "fight_core/definitions/draw_card_config.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "models/chapters/level_config.h"
@@ -21,6 +23,12 @@ using AppCore::LevelEventCardGuarantee;
 std::shared_ptr<const LevelEventCardGuarantee> FindGuarantee(const std::string& name) {
     const auto all = ConfigManager::Instance().Get<std::map<std::string, LevelEventCardGuarantee>>(
         AppCore::ConfigConsts::LevelEventCardGuarantee, true);
+    // Read only when the player holds a guarantee that the level names: a level's name that the
+    // file lacks is said then, before it is looked up.
+    if (all) {
+        ContentReferences::Instance().CheckFile(AppCore::ConfigConsts::LevelEventCardGuarantee,
+                                                AppCore::ContentTables::EventCardGuarantees);
+    }
     if (!all || !all->contains(name)) {
         return nullptr;
     }

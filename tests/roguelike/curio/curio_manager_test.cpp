@@ -110,6 +110,23 @@ TEST_F(CurioManagerTest, LogsAndSkipsWhatContentLacks) {
                                HasSubstr("NoCurio")}));
 }
 
+TEST_F(CurioManagerTest, WhatTheContentCheckSaidIsSkippedInSilence) {
+    GiveCurio("Relic", R"([
+        {"ConditionTrigger": "NoTrigger", "EffectExecutors": ["Probe"]},
+        {"ConditionTrigger": "AtStart", "EffectExecutors": ["NoExecutor", "Probe"]}])");
+    IsContentChecked = true;
+    Begin();
+
+    EXPECT_THAT(GetCurioNames(), ElementsAre("Relic_0"));
+    EXPECT_EQ(TakeJournal(), "fire()");
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("CurioLevelDefines.json: Relic_0.CurioEffects[0].ConditionTrigger: "
+                            "CurioActiveTriggerDefines.json has no curio trigger 'NoTrigger'.",
+                            "CurioLevelDefines.json: Relic_0.CurioEffects[1].EffectExecutors[0]: "
+                            "CurioEffectExecutorDefines.json has no curio effect executor "
+                            "'NoExecutor'."));
+}
+
 TEST_F(CurioManagerTest, ACurioWithoutItsDefinesIsNotCreated) {
     AddDefines<AppCore::CurioLevelDefine>(R"({"Orphan_0": {"Curio": "Ghost"}})");
     CreateRun();

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/characters/characters.h"
@@ -130,6 +131,20 @@ TEST_F(MonsterSpawnerManagerTest, StandardLinesThatCannotLetTheRunEndOrSpawnNoth
                                       "'A' has StopTime 2147483647: more than a day past the "
                                       "TimeLimit 10, so the final fight, which waits for every "
                                       "monster, does not end.")));
+}
+
+TEST_F(MonsterSpawnerManagerTest, ALineOfNoActorIsSaidWhereItIsWrittenAndLeftOut) {
+    Patch("MonsterSpawner.json", R"({"Late": {"Spawners": [
+        {"Actor": "Nobody", "StopTime": 10, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "B", "StopTime": 10, "Interval": 1, "CountPerBatch": 1}]}})");
+    Start(GameType::ZoRidEVU);
+    ClearLog();
+    EXPECT_EQ(ContentReferences::Instance().Check(), 1);
+    GetSpawners().AddSpawner("Late");
+    Step(40);
+    EXPECT_THAT(GetErrors(), ElementsAre("MonsterSpawner.json: Late.Spawners[0].Actor: "
+                                         "ClientActorDefines.json has no actor 'Nobody'."));
+    EXPECT_THAT(Births, testing::Contains(testing::EndsWith(":B")));
 }
 
 TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesSpawnNothingIsReportedAtItsStart) {

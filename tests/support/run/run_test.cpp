@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/type_registry.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "common/defines/entity_type_define_query.h"
 #include "fight_core/actors/actor.h"
@@ -114,6 +115,11 @@ DuruderuzOdov::ISinglePlayerGameLogic& RunTest::CreateRun(GameType mode) {
     EndRun();
     ReloadContent();
     _app.emplace(WorkerCount);
+    if (IsContentChecked) {
+        // A look-up without a type reads every define file.
+        DefineManager::Instance().IsDefine("Player");
+        ContentReferences::Instance().Check();
+    }
     Options.MapName = Format("{0}", mode);
     return _run.emplace(*_app, Player, Options).GetLogic();
 }

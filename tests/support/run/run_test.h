@@ -38,6 +38,9 @@ public:
     /// The map's name is set by the mode.
     Sample::RunOptions Options;
     int WorkerCount = 1;
+    /// Whether a run's content is checked for names that name nothing, as the sample's host does
+    /// once it has loaded: after the tables and every define file are read, before the run.
+    bool IsContentChecked = false;
     InlineResourceLoader& Resources = InlineResourceLoader::Install();
 
     /// Merges `json` into a file, or makes the file. Objects merge member by member, an object

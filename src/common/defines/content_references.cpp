@@ -1,0 +1,338 @@
+#include "common/defines/content_references.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "base/exception.h"
+#include "base/finally.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "common/core/logger.h"
+#include "common/defines/config_manager.h"
+#include "common/defines/define_manager.h"
+
+namespace Wallkeep::inline Common2 {
+namespace {
+
+enum class StepKind { Member, AnyMember, AnyValue, AnyElement };
+
+struct Step {
+    StepKind Kind = StepKind::Member;
+    std::string Name;
+};
+
+/// "*.Spawners[].Actor" is every member, its `Spawners`, every element and its `Actor`;
+/// "*.Stickers{}" every member's `Stickers`, and the value of each of their members.
+std::vector<Step> ParsePath(std::string_view path) {
+    std::vector<Step> steps;
+    if (path.empty()) {
+        return steps;
+    }
+    for (std::string_view part : Split(path, '.')) {
+        std::vector<StepKind> inner;
+        while (part.ends_with("[]") || part.ends_with("{}")) {
+            inner.insert(inner.begin(),
+                         part.ends_with("[]") ? StepKind::AnyElement : StepKind::AnyValue);
+            part.remove_suffix(2);
+        }
+        if (part == "*") {
+            steps.push_back({StepKind::AnyMember, {}});
+        } else if (!part.empty()) {
+            steps.push_back({StepKind::Member, std::string(part)});
+        } else if (inner.empty()) {
+            throw ArgumentException(Format("The content path '{0}' has an empty step.", path));
+        }
+        for (const StepKind kind : inner) {
+            steps.push_back({kind, {}});
+        }
+    }
+    return steps;
+}
+
+/// Calls `visit(name, place)` for each string that the steps reach, and for each member's name
+/// when the last step is every member. `place` is the walk so far, as "Mudling.Buffs[0]".
+template <class Visit>
+void Walk(const Json& node, std::span<const Step> steps, const std::string& place, Visit& visit) {
+    const auto append = [&](std::string_view name) {
+        return place.empty() ? std::string(name) : Format("{0}.{1}", place, name);
+    };
+    if (steps.empty()) {
+        if (node.IsString()) {
+            visit(node.As<std::string>(), place);
+        }
+        return;
+    }
+    const Step& step = steps.front();
+    const auto rest = steps.subspan(1);
+    switch (step.Kind) {
+        case StepKind::Member:
+            if (node.IsObject()) {
+                if (const Json* member = node.Find(step.Name)) {
+                    Walk(*member, rest, append(step.Name), visit);
+                }
+            }
+            break;
+        case StepKind::AnyMember:
+            if (!node.IsObject()) {
+                break;
+            }
+            for (const JsonMember& member : node.GetMembers()) {
+                if (rest.empty()) {
+                    visit(member.Name, append(member.Name));
+                } else {
+                    Walk(member.Value, rest, append(member.Name), visit);
+                }
+            }
+            break;
+        case StepKind::AnyValue:
+            if (!node.IsObject()) {
+                break;
+            }
+            for (const JsonMember& member : node.GetMembers()) {
+                Walk(member.Value, rest, append(member.Name), visit);
+            }
+            break;
+        case StepKind::AnyElement:
+            if (!node.IsArray()) {
+                break;
+            }
+            for (std::size_t i = 0; i < node.GetElements().size(); ++i) {
+                Walk(node.GetElements()[i], rest, Format("{0}[{1}]", place, i), visit);
+            }
+            break;
+    }
+}
+
+} // namespace
+
+template <class Visit>
+void ContentReferences::WalkFile(std::string_view file, std::string_view path, Visit visit) const {
+    auto tree = _trees.find(file);
+    if (tree == _trees.end()) {
+        tree = _trees.emplace(std::string(file), ConfigManager::Instance().Get(file, false)).first;
+    }
+    if (tree->second) {
+        const std::vector<Step> steps = ParsePath(path);
+        Walk(*tree->second, steps, std::string(), visit);
+    }
+}
+
+std::string ContentReferences::DefineTable(const std::type_info& defineType) {
+    return Format("defines {0}", defineType.name());
+}
+
+void ContentReferences::AddKind(std::string_view kind, std::string_view noun) {
+    if (std::ranges::find(_kinds, kind, &Kind::Name) != _kinds.end()) {
+        throw ArgumentException(Format("The content kind '{0}' is added twice.", kind));
+    }
+    _kinds.push_back({.Name = std::string(kind), .Noun = std::string(noun)});
+}
+
+void ContentReferences::AddDefines(std::string_view kind, const std::type_info& defineType) {
+    RequireKind(kind).Sources.push_back({.DefineType = &defineType});
+}
+
+void ContentReferences::AddNames(std::string_view kind, std::string_view table,
+                                 std::string_view path, std::string_view prefix) {
+    ParsePath(path);
+    RequireKind(kind).Sources.push_back(
+        {.Table = std::string(table), .Path = std::string(path), .Prefix = std::string(prefix)});
+}
+
+void ContentReferences::AddName(std::string_view kind, std::string_view name) {
+    RequireKind(kind).FixedNames.emplace(name);
+}
+
+void ContentReferences::AddFiles(std::string_view kind, std::string_view suffix) {
+    RequireKind(kind).FileSuffix = std::string(suffix);
+}
+
+void ContentReferences::AddForeignPrefix(std::string_view kind, std::string_view prefix) {
+    RequireKind(kind).ForeignPrefixes.emplace_back(prefix);
+}
+
+void ContentReferences::AddReference(std::string_view table, std::string_view path,
+                                     std::string_view kind) {
+    ParsePath(path);
+    _references.push_back({std::string(table), std::string(path), std::string(kind)});
+}
+
+bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
+    if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
+        return false;
+    }
+    _files.push_back({std::string(file), std::string(table), {}});
+    return true;
+}
+
+void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
+    if (AddFile(file, table) && _isChecking) {
+        Check();
+    }
+}
+
+void ContentReferences::ForgetFiles() {
+    _isChecking = false;
+    _files.clear();
+    _reportedDefines.clear();
+    _reportedNames.clear();
+    _reportedKinds.clear();
+}
+
+ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
+    const auto found = std::ranges::find(_kinds, name, &Kind::Name);
+    if (found == _kinds.end()) {
+        throw ArgumentException(Format("There is no content kind '{0}'.", name));
+    }
+    return *found;
+}
+
+bool ContentReferences::CollectNames(const Kind& kind,
+                                     std::set<std::string, std::less<>>& names) const {
+    const auto isRead = [&](const Source& source) {
+        return source.DefineType ||
+               std::ranges::find(_files, source.Table, &File::Table) != _files.end();
+    };
+    if (!std::ranges::all_of(kind.Sources, isRead)) {
+        return false;
+    }
+    for (const Source& source : kind.Sources) {
+        for (const File& file : _files) {
+            if (!source.DefineType && file.Table == source.Table) {
+                WalkFile(file.Name, source.Path, [&](std::string_view name, const std::string&) {
+                    names.insert(source.Prefix + std::string(name));
+                });
+            }
+        }
+    }
+    return true;
+}
+
+bool ContentReferences::Names(const Kind& kind,
+                              const std::set<std::string, std::less<>>& tableNames,
+                              std::string_view name) const {
+    if (kind.FixedNames.contains(name) || tableNames.contains(name)) {
+        return true;
+    }
+    if (kind.FileSuffix) {
+        return ConfigManager::Instance().Exists(std::string(name) + *kind.FileSuffix);
+    }
+    if (std::ranges::any_of(kind.ForeignPrefixes,
+                            [&](const std::string& prefix) { return name.starts_with(prefix); })) {
+        return true;
+    }
+    return std::ranges::any_of(kind.Sources, [&](const Source& source) {
+        return source.DefineType && DefineManager::Instance().IsDefineOf(name, *source.DefineType);
+    });
+}
+
+/// "ClientSkillDefines.json has no skill 'X'.", with every file that could have held it.
+std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_view name) const {
+    std::vector<std::string> files;
+    const auto addFile = [&](std::string_view file) {
+        if (!file.empty() && std::ranges::find(files, file) == files.end()) {
+            files.emplace_back(file);
+        }
+    };
+    for (const Source& source : kind.Sources) {
+        if (source.DefineType) {
+            addFile(DefineManager::Instance().GetFileName(*source.DefineType));
+        }
+        for (const File& file : _files) {
+            if (file.Table == source.Table) {
+                addFile(file.Name);
+            }
+        }
+    }
+    if (kind.FileSuffix) {
+        return Format("the content has no {0} file '{1}{2}'.", kind.Noun, ShownName{name},
+                      *kind.FileSuffix);
+    }
+    std::string where;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        where += i == 0 ? "" : (i + 1 == files.size() ? " nor " : ", ");
+        where += files[i];
+    }
+    if (files.empty()) {
+        return Format("there is no {0} '{1}'.", kind.Noun, ShownName{name});
+    }
+    if (files.size() == 1) {
+        return Format("{0} has no {1} '{2}'.", where, kind.Noun, ShownName{name});
+    }
+    constexpr std::string_view Vowels = "aeiou";
+    const bool isVowel = !kind.Noun.empty() && Vowels.find(kind.Noun.front()) != Vowels.npos;
+    return Format("neither {0} has {1} {2} '{3}'.", where, isVowel ? "an" : "a", kind.Noun,
+                  ShownName{name});
+}
+
+void ContentReferences::Report(const Kind& kind, std::string_view name) {
+    _reportedNames.emplace(name);
+    _reportedKinds.emplace(kind.Name, name);
+    for (const Source& source : kind.Sources) {
+        if (source.DefineType) {
+            _reportedDefines.emplace(std::type_index(*source.DefineType), std::string(name));
+        }
+    }
+}
+
+int ContentReferences::Check() {
+    _isChecking = true;
+    for (const Reference& reference : _references) {
+        RequireKind(reference.Kind);
+    }
+    // Each file is read once in a check, and each kind's names are collected once.
+    const ScopeExit forgetTrees([this] { _trees.clear(); });
+    std::map<std::string, std::optional<std::set<std::string, std::less<>>>, std::less<>> kinds;
+    int count = 0;
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        for (std::size_t row = 0; row < _references.size(); ++row) {
+            const Reference& reference = _references[row];
+            if (reference.Table != _files[index].Table || _files[index].CheckedRows.contains(row)) {
+                continue;
+            }
+            const Kind& kind = RequireKind(reference.Kind);
+            auto collected = kinds.find(kind.Name);
+            if (collected == kinds.end()) {
+                std::set<std::string, std::less<>> names;
+                // Until every table of the kind is read, the names cannot be told apart.
+                const bool isComplete = CollectNames(kind, names);
+                collected = kinds
+                                .emplace(kind.Name, isComplete ? std::optional(std::move(names))
+                                                               : std::nullopt)
+                                .first;
+            }
+            if (!collected->second) {
+                continue;
+            }
+            const std::set<std::string, std::less<>>& tableNames = *collected->second;
+            _files[index].CheckedRows.insert(row);
+            const std::string file = _files[index].Name;
+            WalkFile(file, reference.Path, [&](std::string_view name, const std::string& place) {
+                if (name.empty() || Names(kind, tableNames, name)) {
+                    return;
+                }
+                Logger::Instance().LogError("{0}: {1}: {2}", file, place,
+                                            DescribeMissing(kind, name));
+                Report(kind, name);
+                ++count;
+            });
+        }
+    }
+    return count;
+}
+
+bool ContentReferences::WasReported(std::string_view name, const std::type_info& defineType) const {
+    return _reportedDefines.contains(std::pair(std::type_index(defineType), std::string(name)));
+}
+
+bool ContentReferences::WasReported(std::string_view name) const {
+    return _reportedNames.contains(name);
+}
+
+bool ContentReferences::WasReported(std::string_view name, std::string_view kind) const {
+    return _reportedKinds.contains(std::pair(std::string(kind), std::string(name)));
+}
+
+} // namespace Wallkeep::inline Common2

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "common/core/singleton.h"
+
+namespace Wallkeep {
+class Json;
+}
+
+namespace Wallkeep::inline Common2 {
+
+/// The one table of the names that content gives for other content, checked once, after loading,
+/// so that a name that names nothing is said where it is written:
+///
+///     ClientActorDefines.json: Mudling.SpecialSkills[0]: ClientSkillDefines.json has no skill
+///     'Nobody'.
+///
+/// A *kind* is what a name may name: the defines of a type, the names that a field of a table
+/// gives, or names that code reads. A *reference* is a field of a table whose names are of a kind.
+/// A *table* is a shape of file: the defines of a type, or a key that the file's loader gives.
+/// Each library adds its rows in one function beside its `RegisterTypes`; each loader tells which
+/// files it read with `AddFile`.
+///
+/// A path is a dotted walk from the file's root: a member's name, `*` for every member, `[]` after
+/// a step (or alone) for every element and `{}` for the value of every member. When the last step
+/// is `*`, the names are the members' own. An empty name means none and null is absent; neither is
+/// checked, and a value of another type is left to the file's reader.
+///
+/// Like the define manager, it takes no lock: rows, files and checks belong to the main thread,
+/// and the look-ups of a frame's parallel step only ask `WasReported`.
+class ContentReferences : public Singleton<ContentReferences> {
+public:
+    /// The table of the defines of a type, whose file is the type's.
+    static std::string DefineTable(const std::type_info& defineType);
+    template <class TDefine>
+    static std::string DefineTable() {
+        return DefineTable(typeid(TDefine));
+    }
+
+    /// `noun` names a thing of the kind in messages ("skill").
+    void AddKind(std::string_view kind, std::string_view noun);
+    /// The defines of `defineType` are of `kind`.
+    void AddDefines(std::string_view kind, const std::type_info& defineType);
+    template <class TDefine>
+    void AddDefines(std::string_view kind) {
+        AddDefines(kind, typeid(TDefine));
+    }
+    /// The names at `path` in the files of `table`, each after `prefix`, are of `kind`.
+    void AddNames(std::string_view kind, std::string_view table, std::string_view path,
+                  std::string_view prefix = {});
+    /// A name of `kind` that code reads, whatever content holds.
+    void AddName(std::string_view kind, std::string_view name);
+    /// A name of `kind` names the content's file of that name followed by `suffix`:
+    /// "Formations/Wedge" and ".json" name "Formations/Wedge.json".
+    void AddFiles(std::string_view kind, std::string_view suffix);
+    /// Names that begin with `prefix` where a name of `kind` is meant are of another table, which
+    /// this check does not read, and are left to the look-up that meets them.
+    void AddForeignPrefix(std::string_view kind, std::string_view prefix);
+
+    /// The names at `path` in the files of `table` name things of `kind`, which may be added
+    /// later, by another library.
+    void AddReference(std::string_view table, std::string_view path, std::string_view kind);
+    template <class TDefine>
+    void AddReference(std::string_view path, std::string_view kind) {
+        AddReference(DefineTable<TDefine>(), path, kind);
+    }
+
+    /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
+    /// gives false.
+    bool AddFile(std::string_view file, std::string_view table);
+    /// For a table that a run reads when it first needs it: tells of the file and, when it is new
+    /// and the content has been checked after loading, checks at once, so that its mistakes are
+    /// said before the run uses them. Before that check it only tells of the file, so that
+    /// nothing is read early.
+    void CheckFile(std::string_view file, std::string_view table);
+    /// The content was replaced: its files are to be told of and checked again, after loading.
+    /// The rows stay.
+    void ForgetFiles();
+
+    /// Logs one counted error for each name that names nothing in the files read since the last
+    /// check, and returns how many. The host calls it once its content has loaded; from then on,
+    /// `CheckFile` checks what a run reads later. A field whose kind takes names from a table that
+    /// no loader has read yet waits for a later check. Reads the files again as trees; the defines
+    /// must be loadable. A row of a kind that was never added is refused here.
+    int Check();
+
+    /// Whether `Check` reported `name` where a define of `defineType`, or of any type, was meant,
+    /// so that the look-up that meets it need not say it again.
+    bool WasReported(std::string_view name, const std::type_info& defineType) const;
+    bool WasReported(std::string_view name) const;
+    /// Whether `Check` reported `name` where a thing of `kind` was meant.
+    bool WasReported(std::string_view name, std::string_view kind) const;
+
+private:
+    struct Source {
+        /// Null for names of a table or of code.
+        const std::type_info* DefineType = nullptr;
+        std::string Table;
+        std::string Path;
+        std::string Prefix;
+    };
+
+    struct Kind {
+        std::string Name;
+        std::string Noun;
+        std::vector<Source> Sources;
+        std::set<std::string, std::less<>> FixedNames;
+        std::vector<std::string> ForeignPrefixes;
+        /// Set for a kind whose names are files.
+        std::optional<std::string> FileSuffix;
+    };
+
+    struct Reference {
+        std::string Table;
+        std::string Path;
+        std::string Kind;
+    };
+
+    struct File {
+        std::string Name;
+        std::string Table;
+        /// The indices of the references already checked in this file.
+        std::set<std::size_t> CheckedRows;
+    };
+
+    Kind& RequireKind(std::string_view name);
+    /// The names that the sources give, or none when a table that a source needs was not read.
+    bool CollectNames(const Kind& kind, std::set<std::string, std::less<>>& names) const;
+    bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
+               std::string_view name) const;
+    std::string DescribeMissing(const Kind& kind, std::string_view name) const;
+    /// Calls `visit(name, place)` for each name at `path` in the file's tree.
+    template <class Visit>
+    void WalkFile(std::string_view file, std::string_view path, Visit visit) const;
+    void Report(const Kind& kind, std::string_view name);
+
+    bool _isChecking = false;
+    std::vector<Kind> _kinds;
+    std::vector<Reference> _references;
+    std::vector<File> _files;
+    std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
+    std::set<std::string, std::less<>> _reportedNames;
+    std::set<std::pair<std::string, std::string>, std::less<>> _reportedKinds;
+    /// The trees of the files that the check in progress has read.
+    mutable std::map<std::string, std::shared_ptr<const Json>, std::less<>> _trees;
+};
+
+} // namespace Wallkeep::inline Common2

@@ -1,0 +1,170 @@
+#include "common/defines/content_references.h"
+
+#include "base/text.h"
+#include "base/type_registry.h"
+#include "common/defines/define_manager.h"
+#include "tests/support/common/common_test.h"
+
+namespace Wallkeep {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct GemDefine : Define {};
+
+struct TrapDefine : Define {
+    std::string Bait;
+    std::vector<std::string> Gems;
+
+    static void DescribeFields(FieldTable<TrapDefine>& fields) {
+        fields.Base<Define>();
+        WALLKEEP_FIELD(fields, Bait);
+        WALLKEEP_FIELD(fields, Gems);
+    }
+};
+
+class References : public CommonTest {
+protected:
+    References() {
+        Types.Add<GemDefine, Define>("Game.GemDefine").With(DefineAttribute("Gems.json"));
+        Types.Add<TrapDefine, Define>("Game.TrapDefine").With(DefineAttribute("Traps.json"));
+        SetConfigFile("Gems.json", R"({"Ruby": {}, "Opal": {}})");
+        SetConfigFile("Baits.json", R"({"Groups": {"Sweet": []}, "Baits": [{"Name": "Honey"}]})");
+        StartDefines();
+
+        Table.AddKind("gem", "gem");
+        Table.AddDefines<GemDefine>("gem");
+        Table.AddKind("bait", "bait");
+        Table.AddNames("bait", "Game.Baits", "Baits[].Name");
+        Table.AddNames("bait", "Game.Baits", "Groups.*", "@");
+        Table.AddName("bait", "Cheese");
+        Table.AddReference<TrapDefine>("*.Gems[]", "gem");
+        Table.AddReference<TrapDefine>("*.Bait", "bait");
+        Table.AddReference("Game.Rooms", "[].Gems.*", "gem");
+        Table.AddReference("Game.Rooms", "[].Gem", "gem");
+    }
+
+    /// Reads every define file and the bait table, and checks.
+    int LoadAndCheck() {
+        Manager.IsDefine("Ruby");
+        Table.AddFile("Baits.json", "Game.Baits");
+        return Table.Check();
+    }
+
+    TypeModule& Types = TypeRegistry::Instance().AddModule("Game");
+    DefineManager& Manager = DefineManager::Instance();
+    ContentReferences& Table = ContentReferences::Instance();
+};
+
+TEST_F(References, ANameThatNamesNothingIsReportedOnceWhereItIsWritten) {
+    SetConfigFile("Traps.json", R"({
+        "Pit": {"Gems": ["Ruby", "Pearl", "", "Pit"], "Bait": "Honey"},
+        "Net": {"Bait": "Salt", "Gems": ["Pearl"]}})");
+    SetConfigFile("Rooms.json",
+                  R"([{"Gems": {"Opal": 1}}, {"Gems": {"Jade": 2}, "Gem": null}, {"Gem": 3}])");
+    Table.AddFile("Rooms.json", "Game.Rooms");
+
+    EXPECT_EQ(LoadAndCheck(), 5);
+    // A number is left to the file's reader, and null is absent.
+    EXPECT_THAT(GetErrors(), ElementsAre("Rooms.json: [1].Gems.Jade: Gems.json has no gem 'Jade'.",
+                                         "Traps.json: Pit.Gems[1]: Gems.json has no gem 'Pearl'.",
+                                         "Traps.json: Pit.Gems[3]: Gems.json has no gem 'Pit'.",
+                                         "Traps.json: Net.Gems[0]: Gems.json has no gem 'Pearl'.",
+                                         "Traps.json: Net.Bait: Baits.json has no bait 'Salt'."));
+
+    ClearLog();
+    EXPECT_EQ(Table.Check(), 0);
+    EXPECT_EQ(Manager.GetDefine<GemDefine>("Pearl"), nullptr);
+    EXPECT_EQ(Manager.GetDefine("Salt"), nullptr);
+    EXPECT_EQ(Manager.GetDefine<GemDefine>("Salt"), nullptr);
+    EXPECT_EQ(Manager.GetDefine<GemDefine>("Beryl"), nullptr);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("The define of type [GemDefine] name is not found: Salt: Gems.json "
+                            "has no such define.",
+                            "The define of type [GemDefine] name is not found: Beryl: Gems.json "
+                            "has no such define."));
+}
+
+TEST_F(References, AKindTakesItsNamesFromDefinesTablesPrefixesAndCode) {
+    SetConfigFile("Traps.json", R"({
+        "Pit": {"Bait": "Honey"}, "Net": {"Bait": "Cheese"}, "Box": {"Bait": "@Sweet"},
+        "Cage": {"Bait": "Sweet"}, "Jar": {"Bait": "@Honey"}, "Pot": {"Bait": ""}})");
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_THAT(GetErrors(), ElementsAre("Traps.json: Cage.Bait: Baits.json has no bait 'Sweet'.",
+                                         "Traps.json: Jar.Bait: Baits.json has no bait '@Honey'."));
+}
+
+TEST_F(References, AKindFromSeveralFilesNamesThemAllAndOneFromAnUnreadTableIsNotChecked) {
+    SetConfigFile("Traps.json", R"({"Pit": {"Gems": ["Pearl"], "Bait": "Salt"}})");
+    SetConfigFile("MoreBaits.json", R"({"Baits": [{"Name": "Salt"}]})");
+    Table.AddFile("MoreBaits.json", "Game.Baits");
+    SetConfigFile("Halls.json", R"([{"Pearl": 1}])");
+    Table.AddKind("gem or trap", "gem or trap");
+    Table.AddDefines<GemDefine>("gem or trap");
+    Table.AddDefines<TrapDefine>("gem or trap");
+    Table.AddReference("Game.Halls", "[].*", "gem or trap");
+    Table.AddFile("Halls.json", "Game.Halls");
+    Table.AddReference<TrapDefine>("*.Bait", "door");
+    Table.AddKind("door", "door");
+    Table.AddNames("door", "Game.Doors", "*");
+
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Halls.json: [0].Pearl: neither Gems.json nor Traps.json has a gem "
+                            "or trap 'Pearl'.",
+                            "Traps.json: Pit.Gems[0]: Gems.json has no gem 'Pearl'."));
+
+    // The doors are checked once their table is read, and the rest is not said again.
+    ClearLog();
+    SetConfigFile("Doors.json", R"({"Oak": {}})");
+    Table.AddFile("Doors.json", "Game.Doors");
+    EXPECT_EQ(Table.Check(), 1);
+    EXPECT_THAT(GetErrors(), ElementsAre("Traps.json: Pit.Bait: Doors.json has no door 'Salt'."));
+}
+
+TEST_F(References, ATableThatARunReadsLaterIsCheckedWhenReadOnceTheContentIsChecked) {
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("East.json", R"([{"Gem": "Jet"}])");
+    SetConfigFile("West.json", R"([{"Gem": "Onyx"}, {"Gem": "Ruby"}])");
+    // Before the check after loading, a table is only told of.
+    Table.CheckFile("East.json", "Game.Rooms");
+    EXPECT_THAT(GetErrors(), IsEmpty());
+
+    EXPECT_EQ(LoadAndCheck(), 1);
+    Table.CheckFile("West.json", "Game.Rooms");
+    Table.CheckFile("West.json", "Game.Rooms");
+    EXPECT_THAT(GetErrors(), ElementsAre("East.json: [0].Gem: Gems.json has no gem 'Jet'.",
+                                         "West.json: [0].Gem: Gems.json has no gem 'Onyx'."));
+}
+
+TEST_F(References, APathWalksTheValuesOfAnObject) {
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("Vaults.json", R"({
+        "North": {"ByColour": {"Red": "Ruby", "Blue": "Sapphire"}, "Rows": [[{"Gem": "Jet"}]]}})");
+    Table.AddReference("Game.Vaults", "*.ByColour{}", "gem");
+    Table.AddReference("Game.Vaults", "*.Rows[][].Gem", "gem");
+    Table.AddFile("Vaults.json", "Game.Vaults");
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Vaults.json: North.ByColour.Blue: Gems.json has no gem 'Sapphire'.",
+                            "Vaults.json: North.Rows[0][0].Gem: Gems.json has no gem 'Jet'."));
+}
+
+TEST_F(References, ALongNameIsShownCutAndABadRowIsRefused) {
+    const std::string longName(200, 'x');
+    SetConfigFile("Traps.json", Format(R"({{"Pit": {{"Gems": ["{0}"]}}}})", longName));
+    EXPECT_EQ(LoadAndCheck(), 1);
+    EXPECT_THAT(GetErrors(), ElementsAre(Format("Traps.json: Pit.Gems[0]: Gems.json has no gem "
+                                                "'{0}'.",
+                                                ShownName{longName})));
+
+    EXPECT_THROW(Table.AddKind("gem", "gem"), ArgumentException);
+    EXPECT_THROW(Table.AddReference("Game.Rooms", "a..b", "gem"), ArgumentException);
+    // A row may name a kind that another library adds later, but not one that nobody adds.
+    Table.AddReference("Game.Rooms", "*", "ghost");
+    EXPECT_THROW(Table.Check(), ArgumentException);
+}
+
+} // namespace
+} // namespace Wallkeep
