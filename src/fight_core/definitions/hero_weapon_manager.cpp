@@ -13,8 +13,8 @@ namespace Wallkeep::AppCore {
 
 void HeroWeaponManager::Start(std::string_view fileName) {
     using File = std::vector<std::pair<std::string, std::vector<HeroWeaponItem>>>;
-    const auto file = ConfigManager::Instance().Get<File>(fileName, true);
-    for (const auto& [hero, items] : Require(file, fileName)) {
+    const auto file = ConfigManager::Instance().GetRequired<File>(fileName, true);
+    for (const auto& [hero, items] : *file) {
         Weapons& weapons = _table[hero];
         weapons.clear();
         for (HeroWeaponItem item : items) {
