@@ -23,8 +23,7 @@ std::string DescribeMissingActor(const PetDefine& petDefine, std::string_view wh
             ShownName{petDefine.Actor}, what);
     }
     return Format(
-        "PetDefines.json: {0}.Actor: {1} is missing; ClientActorDefines.json has no "
-        "'{2}'.",
+        "PetDefines.json: {0}.Actor: {1} is missing; ClientActorDefines.json has no '{2}'.",
         ShownName{petDefine.Name}, what, ShownName{petDefine.Actor});
 }
 
