@@ -145,7 +145,9 @@ private:
     static void SetOwnValues(const Json& description, SceneObject& object) {
         const auto own = description.As<ObjectDescription>();
         if (own.Layer < 0 || own.Layer >= SceneObject::LayerCount) {
-            throw InvalidDataException(Format("Layer: there is no layer {0}", own.Layer));
+            // Through the path, so that a child's layer reads "Children[1].Layer: ...".
+            ReadAt("Layer",
+                   [&] { throw InvalidDataException(Format("there is no layer {0}", own.Layer)); });
         }
         object.SetName(own.Name);
         object.SetActive(own.Active);

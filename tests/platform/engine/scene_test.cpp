@@ -313,6 +313,7 @@ TEST_F(SceneTest, ABadTemplateIsNamedAndLeavesNothing) {
         {R"({"Components": [{"Type": "Follower", "Target": 0}]})", "Components[0].Target: "},
         {R"({"Components": [{"Type": "Follower", "Friends": [""]}]})", "Components[0].Friends[0]"},
         {R"({"Layer": 32})", "Layer"},
+        {R"({"Children": [{}, {"Layer": -1}]})", "Children[1].Layer: there is no layer -1"},
         {R"({"Children": [{}, {"Position": {"x": "1"}}]})",
          "Children[1].Position.x: expected a number, found a string"},
         {R"({"Children": [{}, {"Components": [{}]}]})", "Children[1].Components[0].Type: "},
