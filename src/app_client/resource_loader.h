@@ -22,6 +22,12 @@ public:
     virtual std::shared_ptr<IAssetHandle> Load(std::string_view assetPath, AssetType type,
                                                std::uint32_t priority) = 0;
 
+    /// Where the asset comes from, as a message about its content names it: the file that holds
+    /// it, say. By default the path itself.
+    virtual std::string GetSourceName(std::string_view assetPath) const {
+        return std::string(assetPath);
+    }
+
     template <class T>
     std::shared_ptr<IAssetHandle> Load(std::string_view assetPath, std::uint32_t priority) {
         return Load(assetPath, AssetType::Of<T>(), priority);

@@ -23,8 +23,16 @@ struct InvalidMemberException : InvalidDataException {
     std::string Problem;
 };
 
-/// Rethrows the exception in flight as a failure of the member or element `step`.
-[[noreturn]] void RethrowAt(const std::string& step) {
+std::string_view NameOf(ValueKind kind) {
+    constexpr std::string_view Names[] = {"null",          "a boolean", "an integer",
+                                          "a real number", "a string",  "bytes",
+                                          "an array",      "an object", "an extension"};
+    return Names[ToUnderlying(kind)];
+}
+
+} // namespace
+
+void RethrowAt(const std::string& step) {
     try {
         throw;
     } catch (const InvalidMemberException& failure) {
@@ -37,15 +45,6 @@ struct InvalidMemberException : InvalidDataException {
         throw InvalidMemberException(step, failure.GetMessage(), std::current_exception());
     }
 }
-
-std::string_view NameOf(ValueKind kind) {
-    constexpr std::string_view Names[] = {"null",          "a boolean", "an integer",
-                                          "a real number", "a string",  "bytes",
-                                          "an array",      "an object", "an extension"};
-    return Names[ToUnderlying(kind)];
-}
-
-} // namespace
 
 bool ValueReader::ReadBool() const {
     if (GetKind() != ValueKind::Bool) {

@@ -87,6 +87,20 @@ private:
     const ReadOptions& _options;
 };
 
+/// Rethrows the failure in flight as one of the member or element `step` ("Children", "[2]", or a
+/// path of them), so that its message names the path from there, as a reader's own failures do.
+[[noreturn]] void RethrowAt(const std::string& step);
+
+/// Runs `read` as the reading of `step`, for a value that is walked by hand; see `RethrowAt`.
+template <class Read>
+decltype(auto) ReadAt(const std::string& step, Read&& read) {
+    try {
+        return read();
+    } catch (...) {
+        RethrowAt(step);
+    }
+}
+
 /// Receives a value piece by piece. A map's keys and values alternate.
 class ValueWriter {
 public:

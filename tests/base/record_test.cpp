@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/exception.h"
 #include "base/json.h"
+#include "base/value_io.h"
 
 namespace Wallkeep {
 namespace {
@@ -135,6 +136,21 @@ TEST(Record, AWrongValueIsNamedByItsPath) {
         EXPECT_THAT([&] { FromJson<Wave>(testCase.first); },
                     testing::ThrowsMessage<InvalidDataException>(testing::StrEq(testCase.second)));
     }
+}
+
+// A value walked by hand names the path to the bad member as a reader does.
+TEST(Record, AHandWalkedReadJoinsItsStepsToThePath) {
+    const auto readThird = [](const char* json) {
+        return ReadAt("Waves", [&] { return ReadAt("[2]", [&] { return FromJson<Wave>(json); }); });
+    };
+    EXPECT_THAT([&] { readThird(R"({"Next": {"Cells": [{"Row": "2"}]}})"); },
+                testing::ThrowsMessage<InvalidDataException>(testing::StrEq(
+                    "Waves[2].Next.Cells[0].Row: expected an integer, found a string")));
+    EXPECT_THAT(
+        [&] { ReadAt("Layer", [] { throw InvalidDataException("there is no layer 32"); }); },
+        testing::ThrowsMessage<InvalidDataException>(
+            testing::StrEq("Layer: there is no layer 32")));
+    EXPECT_EQ(readThird(R"({"Name": "third"})").Name, "third");
 }
 
 } // namespace

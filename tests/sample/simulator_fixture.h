@@ -31,6 +31,8 @@ public:
         std::string File;
         std::string Old;
         std::string New;
+        /// The file is not there at all.
+        bool Deletes = false;
     };
 
     explicit EditedContent(std::vector<Edit> edits) : _edits(std::move(edits)) {}
@@ -38,10 +40,14 @@ public:
     std::optional<std::string> Load(std::string_view file) override {
         std::optional<std::string> text = _folder.Load(file);
         for (const Edit& edit : _edits) {
-            if (edit.File == file) {
-                // Throws when the content no longer has the old text.
-                text->replace(text->find(edit.Old), edit.Old.size(), edit.New);
+            if (edit.File != file) {
+                continue;
             }
+            if (edit.Deletes) {
+                return std::nullopt;
+            }
+            // Throws when the content no longer has the old text.
+            text->replace(text->find(edit.Old), edit.Old.size(), edit.New);
         }
         return text;
     }

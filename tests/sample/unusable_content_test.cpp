@@ -19,8 +19,13 @@ EditedContent::Edit Emptied(const char* file) {
     return {file, WholeFile, "[]"};
 }
 
+/// An edit that takes a file of the sample's content away.
+EditedContent::Edit Deleted(const char* file) {
+    return {.File = file, .Deletes = true};
+}
+
 EditedContent::Edit Resolve(EditedContent::Edit edit) {
-    if (edit.Old == WholeFile) {
+    if (edit.Old == WholeFile && !edit.Deletes) {
         edit.Old = LoadSampleFile(edit.File);
     }
     return edit;
@@ -325,6 +330,82 @@ const UnusableContent Cases[] = {
      "standard",
      "Player.json: Curios.Nowhere",
      "CurioDefines.json has no such curio."},
+
+    // What the run's set-up reads outside the define files: the templates, the files that must
+    // be there, the runs and their maps. Each names its file, entry and field.
+    {"WallTemplateValueOfAnotherType",
+     {"Templates/OrchardWall.json", R"({"Name": "InnerLeft", "Position": {"x": -2}})",
+      R"({"Name": "InnerLeft", "Position": {"x": "1"}})"},
+     "standard",
+     "Templates/OrchardWall.json: Children[1].Position.x",
+     "expected a number, found a string"},
+    {"WallTemplateComponentOfNoClass",
+     {"Templates/OrchardWall.json", R"("Type": "DuruderuzOdov.PetHeroBornPoints")",
+      R"("Type": "Nobody")"},
+     "standard",
+     "Templates/OrchardWall.json: Components[0].Type",
+     "'Nobody' is no registered component"},
+    {"WallBornPointAtNoChild",
+     {"Templates/OrchardWall.json", R"(["Gate", )", R"(["Nobody", )"},
+     "standard",
+     "Templates/OrchardWall.json: Components[0].m_BornPoints[0]",
+     "there is no object at 'Nobody'"},
+    {"WallBornPointThatIsNull",
+     {"Templates/OrchardWall.json", R"(["Gate", )", R"([null, )"},
+     "deadman",
+     "Templates/OrchardWall.json: PetHeroBornPoints.m_BornPoints[0]",
+     "The hero's born point is missing."},
+    {"WallWithTooFewBornPoints",
+     {"Templates/OrchardWall.json",
+      R"(["Gate", "InnerLeft", "InnerRight", "OuterLeft", "OuterRight"])", R"(["Gate"])"},
+     "challenge",
+     "Templates/OrchardWall.json: PetHeroBornPoints.m_BornPoints",
+     "The city wall's template has 1 of 5 born points."},
+    // The template is sound, but the simulator makes none.
+    {"WallTemplateNotMadeInTheSimulator",
+     {"ClientActorDefines.json", R"("CreateTemplateInSimulator": true,)", ""},
+     "standard",
+     "ClientActorDefines.json: Wall.CreateTemplateInSimulator",
+     "the simulator makes no template 'Templates/OrchardWall' for the city wall"},
+    {"WallPetWithoutItsActor",
+     {"PetDefines.json", R"("SlotIndex": 30, "Actor": "Wall")",
+      R"("SlotIndex": 30, "Actor": "Nobody")"},
+     "standard",
+     "PetDefines.json: OrchardWall.Actor",
+     "The city wall's actor is missing; ClientActorDefines.json has no 'Nobody'."},
+    // An actor define that names no class; the error names the actor's field, not the pet's.
+    {"HeroActorOfNoClass",
+     {"ClientActorDefines.json",
+      R"("EntityType": "AppCore.Actors.Actor", "Type": "Hero", "AI": "HeroAI")",
+      R"("EntityType": "Nobody", "Type": "Hero", "AI": "HeroAI")"},
+     "standard",
+     "ClientActorDefines.json: Archer.EntityType",
+     "The hero's actor is missing; its EntityType names no actor class."},
+    {"WallPetThatNoDefineHolds",
+     {"Player.json", R"("Pet": "OrchardWall")", R"("Pet": "Nobody")"},
+     "deadman",
+     "Player.json: Pets[6].Pet",
+     "PetDefines.json has no pet 'Nobody'."},
+    {"NoRuns", Deleted("Runs.json"), "standard", "Runs.json", "is missing"},
+    {"NoPlayer", Deleted("Player.json"), "standard", "Player.json", "is missing"},
+    {"NoCardDrawTuning", Deleted("DrawSkillCardMisc.json"), "deadman", "DrawSkillCardMisc.json",
+     "is missing"},
+    {"NoHeroWeapons", Deleted("HeroWeapons.json"), "standard", "HeroWeapons.json", "is missing"},
+    {"ModeThatTheRunsLack",
+     {"Runs.json", R"("standard": {)", R"("sprint": {)"},
+     "standard",
+     "Runs.json",
+     "has no mode 'standard'"},
+    {"RunOnAMapThatIsMissing",
+     {"Runs.json", R"({"MapName": "Orchard"})", R"({"MapName": "Nobody"})"},
+     "challenge",
+     "Runs.json: standard.MapName",
+     "Maps.json has no map 'Nobody'."},
+    {"MapWithoutGameType",
+     {"Maps.json", R"("GameType": "ZoRidEVU", )", ""},
+     "standard",
+     "Maps.json: Orchard.GameType",
+     "a run is played only on a map of ZoRidEVU, Deadman or AbyssChallenge"},
 
     // What the spawners cannot use. Without a monster the final fight waits for ever, so those
     // runs end in the simulator's guard; the error logged at the start says why.

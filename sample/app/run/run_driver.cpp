@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/record.h"
 #include "base/task.h"
+#include "base/text.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/controllers/single_fight_controller.h"
@@ -15,6 +16,7 @@
 #include "fight_core/quad_tree/quad_tree.h"
 #include "models/chapters/roguelike_level.h"
 #include "models/maps/map.h"
+#include "models/maps/map_manager.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
 #include "roguelike/game_logic/game_logic_state_id.h"
@@ -49,7 +51,9 @@ RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)
       _fight(std::make_unique<AppCore::SingleFightController>(app, _options.MapName,
                                                               _options.FightId)) {
     if (!_fight->GetMap()) {
-        throw KeyNotFoundException(Format("There is no map named '{0}'.", _options.MapName));
+        throw InvalidDataException(Format("{0} has no map '{1}'.",
+                                          Models::MapManager::Instance().GetFileName(),
+                                          ShownName{_options.MapName}));
     }
     FightCoreHelper::Instance().FightController = _fight.get();
     FightCoreHelper::Instance().MyPlayer = &player;

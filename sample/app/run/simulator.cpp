@@ -8,6 +8,7 @@
 #include "base/checks.h"
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
@@ -18,9 +19,11 @@
 #include "fight_core/frame/logic_frame_manager.h"
 #include "models/chapters/deadman_level.h"
 #include "models/maps/map.h"
+#include "models/maps/map_manager.h"
 #include "roguelike/exp_upgrade_controller/exp_upgrade_controller.h"
 #include "roguelike/frame_data/frame_data_manager.h"
 #include "roguelike/game_logic/game_logic_state_id.h"
+#include "roguelike/game_logic/single_player_game_logic_factory.h"
 #include "roguelike/models/fighting_player.h"
 #include "roguelike/settlement/fight_result.h"
 #include "roguelike/settlement/fight_settlement_manager_interface.h"
@@ -39,12 +42,39 @@ constexpr std::string_view PlayerFile = "Player.json";
 constexpr std::string_view RunsFile = "Runs.json";
 constexpr std::int64_t MaxSteps = 60 * 60 * 1000 / LogicTime::Interval;
 
+using Runs = LogicDictionary<std::string, RunOptions>;
+
+std::shared_ptr<Runs> LoadRuns() {
+    return ConfigManager::Instance().GetRequired<Runs>(RunsFile, true);
+}
+
+/// A mode's map must be one that a game logic plays, or every run of the mode would fail at its
+/// start, where it could no longer say which entry of which file is wrong.
+void RefuseUnplayableRuns() {
+    const Models::MapManager& maps = Models::MapManager::Instance();
+    const std::string& mapsFile = maps.GetFileName();
+    const auto runs = LoadRuns();
+    for (const auto& entry : *runs) {
+        const std::string& mode = entry.Key;
+        const std::string& mapName = entry.Value.MapName;
+        const auto map = maps.GetMapByName(mapName);
+        if (!map) {
+            throw InvalidDataException(Format("{0}: {1}.MapName: {2} has no map '{3}'.", RunsFile,
+                                              ShownName{mode}, mapsFile, ShownName{mapName}));
+        }
+        if (!SinglePlayerGameLogicFactory::IsSupported(map->GameType)) {
+            throw InvalidDataException(
+                Format("{0}: {1}.GameType: a run is played only on a map of ZoRidEVU, Deadman or "
+                       "AbyssChallenge, not of {2} ({3}: {4}.MapName).",
+                       mapsFile, ShownName{mapName}, map->GameType, RunsFile, ShownName{mode}));
+        }
+    }
+}
+
 RunOptions LoadOptions(std::string_view mode, std::int64_t seed, IRunView* view) {
-    using Runs = LogicDictionary<std::string, RunOptions>;
-    const auto runs = ConfigManager::Instance().Get<Runs>(RunsFile, true);
-    const RunOptions* found = Require(runs, RunsFile).TryGetValue(mode);
+    const RunOptions* found = LoadRuns()->TryGetValue(mode);
     if (!found) {
-        throw KeyNotFoundException(Format("{0} has no mode '{1}'.", RunsFile, mode));
+        throw InvalidDataException(Format("{0} has no mode '{1}'.", RunsFile, ShownName{mode}));
     }
     RunOptions options = *found;
     options.FightId = seed;
@@ -206,6 +236,7 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     _player.Load(PlayerFile);
     // Every name in what has loaded, said once where it is written; the look-ups stay quiet.
     ContentReferences::Instance().Check();
+    RefuseUnplayableRuns();
     if (errors.GetCount() > 0) {
         throw InvalidDataException("The content did not load without errors; see the log.");
     }

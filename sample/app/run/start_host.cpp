@@ -5,6 +5,8 @@
 #include "app_client/register_types.h"
 #include "app_client/resource_loader.h"
 #include "app_client/resource_pool.h"
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "base/process_state.h"
 #include "base/type_registry.h"
@@ -20,11 +22,12 @@
 namespace Wallkeep::Sample {
 namespace {
 
-/// A template that is there as soon as it is asked for.
+/// A template that is there as soon as it is asked for. A bad description throws the content
+/// error, naming `file`.
 class LoadedTemplate final : public AppClient::IAssetHandle {
 public:
-    explicit LoadedTemplate(const Json& description)
-        : _template(&Engine::SceneTemplate::Load(description)) {}
+    LoadedTemplate(std::string_view file, const Json& description)
+        : _template(&LoadNamingFile(file, description)) {}
 
     bool IsDone() const override { return true; }
     Engine::Object* GetAssetObject() const override { return _template.Get(); }
@@ -37,6 +40,15 @@ public:
     }
 
 private:
+    static Engine::SceneObject& LoadNamingFile(std::string_view file, const Json& description) {
+        try {
+            return Engine::SceneTemplate::Load(description);
+        } catch (const InvalidDataException& failure) {
+            throw InvalidDataException(Format("{0}: {1}", file, failure.GetMessage()),
+                                       failure.GetInnerException());
+        }
+    }
+
     Engine::Ref<Engine::SceneObject> _template;
 };
 
@@ -48,9 +60,13 @@ public:
 
     std::shared_ptr<AppClient::IAssetHandle> Load(std::string_view assetPath, AppClient::AssetType,
                                                   std::uint32_t /*priority*/) override {
-        const auto description =
-            ConfigManager::Instance().Get(std::string(assetPath) + ".json", false);
-        return description ? std::make_shared<LoadedTemplate>(*description) : nullptr;
+        const std::string file = GetSourceName(assetPath);
+        const auto description = ConfigManager::Instance().Get(file, false);
+        return description ? std::make_shared<LoadedTemplate>(file, *description) : nullptr;
+    }
+
+    std::string GetSourceName(std::string_view assetPath) const override {
+        return std::string(assetPath) + ".json";
     }
 };
 

@@ -110,6 +110,10 @@ std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigT
     return tree ? NamingFile(file, [&] { return type.Convert(*tree); }) : nullptr;
 }
 
+void ConfigManager::ThrowMissingFile(std::string_view file) {
+    throw InvalidDataException(Format("{0} is missing.", file));
+}
+
 IConfigItem* ConfigManager::FindOrLoadItem(
     std::string_view file, FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse) {
     if (const auto cached = _items.find(file); cached != _items.end()) {

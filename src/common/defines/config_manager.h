@@ -44,6 +44,16 @@ public:
         return std::static_pointer_cast<T>(Get(file, ConfigType::Of<T>(), cache));
     }
     std::shared_ptr<void> Get(std::string_view file, const ConfigType& type, bool cache);
+    /// Like `Get`, for a file that content must have: a missing one throws
+    /// `InvalidDataException` ("Runs.json is missing.") after its error line.
+    template <class T>
+    std::shared_ptr<T> GetRequired(std::string_view file, bool cache) {
+        std::shared_ptr<T> config = Get<T>(file, cache);
+        if (!config) {
+            ThrowMissingFile(file);
+        }
+        return config;
+    }
     /// The file as a document tree.
     std::shared_ptr<const Json> Get(std::string_view file, bool cache);
     /// Whether the loader has the file; a missing one is no error here.
@@ -56,6 +66,7 @@ public:
     }
 
 private:
+    [[noreturn]] static void ThrowMissingFile(std::string_view file);
     std::shared_ptr<void> Create(std::string_view file, const ConfigType& type, bool cache);
     std::optional<std::string> LoadConfigRawData(std::string_view file);
     IConfigSerializer& GetSerializer(std::string_view file);

@@ -15,8 +15,7 @@ namespace Wallkeep::AppCore {
 
 void HeroWeaponManager::Start(std::string_view fileName) {
     using File = std::vector<std::pair<std::string, std::vector<HeroWeaponItem>>>;
-    const auto file = ConfigManager::Instance().Get<File>(fileName, true);
-    Require(file, fileName);
+    const auto file = ConfigManager::Instance().GetRequired<File>(fileName, true);
     ContentReferences::Instance().CheckFile(fileName, ContentTables::HeroWeapons);
     for (const auto& [hero, items] : *file) {
         Weapons& weapons = _table[hero];

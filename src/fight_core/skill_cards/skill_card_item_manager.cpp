@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/definitions/skill_card_define_extensions.h"
@@ -13,17 +15,36 @@ namespace {
 
 using CardDefine = std::shared_ptr<const Models::SkillCardDefine>;
 
+/// Why a card that `name` stands for is missing: nothing more for an empty name, which names none.
+std::string DescribeMissingCard(std::string_view name) {
+    return name.empty() ? std::string()
+                        : Format(" SkillCardDefines.json has no card '{0}'.", ShownName{name});
+}
+
 CardDefine GetCard(const SkillCardLevelDefine& levelDefine) {
     CardDefine card = levelDefine.GetSkillCardDefine();
-    Require(card, "The level's skill card");
+    if (!card) {
+        throw InvalidDataException(Format(
+            "SkillCardLevelDefines.json: {0}.SkillCard: The level's skill card is missing.{1}",
+            ShownName{levelDefine.Name}, DescribeMissingCard(levelDefine.SkillCard)));
+    }
     return card;
 }
 
 SkillCardItem::LevelDefine GetBaseLevel(const Models::SkillCardDefine& card) {
     const CardDefine baseCard = card.GetBaseSkillCardDefine();
-    auto level = SkillCardDefineExtensions::GetLevelDefine(
-        Require(baseCard, "The card's base card"), Models::SkillCardDefine::MinLevel);
-    Require(level, "The base card's first level");
+    if (!baseCard) {
+        throw InvalidDataException(
+            Format("SkillCardDefines.json: {0}.BaseSkillCard: The card's base card is missing.{1}",
+                   ShownName{card.Name}, DescribeMissingCard(card.BaseSkillCard)));
+    }
+    auto level =
+        SkillCardDefineExtensions::GetLevelDefine(*baseCard, Models::SkillCardDefine::MinLevel);
+    if (!level) {
+        throw InvalidDataException(
+            Format("SkillCardDefines.json: {0}.Levels: The base card's first level is missing.",
+                   ShownName{baseCard->Name}));
+    }
     return level;
 }
 

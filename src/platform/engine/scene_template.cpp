@@ -5,7 +5,9 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "base/type_registry.h"
+#include "base/value_io.h"
 
 namespace Wallkeep::Engine {
 
@@ -27,7 +29,7 @@ Object* ResolvePath(SceneObject& root, const ValueReader& reader, bool (*accepts
     const std::string_view path = reader.ReadString();
     Transform* transform = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
     if (!transform) {
-        reader.Fail(Format("there is no object at '{0}'", path));
+        reader.Fail(Format("there is no object at '{0}'", ShownName{path}));
     }
     SceneObject& object = transform->GetSceneObject();
     if (accepts(object)) {
@@ -41,7 +43,8 @@ Object* ResolvePath(SceneObject& root, const ValueReader& reader, bool (*accepts
             return component;
         }
     }
-    reader.Fail(Format("the object at '{0}' has no component of the field's class", path));
+    reader.Fail(
+        Format("the object at '{0}' has no component of the field's class", ShownName{path}));
 }
 
 /// The members that describe the object itself.
@@ -70,26 +73,81 @@ void ReadFields(const Json& values, const RecordInfo& fields, Component& compone
         {.Context = &references});
 }
 
+/// "Children[1].Components[0]": where a part of the description stands, from its root ("").
+std::string JoinPath(std::string_view path, std::string_view step) {
+    return path.empty() || step.starts_with('[') ? Format("{0}{1}", path, step)
+                                                 : Format("{0}.{1}", path, step);
+}
+
+/// Runs `read` so that a failure names the path to what it read.
+template <class Read>
+void ReadWithin(const std::string& path, Read&& read) {
+    if (path.empty()) {
+        read();
+    } else {
+        ReadAt(path, read);
+    }
+}
+
+/// Visits the elements of the member `name`, if it is there. Null reads as absent.
+template <class Visit>
+void ForEachElement(const Json& description, const std::string& path, std::string_view name,
+                    Visit&& visit) {
+    const Json* elements = description.Find(name);
+    if (!elements || elements->IsNull()) {
+        return;
+    }
+    const std::string listPath = JoinPath(path, name);
+    std::size_t count = 0;
+    ReadWithin(listPath, [&] { count = elements->GetElements().size(); });
+    for (std::size_t index = 0; index < count; ++index) {
+        visit(elements->GetElements()[index], JoinPath(listPath, Format("[{0}]", index)));
+    }
+}
+
 } // namespace
 
-/// Builds the whole tree before it reads any field, since references may point ahead.
+/// Builds the whole tree before it reads any field, since references may point ahead. A failure
+/// names the path to the bad member: "Children[1].Position.x: expected a number, found a string".
 class SceneTemplate::Loader {
 public:
     void Load(const Json& description, SceneObject& root) {
-        BuildObject(description, root);
+        BuildObject(description, root, "");
         References references{.Root = &root};
-        for (const auto& [component, values] : _components) {
+        for (const auto& [component, values, path] : _components) {
             if (component->_class.Fields) {
-                ReadFields(*values, *component->_class.Fields, *component, references);
+                ReadWithin(path, [&] {
+                    ReadFields(*values, *component->_class.Fields, *component, references);
+                });
             }
         }
     }
 
 private:
-    void BuildObject(const Json& description, SceneObject& object) {
+    struct ComponentValues {
+        Component* Target = nullptr;
+        const Json* Values = nullptr;
+        std::string Path;
+    };
+
+    void BuildObject(const Json& description, SceneObject& object, const std::string& path) {
+        ReadWithin(path, [&] { SetOwnValues(description, object); });
+        ForEachElement(description, path, "Components",
+                       [&](const Json& component, const std::string& componentPath) {
+                           BuildComponent(component, object, componentPath);
+                       });
+        ForEachElement(
+            description, path, "Children", [&](const Json& child, const std::string& childPath) {
+                BuildObject(child, SceneObject::Create("", &object.GetTransform()), childPath);
+            });
+    }
+
+    static void SetOwnValues(const Json& description, SceneObject& object) {
         const auto own = description.As<ObjectDescription>();
         if (own.Layer < 0 || own.Layer >= SceneObject::LayerCount) {
-            throw InvalidDataException(Format("Layer: there is no layer {0}", own.Layer));
+            // Through the path, so that a child's layer reads "Children[1].Layer: ...".
+            ReadAt("Layer",
+                   [&] { throw InvalidDataException(Format("there is no layer {0}", own.Layer)); });
         }
         object.SetName(own.Name);
         object.SetActive(own.Active);
@@ -98,34 +156,27 @@ private:
         transform.SetLocalPosition(own.Position);
         transform.SetLocalEulerAngles(own.Rotation);
         transform.SetLocalScale(own.Scale);
-
-        if (const Json* components = description.Find("Components")) {
-            for (const Json& component : components->GetElements()) {
-                BuildComponent(component, object);
-            }
-        }
-        if (const Json* children = description.Find("Children")) {
-            for (const Json& child : children->GetElements()) {
-                BuildObject(child, SceneObject::Create("", &transform));
-            }
-        }
     }
 
-    void BuildComponent(const Json& description, SceneObject& object) {
-        const auto typeName = description.At("Type").As<std::string>();
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-        if (!type || !type->Is<Component>() || !type->CanCreate()) {
-            throw InvalidDataException(
-                Format("{0}: '{1}' is no registered component", object.GetName(), typeName));
-        }
+    void BuildComponent(const Json& description, SceneObject& object, const std::string& path) {
+        const TypeInfo* type = nullptr;
+        ReadWithin(JoinPath(path, "Type"), [&] {
+            const auto typeName = description.At("Type").As<std::string>();
+            type = TypeRegistry::Instance().Find(typeName);
+            if (!type || !type->Is<Component>() || !type->CanCreate()) {
+                throw InvalidDataException(
+                    Format("'{0}' is no registered component", ShownName{typeName}));
+            }
+        });
         Component& component = object.AddComponent(*type);
-        if (const Json* enabled = description.Find("Enabled")) {
-            component.SetEnabled(enabled->As<bool>());
+        if (const Json* enabled = description.Find("Enabled"); enabled && !enabled->IsNull()) {
+            ReadWithin(JoinPath(path, "Enabled"),
+                       [&] { component.SetEnabled(enabled->As<bool>()); });
         }
-        _components.emplace_back(&component, &description);
+        _components.push_back({&component, &description, path});
     }
 
-    std::vector<std::pair<Component*, const Json*>> _components;
+    std::vector<ComponentValues> _components;
 };
 
 /// Works in the same two passes as `Loader`.

@@ -32,9 +32,7 @@ constexpr int ShortestStreak = 2;
 
 template <class T>
 std::shared_ptr<T> RequireConfig(std::string_view file) {
-    std::shared_ptr<T> config = ConfigManager::Instance().Get<T>(file, true);
-    Require(config, file);
-    return config;
+    return ConfigManager::Instance().GetRequired<T>(file, true);
 }
 
 void RemoveDisabled(auto& entries) {

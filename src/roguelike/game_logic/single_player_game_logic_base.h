@@ -129,7 +129,7 @@ private:
 
     void CreateCityWall(IPlayer& player);
     void WatchCityWall(Actor& wall);
-    void CopyBornPoints(SceneObject& wallTemplate);
+    void CopyBornPoints(SceneObject& wallTemplate, std::string_view templateName);
     void CreatePlayer(IPlayer& player);
     void CountKill(Actor& target);
 

@@ -21,4 +21,9 @@ std::unique_ptr<ISinglePlayerGameLogic> Create(Models::GameType gameType) {
     }
 }
 
+bool IsSupported(Models::GameType gameType) {
+    using enum Models::GameType;
+    return gameType == ZoRidEVU || gameType == Deadman || gameType == AbyssChallenge;
+}
+
 } // namespace Wallkeep::DuruderuzOdov::SinglePlayerGameLogicFactory

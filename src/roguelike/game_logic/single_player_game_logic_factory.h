@@ -11,4 +11,7 @@ namespace Wallkeep::DuruderuzOdov::SinglePlayerGameLogicFactory {
 /// must exist already, because the logic's parts bind the generator that it has seeded.
 std::unique_ptr<ISinglePlayerGameLogic> Create(Models::GameType gameType);
 
+/// Whether `Create` has a logic for the type.
+bool IsSupported(Models::GameType gameType);
+
 } // namespace Wallkeep::DuruderuzOdov::SinglePlayerGameLogicFactory

@@ -1,6 +1,8 @@
 #include "roguelike/game_logic/single_player_game_logic_base.h"
 
+#include "app_client/resource_loader.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/player_extensions.h"
@@ -26,7 +28,7 @@ Task<> SinglePlayerGameLogicBase::AddPlayerActors(IPlayer& player) {
     _wallTemplateWait = std::make_unique<WallTemplateWait>(_cityWall->GetActor());
     SceneObject* wallTemplate = co_await _wallTemplateWait->GetTask();
 
-    CopyBornPoints(*wallTemplate);
+    CopyBornPoints(*wallTemplate, _cityWall->GetActor().GetDefine().EntityTemplate);
     CreatePlayer(player);
 }
 
@@ -36,9 +38,15 @@ void SinglePlayerGameLogicBase::CreateCityWall(IPlayer& player) {
     if (!slot) {
         throw KeyNotFoundException(Format("The player has no pet slot {0}.", slotIndex));
     }
-    const auto define = AppCore::PetExtensions::GetDefine(player.GetPets().GetValue(slot->GetId()));
-    _cityWall = CityWall::Create(GetFightController(), player,
-                                 Require(define, "The city wall's pet define"), CityWallPosition);
+    const Models::Pet& pet = player.GetPets().GetValue(slot->GetId());
+    const auto define = AppCore::PetExtensions::GetDefine(pet);
+    if (!define) {
+        throw InvalidDataException(
+            Format("The city wall's pet define is missing: PetDefines.json has no '{0}', the pet "
+                   "of slot {1}.",
+                   ShownName{pet.GetDefineName().value_or("")}, slotIndex));
+    }
+    _cityWall = CityWall::Create(GetFightController(), player, *define, CityWallPosition);
 
     Actor& wall = _cityWall->GetActor();
     wall.AddBuffs(_rules.CityWallBuffs);
@@ -60,13 +68,31 @@ void SinglePlayerGameLogicBase::WatchCityWall(Actor& wall) {
         }));
 }
 
-void SinglePlayerGameLogicBase::CopyBornPoints(SceneObject& wallTemplate) {
-    const auto& points = Require(wallTemplate.GetComponent<PetHeroBornPoints>(),
-                                 "The component PetHeroBornPoints on the city wall's template")
-                             .m_BornPoints;
-    if (std::ssize(points) < PetHeroManager::MAX_PET_HERO_COUNT) {
-        throw InvalidDataException(Format("The city wall's template has {0} of {1} born points.",
-                                          points.size(), PetHeroManager::MAX_PET_HERO_COUNT));
+/// The template comes from content, so each failure names the file that the loader read it from.
+void SinglePlayerGameLogicBase::CopyBornPoints(SceneObject& wallTemplate,
+                                               std::string_view templateName) {
+    const auto source = [&] {
+        return AppClient::ResourceLoader::Instance().GetSourceName(templateName);
+    };
+    const auto* bornPoints = wallTemplate.GetComponent<PetHeroBornPoints>();
+    if (!bornPoints) {
+        throw InvalidDataException(Format(
+            "{0}: Components: the city wall's template has no PetHeroBornPoints.", source()));
+    }
+    const auto& points = bornPoints->m_BornPoints;
+    constexpr std::size_t Needed = PetHeroManager::MAX_PET_HERO_COUNT;
+    if (points.size() < Needed) {
+        throw InvalidDataException(
+            Format("{0}: PetHeroBornPoints.m_BornPoints: The city wall's template has {1} of {2} "
+                   "born points.",
+                   source(), points.size(), Needed));
+    }
+    for (std::size_t index = 0; index < Needed; ++index) {
+        if (!points[index]) {
+            throw InvalidDataException(Format(
+                "{0}: PetHeroBornPoints.m_BornPoints[{1}]: The hero's born point is missing.",
+                source(), index));
+        }
     }
     _bornPoints = points;
 }

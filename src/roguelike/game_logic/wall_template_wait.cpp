@@ -3,7 +3,10 @@
 #include "app_client/pooled_scene_object_async_loader.h"
 #include "app_client/scene_object_pool.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/actor_define.h"
+#include "fight_core/controllers/fight_core_helper.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -38,9 +41,27 @@ void WallTemplateWait::Finish(SceneObject* /*asset*/) {
     if (loader && loader->GetPrefab()) {
         _outcome.TrySetResult(loader->GetPrefab());
     } else {
-        _outcome.TrySetException(std::make_exception_ptr(InvalidDataException(
-            Format("The city wall's template '{0}' could not be loaded.", _resName))));
+        _outcome.TrySetException(std::make_exception_ptr(InvalidDataException(DescribeFailure())));
     }
+}
+
+/// Names the field of the wall's define to mend: the switch that kept the simulator from making
+/// the template, or else the template's name.
+std::string WallTemplateWait::DescribeFailure() const {
+    const AppCore::ActorDefine* define = _wall ? &_wall->GetDefine() : nullptr;
+    const ShownName defineName{define ? std::string_view(define->Name) : std::string_view("?")};
+    if (define && !define->EntityTemplate.empty() && !define->CreateTemplateInSimulator &&
+        AppCore::FightCoreHelper::Instance().IsSimulator) {
+        return Format(
+            "ClientActorDefines.json: {0}.CreateTemplateInSimulator: the simulator makes "
+            "no template '{1}' for the city wall unless this is true, and the run needs "
+            "the template's born points.",
+            defineName, ShownName{_resName});
+    }
+    return Format(
+        "ClientActorDefines.json: {0}.EntityTemplate: The city wall's template '{1}' "
+        "could not be loaded.",
+        defineName, ShownName{_resName});
 }
 
 void WallTemplateWait::StopWaiting() {

@@ -25,6 +25,7 @@ public:
 private:
     void Finish(SceneObject* asset);
     void StopWaiting();
+    std::string DescribeFailure() const;
 
     const Handle<Actor> _wall;
     const std::string _resName;

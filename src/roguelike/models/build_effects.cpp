@@ -1,7 +1,10 @@
 #include "roguelike/models/build_effects.h"
 
+#include <string_view>
 #include <vector>
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
@@ -28,9 +31,15 @@ void ApplySlotStickers(Actor& actor, const IPlayer& player, int slotIndex) {
 }
 
 void ForeachLosingStreakAssist(int losingStreak, FunctionRef<void(const AssistDefine&)> visit) {
+    constexpr std::string_view AssistName = "LosingStreakAssist";
     for (int loss = 0; loss < losingStreak; ++loss) {
-        const auto assist = DefineManager::Instance().GetDefine<AssistDefine>("LosingStreakAssist");
-        visit(Require(assist, "The assist for a losing streak"));
+        const auto assist = DefineManager::Instance().GetDefine<AssistDefine>(AssistName);
+        if (!assist) {
+            throw InvalidDataException(
+                Format("AssistDefines.json has no '{0}', the assist for a losing streak of {1}.",
+                       AssistName, losingStreak));
+        }
+        visit(*assist);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "roguelike/models/city_wall.h"
 
+#include "base/format.h"
+#include "base/text.h"
+#include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
+#include "fight_core/actors/actor_define.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/pet_define.h"
@@ -11,11 +15,26 @@
 
 namespace Wallkeep::DuruderuzOdov {
 
+std::string DescribeMissingActor(const PetDefine& petDefine, std::string_view what) {
+    if (DefineManager::Instance().IsDefine<AppCore::ActorDefine>(petDefine.Actor)) {
+        return Format(
+            "ClientActorDefines.json: {0}.EntityType: {1} is missing; its EntityType "
+            "names no actor class.",
+            ShownName{petDefine.Actor}, what);
+    }
+    return Format(
+        "PetDefines.json: {0}.Actor: {1} is missing; ClientActorDefines.json has no '{2}'.",
+        ShownName{petDefine.Name}, what, ShownName{petDefine.Actor});
+}
+
 std::shared_ptr<CityWall> CityWall::Create(ISingleFightController& fightController,
                                            const IPlayer& player, const PetDefine& petDefine,
                                            Vector3 position) {
-    Actor& actor =
-        Require(fightController.AddActor(petDefine.Actor, Union::Player), "The city wall's actor");
+    Actor* const added = fightController.AddActor(petDefine.Actor, Union::Player);
+    if (!added) {
+        throw InvalidDataException(DescribeMissingActor(petDefine, "The city wall's actor"));
+    }
+    Actor& actor = *added;
     ApplySlotStickers(actor, player, petDefine.SlotIndex);
     actor.GetNode().SetPosition(position);
     actor.GetNode().SetDirection(Vector3::Forward);

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "common/pools/handle.h"
 #include "platform/engine/vector3.h"
 #include "roguelike/fwd.h"
 
 namespace Wallkeep::DuruderuzOdov {
+
+/// Why the fight made no actor for a pet, with the place in content to mend: the pet's `Actor`
+/// when it names no actor, else the actor's `EntityType`. `what` begins the text: "The hero's
+/// actor".
+std::string DescribeMissingActor(const PetDefine& petDefine, std::string_view what);
 
 /// The wall that the monsters attack: the player's own actor in the fight. Either this object or
 /// its actor may go first.

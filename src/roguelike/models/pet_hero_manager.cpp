@@ -17,6 +17,7 @@
 #include "roguelike/game_logic/single_player_game_logic.h"
 #include "roguelike/game_logic/union.h"
 #include "roguelike/models/build_effects.h"
+#include "roguelike/models/city_wall.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -49,9 +50,12 @@ const CharactersData* GetBaseCharacters(const PetDefine& define) {
 
 Actor& AddHeroActor(const PetDefine& define, std::shared_ptr<const CharactersData> baseCharacters) {
     RequireActorDefine(define);
-    return Require(FightCoreHelper::GetFightController().AddActor(
-                       define.Actor, Union::Player, nullptr, {}, std::move(baseCharacters)),
-                   "The hero's actor");
+    Actor* const actor = FightCoreHelper::GetFightController().AddActor(
+        define.Actor, Union::Player, nullptr, {}, std::move(baseCharacters));
+    if (!actor) {
+        throw InvalidDataException(DescribeMissingActor(define, "The hero's actor"));
+    }
+    return *actor;
 }
 
 } // namespace

@@ -80,6 +80,17 @@ TEST_F(Configs, NeitherAMissingFileNorABadOneIsCached) {
                 ElementsAre("b", "c", "a"));
 }
 
+TEST_F(Configs, ARequiredFileThatIsMissingIsAContentError) {
+    EXPECT_THAT([&] { Manager.GetRequired<Row>("Table.json", true); },
+                testing::ThrowsMessage<InvalidDataException>("Table.json is missing."));
+    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Table.json"));
+
+    SetConfigFile("Table.json", R"({"Level": 5})");
+    const auto row = Manager.GetRequired<Row>("Table.json", true);
+    EXPECT_EQ(row->Level, 5);
+    EXPECT_EQ(Manager.Get<Row>("Table.json", true), row);
+}
+
 TEST_F(Configs, ThreadsThatAskTogetherShareOneObject) {
     std::vector<std::shared_ptr<Row>> rows(8);
     {

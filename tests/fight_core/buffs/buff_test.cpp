@@ -76,14 +76,16 @@ BuffTest::BuffTest() {
         "Fire": {"Skill": "Jab", "BaseSkillCard": "Fire", "Levels": ["Fire0"]},
         "FirePlus": {"Skill": "Jab", "BaseSkillCard": "Fire", "Levels": ["Heat", "Stack"]},
         "Ice": {"Skill": "Nova", "BaseSkillCard": "Ice", "Levels": ["Ice0"]},
-        "Luck": {"Type": "Event", "EntityType": "LuckCard"}, "Sword": {"Type": "Weapon"}})");
+        "Luck": {"Type": "Event", "EntityType": "LuckCard"}, "Sword": {"Type": "Weapon"},
+        "Stray": {"Skill": "Jab", "BaseSkillCard": "Lost", "Levels": ["Stray0"]}})");
     AddDefines<SkillCardLevelDefine>(R"({
         "Fire0": {"SkillCard": "Fire"}, "Ice0": {"SkillCard": "Ice"},
         "Heat": {"SkillCard": "FirePlus", "Buffs": ["Warm"],
                  "CharacterEffects": [{"Type": "BaseDefense", "Value": 5}]},
         "Stack": {"SkillCard": "FirePlus", "IsOverlayable": true,
                   "CharacterEffects": [{"Type": "BaseDefense", "Value": 1}]},
-        "Luck0": {"SkillCard": "Luck"}, "Sword0": {"SkillCard": "Sword"}})");
+        "Luck0": {"SkillCard": "Luck"}, "Sword0": {"SkillCard": "Sword"},
+        "Stray0": {"SkillCard": "Stray"}, "Lost0": {"SkillCard": "Lost"}})");
     Define("Warm", "Buff", R"("Duration": 1)");
     Restart();
 }

@@ -1,5 +1,7 @@
 #include <memory>
+#include <utility>
 
+#include "base/exception.h"
 #include "base/format.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/controllers/game_logic.h"
@@ -71,6 +73,25 @@ TEST_F(SkillCardsTest, ACardIsLearntAtItsBaseLevelAndOnlyOverlayableLevelsGrantA
     EXPECT_EQ(Cards->GetTotalLevels(), 6);
     EXPECT_EQ(Cards->GetAllSpellSkillsCount(SpellType::Fire), 1);
     EXPECT_EQ(Cards->GetAllSpellSkillsCount(SpellType::Ice), 0);
+}
+
+// Content may name a card that no define holds; the failure names the field that does.
+TEST_F(SkillCardsTest, ACardWithoutItsCardOrBaseCardIsAContentError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Stray0",
+         "SkillCardDefines.json: Stray.BaseSkillCard: The card's base card is missing. "
+         "SkillCardDefines.json has no card 'Lost'."},
+        {"Lost0",
+         "SkillCardLevelDefines.json: Lost0.SkillCard: The level's skill card is "
+         "missing. SkillCardDefines.json has no card 'Lost'."},
+    };
+    for (const auto& [level, message] : cases) {
+        EXPECT_THAT([&] { Cards->Add(level); },
+                    testing::ThrowsMessage<InvalidDataException>(testing::StrEq(message)))
+            << level;
+    }
+    EXPECT_THAT(Cards->GetItems(), IsEmpty());
+    EXPECT_THAT(Events, IsEmpty());
 }
 
 TEST_F(SkillCardsTest, ClearTakesBackWhatIsStillThereNewestFirst) {

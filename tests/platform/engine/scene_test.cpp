@@ -304,19 +304,37 @@ TEST_F(SceneTest, ACopyIsDeepAndRemapsReferencesIntoItself) {
 }
 
 TEST_F(SceneTest, ABadTemplateIsNamedAndLeavesNothing) {
+    // The message begins with the path from the template's root to the bad member.
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"Children": [{"Components": [{"Type": "Ghost"}]}]})", "Ghost"},
-        {R"({"Components": [{"Type": "Follower", "Target": "nowhere"}]})", "nowhere"},
-        {R"({"Components": [{"Type": "Follower", "Target": 0}]})", "Target"},
-        {R"({"Components": [{"Type": "Follower", "Friends": [""]}]})", "Friends"},
+        {R"({"Children": [{"Components": [{"Type": "Ghost"}]}]})",
+         "Children[0].Components[0].Type: 'Ghost' is no registered component"},
+        {R"({"Components": [{"Type": "Follower", "Target": "nowhere"}]})",
+         "Components[0].Target: there is no object at 'nowhere'"},
+        {R"({"Components": [{"Type": "Follower", "Target": 0}]})", "Components[0].Target: "},
+        {R"({"Components": [{"Type": "Follower", "Friends": [""]}]})", "Components[0].Friends[0]"},
         {R"({"Layer": 32})", "Layer"},
+        {R"({"Children": [{}, {"Layer": -1}]})", "Children[1].Layer: there is no layer -1"},
+        {R"({"Children": [{}, {"Position": {"x": "1"}}]})",
+         "Children[1].Position.x: expected a number, found a string"},
+        {R"({"Children": [{}, {"Components": [{}]}]})", "Children[1].Components[0].Type: "},
+        {R"({"Components": [{"Type": "Probe", "Enabled": 1}]})", "Components[0].Enabled: "},
+        {R"({"Children": {}})", "Children: expected an array"},
     };
     for (const auto& [json, culprit] : cases) {
         const Json description = Json::Parse(json);
         EXPECT_THAT([&] { SceneTemplate::Load(description); },
-                    testing::ThrowsMessage<InvalidDataException>(HasSubstr(culprit)));
+                    testing::ThrowsMessage<InvalidDataException>(HasSubstr(culprit)))
+            << json;
     }
     EXPECT_EQ(World::Instance().GetObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, NullInATemplateReadsAsAbsent) {
+    SceneObject& loaded = SceneTemplate::Load(
+        Json::Parse(R"({"Children": null, "Components": [{"Type": "Probe", "Enabled": null}]})"));
+    EXPECT_EQ(loaded.GetTransform().GetChildCount(), 0);
+    ASSERT_NE(loaded.GetComponent<Probe>(), nullptr);
+    EXPECT_TRUE(loaded.GetComponent<Probe>()->IsEnabled());
 }
 
 TEST_F(SceneTest, TheLogHookCannotFeedItself) {

@@ -175,7 +175,8 @@ TEST_F(GameConfigTest, ACardWhoseWeightFactorIsListedTwiceFailsTheRun) {
 
 TEST_F(GameConfigTest, MissingTuningFailsTheRun) {
     PatchLevels(R"({"SKillCardsWeightFactorName": "Icy"})");
-    EXPECT_THROW(StartRun(), NullReferenceException);
+    EXPECT_THAT([&] { StartRun(); }, testing::ThrowsMessage<InvalidDataException>(
+                                         "SKillCardsWeightFactor.josn is missing."));
     Patch("DrawSkillCardMisc.json", "[]");
     EXPECT_THROW(CreateRun(), InvalidDataException);
 }

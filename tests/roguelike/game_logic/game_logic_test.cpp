@@ -456,9 +456,13 @@ TEST_F(GameLogicTest, AFailureWhileMakingThePlayerLeavesNone) {
     Resources.Add("Gap", R"({"Components": [{"Type": "DuruderuzOdov.PetHeroBornPoints",
                                              "m_BornPoints": ["", "", "", null, ""]}]})");
     AddActors(R"({"Wall": {"EntityTemplate": "Gap"}})");
-    EXPECT_THROW(CreateRun().AddPlayerActors(Player).GetResult(), NullReferenceException);
+    // A born point that the template lacks is named before any hero is made.
+    EXPECT_THAT([&] { CreateRun().AddPlayerActors(Player).GetResult(); },
+                ThrowsMessage<InvalidDataException>(
+                    "Gap: PetHeroBornPoints.m_BornPoints[3]: The hero's born point is missing."));
     EXPECT_EQ(GetLogic().GetPlayer(), nullptr);
 
+    AddActors(R"({"Wall": {"EntityTemplate": "WallTemplate"}})");
     Player.PetSlots.GetValue(3).SetId(999);
     EXPECT_THROW(CreateRun().AddPlayerActors(Player).GetResult(), KeyNotFoundException);
     EXPECT_EQ(GetLogic().GetPlayer(), nullptr);

@@ -121,6 +121,19 @@ TEST_F(FightingPlayerTest, LostRunsAndCollectionsAddToEverySlot) {
     EXPECT_THAT(BuffsOf(GetHero(4).GetActor()), ElementsAre("Pity", "Pity", "Pity"));
 }
 
+TEST_F(FightingPlayerTest, ALosingStreakWithoutItsAssistIsAContentError) {
+    // A patch that is no object replaces the file, so the second leaves only the other assist.
+    Patch("AssistDefines.json", "0");
+    Patch("AssistDefines.json", R"({"OtherAssist": {}})");
+    Options.LosingStreak = 2;
+    CreateRun();
+    EXPECT_THAT([&] { GetRun().AddPlayer(); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    "AssistDefines.json has no 'LosingStreakAssist', the assist for a losing "
+                    "streak of 2."));
+    EXPECT_EQ(GetLogic().GetPlayer(), nullptr);
+}
+
 TEST_F(FightingPlayerTest, ABrokenBuildLeavesNoPlayerAndNothingRented) {
     Player.AddSlot(40).SetId(99);
     CreateRun();
