@@ -89,8 +89,7 @@ void RegisterDefines(TypeModule& types) {
                                             "ClientHaloDefines.json");
     AddEntityDefine<DartDefine, GameDefine>(types, "AppCore.Darts.DartDefine",
                                             "ClientDartDefines.json");
-    AddEntityDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine",
-                                            BuffDefinesFile);
+    AddEntityDefine<BuffDefine, GameDefine>(types, "AppCore.Buffs.BuffDefine", BuffDefinesFile);
     AddEntityDefine<AIDefine, GameDefine>(types, "AppCore.AI.AIDefine", "ClientAIDefines.json");
     AddEntityDefine<ActorDefine, GameDefine>(types, "AppCore.Actors.ActorDefine",
                                              "ClientActorDefines.json");

@@ -7,12 +7,10 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/record.h"
-#include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/definitions/curio_define.h"
-#include "fight_core/definitions/pet_define.h"
 #include "models/defines/skill_card_define.h"
 #include "models/fight_consts.h"
 #include "models/tables/pet_level_manager.h"
@@ -108,14 +106,12 @@ void LocalPlayer::Load(std::string_view file) {
     Level = player.Level;
     for (std::size_t index = 0; index < player.Pets.size(); ++index) {
         const SlottedPet& pet = player.Pets[index];
+        if (pet.Pet.empty()) {
+            continue; // No pet, so its slot is empty.
+        }
         RefuseLevelWithoutRow(file, index, "QualityLevel", pet.QualityLevel,
                               Models::QualityLevelManager::Instance());
         RefuseLevelWithoutRow(file, index, "Level", pet.Level, Models::PetLevelManager::Instance());
-        if (!DefineManager::Instance().IsDefine<AppCore::PetDefine>(pet.Pet)) {
-            throw InvalidDataException(
-                Format("{0}: Pets[{1}].Pet: PetDefines.json has no pet '{2}'.", file, index,
-                       ShownName{pet.Pet}));
-        }
         if (PetSlots.ContainsKey(pet.Slot)) {
             throw InvalidDataException(
                 Format("{0}: \"Pets\" has more than one pet in slot {1}.", file, pet.Slot));
