@@ -130,14 +130,18 @@ void RecordInfo::Read(const ValueReader& reader, void* record) const {
         auto field = _serialized.begin();
         reader.ReadArray([&](const ValueReader& element) {
             if (field != _serialized.end()) {
-                (*field++)->Read(element, record);
+                if (!element.IsNull()) {
+                    (*field)->Read(element, record);
+                }
+                ++field;
             }
         });
         return;
     }
     const bool ignoreCase = reader.GetOptions().IgnoreCase;
     reader.ReadMap([&](const ValueReader& key, const ValueReader& value) {
-        if (const FieldInfo* field = FindSerialized(key.ReadString(), ignoreCase)) {
+        const FieldInfo* field = FindSerialized(key.ReadString(), ignoreCase);
+        if (field && !value.IsNull()) {
             field->Read(value, record);
         }
     });

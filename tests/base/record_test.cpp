@@ -111,6 +111,12 @@ TEST(Record, LetterCaseMattersUnlessTheReaderSaysOtherwise) {
     EXPECT_EQ(lenient.Sides, Side::Left);
 }
 
+TEST(Record, ANullMemberReadsAsAbsent) {
+    const auto wave = FromJson<Wave>(R"({"Name": null, "Sides": null, "Damage": null,
+        "Cells": null, "Next": null, "Seed": null, "Start": null, "Timeout": null})");
+    EXPECT_EQ(ToJson(wave).ToString(), ToJson(Wave()).ToString());
+}
+
 TEST(Record, AWrongValueIsNamedByItsPath) {
     const std::pair<const char*, const char*> cases[] = {
         {"[]", "expected an object, found an array"},
