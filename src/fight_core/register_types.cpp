@@ -244,12 +244,14 @@ void AddTableReferences(ContentReferences& references) {
     references.AddReference(DropActorSpawners, "*.Inevitables[].DropActorName", "actor");
     references.AddReference(DropActorSpawners, "*.Probables[].DropActorName", "actor");
 
-    // What a lottery draws depends on who draws it: cards, card levels or buff groups.
+    // What a lottery draws depends on who draws it: cards, card levels, buff groups, or the
+    // curios that a deadman level leaves out.
     references.AddKind("lottery", "lottery");
     references.AddNames("lottery", DropSchemes, "*");
-    references.AddKind("prize", "card, card level or buff group");
+    references.AddKind("prize", "card, card level, buff group or curio");
     references.AddDefines<Models::SkillCardDefine>("prize");
     references.AddDefines<SkillCardLevelDefine>("prize");
+    references.AddDefines<CurioDefine>("prize");
     references.AddNames("prize", BuffLevelLibrary, "*");
     references.AddReference(DropSchemes, "*.*", "prize");
 
