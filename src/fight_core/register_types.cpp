@@ -152,7 +152,8 @@ void AddEffectReferences(ContentReferences& references, std::string_view effects
 }
 
 /// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a
-/// buff, ...) and names that no code reads are not references.
+/// buff, the `OldDart` of a dart replacement, ...) and names that no code reads are not
+/// references.
 void AddDefineReferences(ContentReferences& references) {
     references.AddReference<ActorDefine>("*.AI", "AI");
     references.AddReference<ActorDefine>("*.NormalSkill", "skill");
@@ -168,7 +169,6 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<BuffDefine>("*.Skills[]", "skill");
     references.AddReference<BuffDefine>("*.NormalSkill", "skill");
     references.AddReference<BuffDefine>("*.Link", "link");
-    references.AddReference<BuffDefine>("*.ReplaceDartItems[].OldDart", "dart");
     references.AddReference<BuffDefine>("*.ReplaceDartItems[].NewDart", "dart");
     references.AddReference<BuffDefine>("*.CharacterSection", "section");
     AddEffectReferences<BuffDefine>(references, "CharacterEffects");
