@@ -173,7 +173,8 @@ void AddEffectReferences(ContentReferences& references, std::string_view effects
 }
 
 /// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a
-/// buff, ...) and names that no code reads are not references.
+/// buff, the `OldDart` of a dart replacement, ...) and names that no code reads are not
+/// references.
 void AddDefineReferences(ContentReferences& references) {
     references.AddReference<ActorDefine>("*.AI", "AI");
     references.AddReference<ActorDefine>("*.NormalSkill", "skill");
@@ -189,7 +190,6 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<BuffDefine>("*.Skills[]", "skill");
     references.AddReference<BuffDefine>("*.NormalSkill", "skill");
     references.AddReference<BuffDefine>("*.Link", "link");
-    references.AddReference<BuffDefine>("*.ReplaceDartItems[].OldDart", "dart");
     references.AddReference<BuffDefine>("*.ReplaceDartItems[].NewDart", "dart");
     references.AddReference<BuffDefine>("*.CharacterSection", "section");
     AddEffectReferences<BuffDefine>(references, "CharacterEffects");
@@ -265,12 +265,14 @@ void AddTableReferences(ContentReferences& references) {
     references.AddReference(DropActorSpawners, "*.Inevitables[].DropActorName", "actor");
     references.AddReference(DropActorSpawners, "*.Probables[].DropActorName", "actor");
 
-    // What a lottery draws depends on who draws it: cards, card levels or buff groups.
+    // What a lottery draws depends on who draws it: cards, card levels, buff groups, or the
+    // curios that a deadman level leaves out.
     references.AddKind("lottery", "lottery");
     references.AddNames("lottery", DropSchemes, "*");
-    references.AddKind("prize", "card, card level or buff group");
+    references.AddKind("prize", "card, card level, buff group or curio");
     references.AddDefines<Models::SkillCardDefine>("prize");
     references.AddDefines<SkillCardLevelDefine>("prize");
+    references.AddDefines<CurioDefine>("prize");
     references.AddNames("prize", BuffLevelLibrary, "*");
     references.AddReference(DropSchemes, "*.*", "prize");
 

@@ -72,6 +72,8 @@ void AddLevelReferences(ContentReferences& references) {
                             "event card guarantee");
 
     AddModeReferences(references, "deadman", DeadmanChapters, DeadmanLevels);
+    // A deadman level's formation file is said by the run that places it, which cannot start
+    // without it.
     references.AddReference(DeadmanLevels, "[].CityWallBuffs[]", "buff");
     for (const std::string_view lottery :
          {"SkillCardLottery", "ExcludeSkillCardLottery", "ExcludeCurioLottery"}) {

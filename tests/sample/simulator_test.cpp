@@ -113,6 +113,29 @@ TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {
     EXPECT_EQ(grouped.Digest, plain.Digest);
 }
 
+TEST_F(SimulatorTest, TakesTheNamesOfALotteryOfExcludedCuriosForCurios) {
+    // A deadman level's curio exclusion draws its names from a lottery, whose prizes are then
+    // curios, not cards.
+    Simulator& simulator = Start(
+        1, {{"DropSchemes.json", R"("BogCurses":)",
+             R"("NoHorseshoe": {"OldHorseshoe": 1}, "BogCurses":)"},
+            {"DeadmanLevels.json", R"("SkillCardLottery": "CompanionSkills",)",
+             R"("SkillCardLottery": "CompanionSkills", "ExcludeCurioLottery": "NoHorseshoe",)"}});
+    const RunSummary run = simulator.Play("deadman", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(SimulatorTest, TakesTheDartThatABuffReplacesForAPattern) {
+    // "Sh*" matches the darts that begin so: it names no dart itself.
+    const EditedContent::Edit replaced{
+        "ClientBuffDefines.json", R"("Chilled": {)",
+        R"("Chilled": {"ReplaceDartItems": [{"OldDart": "Sh*", "NewDart": "Shard"}],)"};
+    const RunSummary run = Start(1, {replaced}).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
     Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});

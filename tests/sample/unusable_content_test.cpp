@@ -765,7 +765,7 @@ const UnusableContent Cases[] = {
      {"DropSchemes.json", R"("Masons_0": 40)", R"("Masonz_0": 40)"},
      "standard",
      "DropSchemes.json: OrchardEvents.Masonz_0",
-     "has a card, card level or buff group 'Masonz_0'."},
+     "has a card, card level, buff group or curio 'Masonz_0'."},
     {"ABuffGroupNamingNoBuff",
      {"ClientBuffLevelLibrary.json", R"("Haste": {"Buffs": ["Haste1",)",
       R"("Haste": {"Buffs": ["Hast1",)"},
