@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/checks.h"
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/record.h"
+#include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
 #include "fight_core/definitions/content_tables.h"
@@ -20,11 +20,13 @@ void HeroWeaponManager::Start(std::string_view fileName) {
     for (const auto& [hero, items] : *file) {
         Weapons& weapons = _table[hero];
         weapons.clear();
-        for (HeroWeaponItem item : items) {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            HeroWeaponItem item = items[index];
             item.Hero = hero;
             if (!weapons.emplace(item.Weapon, item).second) {
-                throw ArgumentException(Format("{0}: hero '{1}' lists weapon '{2}' twice.",
-                                               fileName, hero, item.Weapon));
+                throw InvalidDataException(
+                    Format("{0}: {1}[{2}].Weapon: the hero lists the weapon '{3}' twice.", fileName,
+                           ShownName{hero}, index, ShownName{item.Weapon}));
             }
         }
     }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/exception.h"
@@ -60,7 +61,9 @@ TEST_F(ConfigRecords, ALaterHeroWeaponFileReplacesOnlyTheHeroesThatItNames) {
     EXPECT_EQ(table.GetItem("Cat", "Bow"), nullptr);
     EXPECT_EQ(table.GetItem("Dog", "Axe")->Hero, "Dog");
     EXPECT_EQ(table.GetItem("Fox", "Bow"), nullptr);
-    EXPECT_THROW(table.Start("twice"), ArgumentException);
+    EXPECT_THAT([&] { table.Start("twice"); },
+                testing::ThrowsMessage<InvalidDataException>(testing::StrEq(
+                    "twice: Fox[1].Weapon: the hero lists the weapon 'Bow' twice.")));
 }
 
 } // namespace
