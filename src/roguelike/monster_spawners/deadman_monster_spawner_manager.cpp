@@ -9,6 +9,7 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/random/probability_selector.h"
 #include "fight_core/actors/actor.h"
@@ -61,7 +62,8 @@ void DeadmanMonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
         _formationName, AppCore::ContentTables::DeadmanFormation);
     if (!_monsterFormation) {
         throw InvalidDataException(Format("{0}.Formation: there is no formation file '{1}.json'.",
-                                          LevelLookUps::Describe(deadmanLevel), _formationName));
+                                          LevelLookUps::Describe(deadmanLevel),
+                                          ShownName{_formationName}));
     }
     _fightRect = logic.GetFightController().HitBorder;
 }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/content_references.h"
 #include "fight_core/actors/actor_define.h"
@@ -17,8 +18,8 @@ namespace {
 /// Empty when the line can queue a monster, given the first time at which it is updated.
 std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t firstUpdate) {
     const AppCore::MonsterSpawner& line = data.Config;
-    const std::string what =
-        Format("the line of '{0}'", line.Formation.empty() ? line.Actor : line.Formation);
+    const std::string what = Format(
+        "the line of '{0}'", ShownName{line.Formation.empty() ? line.Actor : line.Formation});
     if (!data.MonsterFormation && !data.ActorDefine) {
         return what + " names no formation file and no actor define";
     }
