@@ -27,6 +27,12 @@ std::string DescribeOutsideOf(Number value, Number min, Number max) {
 
 } // namespace
 
+void ThrowListedTwice(std::string_view list, std::size_t index, std::string_view field,
+                      std::string_view noun, std::size_t first, std::string_view shownKey) {
+    throw InvalidDataException(Format("{0}[{1}].{2}: the {3} is listed twice, first at [{4}] '{5}'",
+                                      list, index, field, noun, first, shownKey));
+}
+
 std::string DescribeOutside(double value, double min, double max) {
     return DescribeOutsideOf(value, min, max);
 }

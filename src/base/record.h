@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,6 +10,7 @@
 
 #include "base/attributes.h"
 #include "base/codec.h"
+#include "base/text.h"
 
 namespace Wallkeep {
 
@@ -62,6 +64,38 @@ private:
 /// largest, 1000". NaN lies within no bounds. The words of every bound on content.
 std::string DescribeOutside(double value, double min, double max);
 std::string DescribeOutside(float value, float min, float max);
+
+/// Throws the content error for the list that `list` names as a message begins ("GMCommands.json:
+/// ", "HeroWeapons.json: Archer") whose element `index` repeats the `field` of element `first`,
+/// shown as `shownKey`: "GMCommands.json: [2].Name: the command is listed twice, first at [0]
+/// 'Pause'".
+[[noreturn]] void ThrowListedTwice(std::string_view list, std::size_t index, std::string_view field,
+                                   std::string_view noun, std::size_t first,
+                                   std::string_view shownKey);
+
+/// Throws `ThrowListedTwice` at the first element whose `key` an earlier element holds, where a
+/// look-up would only ever find the earlier one. `show` words a key for the message.
+template <class Items, class Key, class Show>
+void RefuseRepeatedKeys(const Items& items, Key key, Show show, std::string_view list,
+                        std::string_view field, std::string_view noun) {
+    for (std::size_t index = 1; index < items.size(); ++index) {
+        for (std::size_t first = 0; first < index; ++first) {
+            if (std::invoke(key, items[first]) == std::invoke(key, items[index])) {
+                ThrowListedTwice(list, index, field, noun, first,
+                                 show(std::invoke(key, items[index])));
+            }
+        }
+    }
+}
+
+/// `RefuseRepeatedKeys` for keys that are names, shown as `ShownName` shows them.
+template <class Items, class Key>
+void RefuseRepeatedNames(const Items& items, Key key, std::string_view list, std::string_view field,
+                         std::string_view noun) {
+    RefuseRepeatedKeys(
+        items, key, [](std::string_view name) { return ShownName{name}.ToString(); }, list, field,
+        noun);
+}
 
 /// The finished field table of a record class; see `FieldTable`.
 class RecordInfo {

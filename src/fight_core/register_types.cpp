@@ -125,28 +125,24 @@ void RegisterSceneComponents(TypeModule& types) {
 }
 
 void AddDefineKinds(ContentReferences& references) {
-    const auto add = [&]<class TDefine>(std::string_view kind, std::type_identity<TDefine>) {
-        references.AddKind(kind, kind);
-        references.AddDefines<TDefine>(kind);
-    };
-    add("actor", std::type_identity<ActorDefine>());
-    add("skill", std::type_identity<SkillDefine>());
-    add("buff", std::type_identity<BuffDefine>());
-    add("dart", std::type_identity<DartDefine>());
-    add("halo", std::type_identity<HaloDefine>());
-    add("link", std::type_identity<LinkDefine>());
-    add("ring", std::type_identity<RingDefine>());
-    add("AI", std::type_identity<AIDefine>());
-    add("restrain", std::type_identity<RestrainDefine>());
-    add("actor drop", std::type_identity<ActorDropDefine>());
-    add("sticker", std::type_identity<StickerDefine>());
-    add("pet", std::type_identity<PetDefine>());
-    add("curio", std::type_identity<CurioDefine>());
-    add("curio level", std::type_identity<CurioLevelDefine>());
-    add("curio trigger", std::type_identity<CurioActiveTriggerDefine>());
-    add("curio effect executor", std::type_identity<CurioEffectExecutorDefine>());
-    add("skill card level", std::type_identity<SkillCardLevelDefine>());
-    add("draw parameter modifier", std::type_identity<DrawParamModifierDefine>());
+    references.AddDefineKind<ActorDefine>("actor");
+    references.AddDefineKind<SkillDefine>("skill");
+    references.AddDefineKind<BuffDefine>("buff");
+    references.AddDefineKind<DartDefine>("dart");
+    references.AddDefineKind<HaloDefine>("halo");
+    references.AddDefineKind<LinkDefine>("link");
+    references.AddDefineKind<RingDefine>("ring");
+    references.AddDefineKind<AIDefine>("AI");
+    references.AddDefineKind<RestrainDefine>("restrain");
+    references.AddDefineKind<ActorDropDefine>("actor drop");
+    references.AddDefineKind<StickerDefine>("sticker");
+    references.AddDefineKind<PetDefine>("pet");
+    references.AddDefineKind<CurioDefine>("curio");
+    references.AddDefineKind<CurioLevelDefine>("curio level");
+    references.AddDefineKind<CurioActiveTriggerDefine>("curio trigger");
+    references.AddDefineKind<CurioEffectExecutorDefine>("curio effect executor");
+    references.AddDefineKind<SkillCardLevelDefine>("skill card level");
+    references.AddDefineKind<DrawParamModifierDefine>("draw parameter modifier");
 }
 
 /// An effect with a name joins the named values that a skill or a buff reads under its

@@ -19,15 +19,11 @@ namespace Wallkeep::Models {
 namespace {
 
 void AddDefineReferences(ContentReferences& references) {
-    const auto add = [&]<class TDefine>(std::string_view kind, std::type_identity<TDefine>) {
-        references.AddKind(kind, kind);
-        references.AddDefines<TDefine>(kind);
-    };
-    add("skill card", std::type_identity<SkillCardDefine>());
-    add("drop group", std::type_identity<DropGroupDefine>());
-    add("character", std::type_identity<CharacterDefine>());
-    add("stone", std::type_identity<StoneDefine>());
-    add("settlement handler", std::type_identity<SettlementHandlerDefine>());
+    references.AddDefineKind<SkillCardDefine>("skill card");
+    references.AddDefineKind<DropGroupDefine>("drop group");
+    references.AddDefineKind<CharacterDefine>("character");
+    references.AddDefineKind<StoneDefine>("stone");
+    references.AddDefineKind<SettlementHandlerDefine>("settlement handler");
 
     references.AddReference<SkillCardDefine>("*.BaseSkillCard", "skill card");
     references.AddReference<SkillCardDefine>("*.FrontSkillCard", "skill card");

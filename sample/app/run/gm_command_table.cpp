@@ -19,16 +19,8 @@ std::shared_ptr<std::vector<GMCommand>> ReadCommands() {
     if (!commands) {
         return commands;
     }
-    for (auto command = commands->begin(); command != commands->end(); ++command) {
-        const auto first =
-            std::ranges::find(commands->begin(), command, command->Name, &GMCommand::Name);
-        if (first != command) {
-            throw InvalidDataException(
-                Format("{0}: [{1}].Name: the command is listed twice, first at [{2}] '{3}'",
-                       GMCommandTable::FileName, command - commands->begin(),
-                       first - commands->begin(), ShownName{command->Name}));
-        }
-    }
+    RefuseRepeatedNames(*commands, &GMCommand::Name, Format("{0}: ", GMCommandTable::FileName),
+                        "Name", "command");
     return commands;
 }
 

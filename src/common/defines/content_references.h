@@ -55,6 +55,12 @@ public:
     void AddDefines(std::string_view kind) {
         AddDefines(kind, typeid(TDefine));
     }
+    /// A kind of its own for the defines of `TDefine`, its noun its name ("skill").
+    template <class TDefine>
+    void AddDefineKind(std::string_view kind) {
+        AddKind(kind, kind);
+        AddDefines<TDefine>(kind);
+    }
     /// The names at `path` in the files of `table`, each after `prefix`, are of `kind`.
     void AddNames(std::string_view kind, std::string_view table, std::string_view path,
                   std::string_view prefix = {});

@@ -20,14 +20,11 @@ void HeroWeaponManager::Start(std::string_view fileName) {
     for (const auto& [hero, items] : *file) {
         Weapons& weapons = _table[hero];
         weapons.clear();
-        for (std::size_t index = 0; index < items.size(); ++index) {
-            HeroWeaponItem item = items[index];
+        RefuseRepeatedNames(items, &HeroWeaponItem::Weapon,
+                            Format("{0}: {1}", fileName, ShownName{hero}), "Weapon", "weapon");
+        for (HeroWeaponItem item : items) {
             item.Hero = hero;
-            if (!weapons.emplace(item.Weapon, item).second) {
-                throw InvalidDataException(
-                    Format("{0}: {1}[{2}].Weapon: the hero lists the weapon '{3}' twice.", fileName,
-                           ShownName{hero}, index, ShownName{item.Weapon}));
-            }
+            weapons.emplace(item.Weapon, item);
         }
     }
 }

@@ -71,18 +71,11 @@ namespace {
 
 /// A quality's first weight is the one taken, so a second could never count.
 void RequireOneWeightPerQuality(const DrawCardWeightMisc& misc) {
-    const auto& weights = misc.QualityBaseWeights;
-    for (auto weight = weights.begin(); weight != weights.end(); ++weight) {
-        const auto first =
-            std::ranges::find(weights.begin(), weight, weight->Quality, &QualityWeight::Quality);
-        if (first != weight) {
-            throw InvalidDataException(Format(
-                "{0}: [0].QualityBaseWeights[{1}].Quality: the quality is listed twice, first at "
-                "[{2}] '{3}'",
-                ConfigConsts::DrawSkillCardMiscConfName, weight - weights.begin(),
-                first - weights.begin(), EnumName(weight->Quality)));
-        }
-    }
+    RefuseRepeatedKeys(
+        misc.QualityBaseWeights, &QualityWeight::Quality,
+        [](auto quality) { return std::string(EnumName(quality)); },
+        Format("{0}: [0].QualityBaseWeights", ConfigConsts::DrawSkillCardMiscConfName), "Quality",
+        "quality");
 }
 
 } // namespace
@@ -187,17 +180,13 @@ void GameConfigPropertyManager::LoadWeightFactors(const std::string& name) {
                                             AppCore::ContentTables::SkillCardsWeightFactors);
     if (const auto found = sets->find(name); found != sets->end()) {
         const std::vector<AppCore::SKillCardWeightFactor>& factors = found->second;
-        for (auto factor = factors.begin(); factor != factors.end(); ++factor) {
-            // A card's first factor is the one taken, so a second could never count.
-            if (!_skillCardsWeightFactors.try_emplace(factor->SKillCardName, *factor).second) {
-                const auto first = std::ranges::find(
-                    factors, factor->SKillCardName, &AppCore::SKillCardWeightFactor::SKillCardName);
-                throw InvalidDataException(Format(
-                    "{0}: {1}[{2}].SKillCardName: the card is listed twice, first at [{3}] "
-                    "'{4}'",
-                    ConfigConsts::SKillCardsWeightFactor, ShownName{name}, factor - factors.begin(),
-                    first - factors.begin(), ShownName{factor->SKillCardName}));
-            }
+        // A card's first factor is the one taken, so a second could never count.
+        RefuseRepeatedNames(
+            factors, &AppCore::SKillCardWeightFactor::SKillCardName,
+            Format("{0}: {1}", ConfigConsts::SKillCardsWeightFactor, ShownName{name}),
+            "SKillCardName", "card");
+        for (const AppCore::SKillCardWeightFactor& factor : factors) {
+            _skillCardsWeightFactors.try_emplace(factor.SKillCardName, factor);
         }
     }
 }

@@ -63,7 +63,7 @@ TEST_F(ConfigRecords, ALaterHeroWeaponFileReplacesOnlyTheHeroesThatItNames) {
     EXPECT_EQ(table.GetItem("Fox", "Bow"), nullptr);
     EXPECT_THAT([&] { table.Start("twice"); },
                 testing::ThrowsMessage<InvalidDataException>(testing::StrEq(
-                    "twice: Fox[1].Weapon: the hero lists the weapon 'Bow' twice.")));
+                    "twice: Fox[1].Weapon: the weapon is listed twice, first at [0] 'Bow'")));
 }
 
 } // namespace
