@@ -52,12 +52,15 @@ std::vector<Step> ParsePath(std::string_view path) {
 }
 
 /// Calls `visit(name, place)` for each string that the steps reach, and for each member's name
-/// when the last step is every member. `place` is the walk so far, as "Mudling.Buffs[0]".
+/// when the last step is every member. `place` is the walk so far, as "Mudling.Buffs[0]". A
+/// `holds` filter is asked of each node that the first step reaches, and skips those it refuses.
 template <class Visit>
-void Walk(const Json& node, std::span<const Step> steps, const std::string& place, Visit& visit) {
+void Walk(const Json& node, std::span<const Step> steps, const std::string& place,
+          const ContentReferences::EntryFilter* holds, Visit& visit) {
     const auto append = [&](std::string_view name) {
         return place.empty() ? std::string(name) : Format("{0}.{1}", place, name);
     };
+    const auto isHeld = [&](const Json& entry) { return !holds || (*holds)(entry); };
     if (steps.empty()) {
         if (node.IsString()) {
             visit(node.As<std::string>(), place);
@@ -69,8 +72,8 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
     switch (step.Kind) {
         case StepKind::Member:
             if (node.IsObject()) {
-                if (const Json* member = node.Find(step.Name)) {
-                    Walk(*member, rest, append(step.Name), visit);
+                if (const Json* member = node.Find(step.Name); member && isHeld(*member)) {
+                    Walk(*member, rest, append(step.Name), nullptr, visit);
                 }
             }
             break;
@@ -79,10 +82,13 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
                 break;
             }
             for (const JsonMember& member : node.GetMembers()) {
+                if (!isHeld(member.Value)) {
+                    continue;
+                }
                 if (rest.empty()) {
                     visit(member.Name, append(member.Name));
                 } else {
-                    Walk(member.Value, rest, append(member.Name), visit);
+                    Walk(member.Value, rest, append(member.Name), nullptr, visit);
                 }
             }
             break;
@@ -91,7 +97,9 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
                 break;
             }
             for (const JsonMember& member : node.GetMembers()) {
-                Walk(member.Value, rest, append(member.Name), visit);
+                if (isHeld(member.Value)) {
+                    Walk(member.Value, rest, append(member.Name), nullptr, visit);
+                }
             }
             break;
         case StepKind::AnyElement:
@@ -99,7 +107,10 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
                 break;
             }
             for (std::size_t i = 0; i < node.GetElements().size(); ++i) {
-                Walk(node.GetElements()[i], rest, Format("{0}[{1}]", place, i), visit);
+                const Json& element = node.GetElements()[i];
+                if (isHeld(element)) {
+                    Walk(element, rest, Format("{0}[{1}]", place, i), nullptr, visit);
+                }
             }
             break;
     }
@@ -108,14 +119,15 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
 } // namespace
 
 template <class Visit>
-void ContentReferences::WalkFile(std::string_view file, std::string_view path, Visit visit) const {
+void ContentReferences::WalkFile(std::string_view file, std::string_view path,
+                                 const EntryFilter& holds, Visit visit) const {
     auto tree = _trees.find(file);
     if (tree == _trees.end()) {
         tree = _trees.emplace(std::string(file), ConfigManager::Instance().Get(file, false)).first;
     }
     if (tree->second) {
         const std::vector<Step> steps = ParsePath(path);
-        Walk(*tree->second, steps, std::string(), visit);
+        Walk(*tree->second, steps, std::string(), holds ? &holds : nullptr, visit);
     }
 }
 
@@ -135,10 +147,13 @@ void ContentReferences::AddDefines(std::string_view kind, const std::type_info& 
 }
 
 void ContentReferences::AddNames(std::string_view kind, std::string_view table,
-                                 std::string_view path, std::string_view prefix) {
+                                 std::string_view path, std::string_view prefix,
+                                 EntryFilter holds) {
     ParsePath(path);
-    RequireKind(kind).Sources.push_back(
-        {.Table = std::string(table), .Path = std::string(path), .Prefix = std::string(prefix)});
+    RequireKind(kind).Sources.push_back({.Table = std::string(table),
+                                         .Path = std::string(path),
+                                         .Prefix = std::string(prefix),
+                                         .Holds = std::move(holds)});
 }
 
 void ContentReferences::AddName(std::string_view kind, std::string_view name) {
@@ -154,9 +169,10 @@ void ContentReferences::AddForeignPrefix(std::string_view kind, std::string_view
 }
 
 void ContentReferences::AddReference(std::string_view table, std::string_view path,
-                                     std::string_view kind) {
+                                     std::string_view kind, EntryFilter holds) {
     ParsePath(path);
-    _references.push_back({std::string(table), std::string(path), std::string(kind)});
+    _references.push_back(
+        {std::string(table), std::string(path), std::string(kind), std::move(holds)});
 }
 
 bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
@@ -201,9 +217,10 @@ bool ContentReferences::CollectNames(const Kind& kind,
     for (const Source& source : kind.Sources) {
         for (const File& file : _files) {
             if (!source.DefineType && file.Table == source.Table) {
-                WalkFile(file.Name, source.Path, [&](std::string_view name, const std::string&) {
-                    names.insert(source.Prefix + std::string(name));
-                });
+                WalkFile(file.Name, source.Path, source.Holds,
+                         [&](std::string_view name, const std::string&) {
+                             names.insert(source.Prefix + std::string(name));
+                         });
             }
         }
     }
@@ -309,15 +326,16 @@ int ContentReferences::Check() {
             const std::set<std::string, std::less<>>& tableNames = *collected->second;
             _files[index].CheckedRows.insert(row);
             const std::string file = _files[index].Name;
-            WalkFile(file, reference.Path, [&](std::string_view name, const std::string& place) {
-                if (name.empty() || Names(kind, tableNames, name)) {
-                    return;
-                }
-                Logger::Instance().LogError("{0}: {1}: {2}", file, place,
-                                            DescribeMissing(kind, name));
-                Report(kind, name);
-                ++count;
-            });
+            WalkFile(file, reference.Path, reference.Holds,
+                     [&](std::string_view name, const std::string& place) {
+                         if (name.empty() || Names(kind, tableNames, name)) {
+                             return;
+                         }
+                         Logger::Instance().LogError("{0}: {1}: {2}", file, place,
+                                                     DescribeMissing(kind, name));
+                         Report(kind, name);
+                         ++count;
+                     });
         }
     }
     return count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,10 +37,17 @@ namespace Wallkeep::inline Common2 {
 /// is `*`, the names are the members' own. An empty name means none and null is absent; neither is
 /// checked, and a value of another type is left to the file's reader.
 ///
+/// A row may hold only for some entries of its table: those that its `EntryFilter` takes. The
+/// entry is what the path's first step reaches: a define, or a member or an element of the file's
+/// root. A field that an entry of another kind never reads names nothing that a run would use.
+///
 /// Like the define manager, it takes no lock: rows, files and checks belong to the main thread,
 /// and the look-ups of a frame's parallel step only ask `WasReported`.
 class ContentReferences : public Singleton<ContentReferences> {
 public:
+    /// Whether a row holds for an entry; no filter holds for every entry.
+    using EntryFilter = std::function<bool(const Json& entry)>;
+
     /// The table of the defines of a type, whose file is the type's.
     static std::string DefineTable(const std::type_info& defineType);
     template <class TDefine>
@@ -63,7 +71,7 @@ public:
     }
     /// The names at `path` in the files of `table`, each after `prefix`, are of `kind`.
     void AddNames(std::string_view kind, std::string_view table, std::string_view path,
-                  std::string_view prefix = {});
+                  std::string_view prefix = {}, EntryFilter holds = {});
     /// A name of `kind` that code reads, whatever content holds.
     void AddName(std::string_view kind, std::string_view name);
     /// A name of `kind` names the content's file of that name followed by `suffix`:
@@ -75,10 +83,11 @@ public:
 
     /// The names at `path` in the files of `table` name things of `kind`, which may be added
     /// later, by another library.
-    void AddReference(std::string_view table, std::string_view path, std::string_view kind);
+    void AddReference(std::string_view table, std::string_view path, std::string_view kind,
+                      EntryFilter holds = {});
     template <class TDefine>
-    void AddReference(std::string_view path, std::string_view kind) {
-        AddReference(DefineTable<TDefine>(), path, kind);
+    void AddReference(std::string_view path, std::string_view kind, EntryFilter holds = {}) {
+        AddReference(DefineTable<TDefine>(), path, kind, std::move(holds));
     }
 
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
@@ -114,6 +123,7 @@ private:
         std::string Table;
         std::string Path;
         std::string Prefix;
+        EntryFilter Holds;
     };
 
     struct Kind {
@@ -130,6 +140,7 @@ private:
         std::string Table;
         std::string Path;
         std::string Kind;
+        EntryFilter Holds;
     };
 
     struct File {
@@ -145,9 +156,11 @@ private:
     bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
                std::string_view name) const;
     std::string DescribeMissing(const Kind& kind, std::string_view name) const;
-    /// Calls `visit(name, place)` for each name at `path` in the file's tree.
+    /// Calls `visit(name, place)` for each name at `path` in the file's tree, in the entries that
+    /// `holds` takes.
     template <class Visit>
-    void WalkFile(std::string_view file, std::string_view path, Visit visit) const;
+    void WalkFile(std::string_view file, std::string_view path, const EntryFilter& holds,
+                  Visit visit) const;
     void Report(const Kind& kind, std::string_view name);
 
     bool _isChecking = false;

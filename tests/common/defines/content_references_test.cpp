@@ -1,5 +1,6 @@
 #include "common/defines/content_references.h"
 
+#include "base/json.h"
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "common/defines/define_manager.h"
@@ -149,6 +150,31 @@ TEST_F(References, APathWalksTheValuesOfAnObject) {
     EXPECT_THAT(GetErrors(),
                 ElementsAre("Vaults.json: North.ByColour.Blue: Gems.json has no gem 'Sapphire'.",
                             "Vaults.json: North.Rows[0][0].Gem: Gems.json has no gem 'Jet'."));
+}
+
+TEST_F(References, ARowWithAFilterHoldsOnlyForTheEntriesThatItTakes) {
+    // Only a room of the "Vault" kind reads its `Key`, and only a trap that is set gives its name
+    // to the kind "set trap".
+    const auto isOfKind = [](std::string_view kind) {
+        return [kind](const Json& entry) {
+            const Json* value = entry.Find("Kind");
+            return value && value->IsString() && value->As<std::string>() == kind;
+        };
+    };
+    Table.AddKind("set trap", "set trap");
+    Table.AddNames("set trap", "Game.Rooms", "[].Trap", {}, isOfKind("Set"));
+    Table.AddReference("Game.Rooms", "[].Key", "gem", isOfKind("Vault"));
+    Table.AddReference("Game.Rooms", "[].Springs", "set trap");
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("Rooms.json", R"([
+        {"Kind": "Hall", "Key": "Jet"}, {"Kind": "Vault", "Key": "Onyx"}, {"Key": "Jade"},
+        {"Kind": "Set", "Trap": "Snare"}, {"Trap": "Pit"}, {"Springs": "Snare"},
+        {"Springs": "Pit"}, "Vault"])");
+    Table.AddFile("Rooms.json", "Game.Rooms");
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Rooms.json: [1].Key: Gems.json has no gem 'Onyx'.",
+                            "Rooms.json: [6].Springs: Rooms.json has no set trap 'Pit'."));
 }
 
 TEST_F(References, ALongNameIsShownCutAndABadRowIsRefused) {
