@@ -1,6 +1,7 @@
 #include "fight_core/register_types.h"
 
 #include "base/format.h"
+#include "base/json.h"
 #include "base/type_registry.h"
 #include "common/defines/content_references.h"
 #include "common/defines/entity_define_attribute.h"
@@ -168,6 +169,104 @@ void AddEffectReferences(ContentReferences& references, std::string_view effects
     references.AddReference<TDefine>(Format("*.{0}[].Section", effects), "section");
 }
 
+/// The define's `field` as the define's reader reads it (an enumeration by name or by number);
+/// absent or null, the field's default.
+template <class T>
+T ReadField(const Json& define, std::string_view field) {
+    const Json* value = define.Find(field);
+    return value && !value->IsNull() ? value->As<T>() : T{};
+}
+
+/// Whether the define makes an entity of class `T`, or of a class derived from it.
+template <class T>
+bool Makes(const Json& define) {
+    const Json* entityType = define.Find("EntityType");
+    const TypeInfo* entityClass = entityType && entityType->IsString()
+                                      ? TypeRegistry::Instance().Find(entityType->As<std::string>())
+                                      : nullptr;
+    return entityClass && entityClass->Is<T>();
+}
+
+/// What a long skill's emitter does with the skill's targets.
+struct Emission {
+    bool MakesDarts = false;
+    bool MakesLinks = false;
+    /// Hits them with the skill, directly or by its darts.
+    bool Hits = false;
+};
+
+Emission GetEmission(SkillLongFireType type) {
+    switch (type) {
+        case SkillLongFireType::None:
+            return {.Hits = true};
+        case SkillLongFireType::ConcurrentLink:
+        case SkillLongFireType::SequenceLink:
+            return {.MakesLinks = true, .Hits = true};
+        // Its darts drag the targets to the owner, and hit nobody.
+        case SkillLongFireType::AttractToSelfDart:
+            return {.MakesDarts = true};
+        case SkillLongFireType::ConcurrentDart:
+        case SkillLongFireType::SequenceDart:
+        case SkillLongFireType::ForwardDart:
+        case SkillLongFireType::NearestTargetDart:
+        case SkillLongFireType::RandomTargetDart:
+        case SkillLongFireType::RandomDirectionDart:
+        case SkillLongFireType::SymmetryDirectionDart:
+        case SkillLongFireType::RotateDirectionDart:
+        case SkillLongFireType::SurroundDart:
+        case SkillLongFireType::FollowDart:
+        case SkillLongFireType::RandomTargetPosDart:
+        case SkillLongFireType::FixedDirectionDart:
+        case SkillLongFireType::RandomPosDart:
+        case SkillLongFireType::OrderedTargetDart:
+            return {.MakesDarts = true, .Hits = true};
+    }
+    // No emitter is made for a number that names no kind.
+    return {};
+}
+
+Emission GetEmission(const Json& skill) {
+    return Makes<LongSkill>(skill)
+               ? GetEmission(ReadField<SkillLongFireType>(skill, "LongFireType"))
+               : Emission{};
+}
+
+/// Whether the skill hits anyone: a short skill its targets, a long one through its emitter, and
+/// any skill those that its ring meets.
+bool HitsAnyone(const Json& skill) {
+    return Makes<ShortSkill>(skill) || GetEmission(skill).Hits ||
+           !ReadField<std::string>(skill, "Ring").empty();
+}
+
+/// Every skill gives its self buffs, adds its ring and fires its child skills, and makes its
+/// child and sputtering skills when it is made; what it reads beyond that depends on its class and
+/// its emitter. A dart makes its link and its skill whatever its kind. A halo's `Dart` is read by
+/// nothing, and names nothing.
+void AddSkillReferences(ContentReferences& references) {
+    const auto makesDarts = [](const Json& skill) { return GetEmission(skill).MakesDarts; };
+    const auto makesLinks = [](const Json& skill) { return GetEmission(skill).MakesLinks; };
+    const auto damages = [](const Json& skill) {
+        return HitsAnyone(skill) && !ReadField<bool>(skill, "DisabledDamage");
+    };
+    references.AddReference<SkillDefine>("*.Dart", "dart", makesDarts);
+    references.AddReference<SkillDefine>("*.Buffs[]", "buff", &HitsAnyone);
+    references.AddReference<SkillDefine>("*.SelfBuffs[]", "buff");
+    references.AddReference<SkillDefine>("*.TrapActor", "actor", &Makes<TrapSkill>);
+    references.AddReference<SkillDefine>("*.Link", "link", makesLinks);
+    references.AddReference<SkillDefine>("*.ChildSkills[]", "skill");
+    references.AddReference<SkillDefine>("*.FrontChildSkills[]", "skill");
+    references.AddReference<SkillDefine>("*.SputteringSkill", "skill");
+    references.AddReference<SkillDefine>("*.Ring", "ring");
+    references.AddReference<SkillDefine>("*.Restrain", "restrain", damages);
+    references.AddReference<SkillDefine>("*.CharacterSection", "section", damages);
+
+    references.AddReference<DartDefine>("*.Skill", "skill");
+    references.AddReference<DartDefine>("*.Link", "link");
+
+    references.AddReference<HaloDefine>("*.Buffs[]", "buff");
+    references.AddReference<HaloDefine>("*.DelaySkill", "skill", &Makes<DelayFireSkillHalo>);
+}
+
 /// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a
 /// buff, the `OldDart` of a dart replacement, ...) and names that no code reads are not
 /// references.
@@ -190,24 +289,7 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<BuffDefine>("*.CharacterSection", "section");
     AddEffectReferences<BuffDefine>(references, "CharacterEffects");
 
-    references.AddReference<SkillDefine>("*.Dart", "dart");
-    references.AddReference<SkillDefine>("*.Buffs[]", "buff");
-    references.AddReference<SkillDefine>("*.SelfBuffs[]", "buff");
-    references.AddReference<SkillDefine>("*.TrapActor", "actor");
-    references.AddReference<SkillDefine>("*.Link", "link");
-    references.AddReference<SkillDefine>("*.ChildSkills[]", "skill");
-    references.AddReference<SkillDefine>("*.FrontChildSkills[]", "skill");
-    references.AddReference<SkillDefine>("*.SputteringSkill", "skill");
-    references.AddReference<SkillDefine>("*.Ring", "ring");
-    references.AddReference<SkillDefine>("*.Restrain", "restrain");
-    references.AddReference<SkillDefine>("*.CharacterSection", "section");
-
-    references.AddReference<DartDefine>("*.Skill", "skill");
-    references.AddReference<DartDefine>("*.Link", "link");
-
-    references.AddReference<HaloDefine>("*.Buffs[]", "buff");
-    references.AddReference<HaloDefine>("*.Dart", "dart");
-    references.AddReference<HaloDefine>("*.DelaySkill", "skill");
+    AddSkillReferences(references);
 
     references.AddReference<ActorDropDefine>("*.Buff", "buff");
     references.AddReference<AssistDefine>("*.Buffs[]", "buff");

@@ -1,5 +1,6 @@
 #include "sample/app/run/simulator.h"
 
+#include <ostream>
 #include <string>
 
 #include "base/exception.h"
@@ -135,6 +136,68 @@ TEST_F(SimulatorTest, TakesTheDartThatABuffReplacesForAPattern) {
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
+
+/// A name in a field that its define never reads, for the define's class, emitter or flags.
+struct UnreadName {
+    const char* Name;
+    EditedContent::Edit Edit;
+
+    friend void PrintTo(const UnreadName& name, std::ostream* out) { *out << name.Name; }
+};
+
+class UnreadNameTest : public SimulatorTest, public testing::WithParamInterface<UnreadName> {};
+
+TEST_P(UnreadNameTest, NamesNothingThatTheFightUses) {
+    const std::string plain = Start(1).Play("standard", 1).Digest;
+    const RunSummary run = Start(1, {GetParam().Edit}).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, IsEmpty());
+    EXPECT_EQ(run.Digest, plain);
+}
+
+/// A skill that no actor has, and no card teaches, put before the sample's first.
+EditedContent::Edit UnusedSkill(const char* fields) {
+    return {"ClientSkillDefines.json", "{\n  \"ShootArrows\": {",
+            std::string("{\n  \"Unused\": {") + fields + "},\n  \"ShootArrows\": {"};
+}
+
+const UnreadName UnreadNames[] = {
+    {"DartOfAShortSkill",
+     {"ClientSkillDefines.json", R"("FireRange": 2,)", R"("FireRange": 2, "Dart": "Nobody",)"}},
+    {"DartOfALinkSkill",
+     {"ClientSkillDefines.json", R"("Link": "Arc",)", R"("Link": "Arc", "Dart": "Nobody",)"}},
+    // An emitter's kind may be written as its number.
+    {"DartOfALinkSkillByNumber",
+     {"ClientSkillDefines.json", R"("LongFireType": "ConcurrentLink", "Link": "Arc",)",
+      R"("LongFireType": 3, "Link": "Arc", "Dart": "Nobody",)"}},
+    {"LinkOfADartSkill",
+     {"ClientSkillDefines.json", R"("Dart": "Arrow",)", R"("Dart": "Arrow", "Link": "Nobody",)"}},
+    {"TrapActorOfAShortSkill",
+     {"ClientSkillDefines.json", R"("FireRange": 0.5,)",
+      R"("FireRange": 0.5, "TrapActor": "Nobody",)"}},
+    // Without a ring, these skills hit nobody.
+    {"HitNamesOfATrapSkill",
+     UnusedSkill(R"("EntityType": "AppCore.Skills.TrapSkill", "Buffs": ["Nobody"],)"
+                 R"( "Restrain": "Nobody", "CharacterSection": "Nobody")")},
+    {"HitNamesOfASkillOfNoClassOfItsOwn",
+     UnusedSkill(R"("EntityType": "AppCore.Skills.Skill", "Buffs": ["Nobody"],)"
+                 R"( "Restrain": "Nobody", "CharacterSection": "Nobody")")},
+    {"HitNamesOfASkillWhoseDartsDragTargets",
+     UnusedSkill(R"("EntityType": "AppCore.Skills.LongSkill", "LongFireType": "AttractToSelfDart",)"
+                 R"( "Dart": "Arrow", "Buffs": ["Nobody"], "Restrain": "Nobody")")},
+    {"DamageNamesOfASkillThatDealsNoDamage",
+     UnusedSkill(R"("EntityType": "AppCore.Skills.ShortSkill", "DisabledDamage": true,)"
+                 R"( "Restrain": "Nobody", "CharacterSection": "Nobody")")},
+    {"DelaySkillOfAHaloThatFiresNone",
+     {"ClientHaloDefines.json", R"("RemoveOnDead": true)",
+      R"("RemoveOnDead": true, "DelaySkill": "Nobody")"}},
+    {"DartOfAHalo",
+     {"ClientHaloDefines.json", R"("RemoveOnDead": true)",
+      R"("RemoveOnDead": true, "Dart": "Nobody")"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnreadNameTest, testing::ValuesIn(UnreadNames),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/record.h"
 #include "base/text.h"
 #include "fight_core/characters/characters_data.h"
@@ -14,7 +16,29 @@ namespace {
 /// The most ground pieces of a plot actor: its view makes a scene object for each, all at once.
 constexpr int MostPlots = 1000;
 
+/// Refuses a text that `ToVector3` cannot read.
+void RequireVectorText(std::string_view text) {
+    if (!IsVector3Text(text)) {
+        throw InvalidDataException(Format("'{0}' {1}", ShownName{text}, NotAVector));
+    }
+}
+
 } // namespace
+
+template <std::string ActorDefine::*Text>
+void ActorDefine::SetVectorText(std::string text) {
+    RequireVectorText(text);
+    this->*Text = std::move(text);
+}
+
+void ActorDefine::SetFirePoints2DText(std::string text) {
+    if (!text.empty()) {
+        for (const std::string_view item : Split(text, '&')) {
+            RequireVectorText(item);
+        }
+    }
+    FirePoints2D = std::move(text);
+}
 
 const std::vector<Vector3>& ActorDefine::GetFirePointsOffset2D() const {
     if (!_firePointsOffset2D) {
@@ -119,10 +143,14 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     WALLKEEP_FIELD(fields, ECSRenderType);
     WALLKEEP_FIELD(fields, ECSActorPath);
     WALLKEEP_FIELD(fields, PlayEffectPossibility);
-    WALLKEEP_FIELD(fields, BloodSize);
-    WALLKEEP_FIELD(fields, BloodPosition);
-    WALLKEEP_FIELD(fields, BloodScale);
-    WALLKEEP_FIELD(fields, BloodRotation);
+    fields.Property<&ActorDefine::GetVectorText<&ActorDefine::BloodSize>,
+                    &ActorDefine::SetVectorText<&ActorDefine::BloodSize>>("BloodSize");
+    fields.Property<&ActorDefine::GetVectorText<&ActorDefine::BloodPosition>,
+                    &ActorDefine::SetVectorText<&ActorDefine::BloodPosition>>("BloodPosition");
+    fields.Property<&ActorDefine::GetVectorText<&ActorDefine::BloodScale>,
+                    &ActorDefine::SetVectorText<&ActorDefine::BloodScale>>("BloodScale");
+    fields.Property<&ActorDefine::GetVectorText<&ActorDefine::BloodRotation>,
+                    &ActorDefine::SetVectorText<&ActorDefine::BloodRotation>>("BloodRotation");
     WALLKEEP_FIELD(fields, Score);
     WALLKEEP_FIELD(fields, BlewScoreFactor);
     WALLKEEP_FIELD(fields, PlotTemplate);
@@ -138,7 +166,8 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
     WALLKEEP_FIELD(fields, ShowHPText);
     WALLKEEP_FIELD(fields, ShowHPBar);
     WALLKEEP_FIELD(fields, HPTemplate);
-    WALLKEEP_FIELD(fields, FirePoints2D);
+    fields.Property<&ActorDefine::GetVectorText<&ActorDefine::FirePoints2D>,
+                    &ActorDefine::SetFirePoints2DText>("FirePoints2D");
     WALLKEEP_FIELD(fields, ActorDrop);
 }
 

@@ -184,6 +184,16 @@ struct ActorDefine : GameDefine {
     static void DescribeFields(FieldTable<ActorDefine>& fields);
 
 private:
+    // A vector text is read through these, which refuse one that is not a vector, naming the
+    // field: the view that reads it could not.
+    template <std::string ActorDefine::*Text>
+    const std::string& GetVectorText() const {
+        return this->*Text;
+    }
+    template <std::string ActorDefine::*Text>
+    void SetVectorText(std::string text);
+    void SetFirePoints2DText(std::string text);
+
     mutable std::optional<std::vector<Vector3>> _firePointsOffset2D;
     mutable std::optional<Color> _attackedColor;
 };

@@ -1,7 +1,10 @@
 #include "fight_core/actors/actor_define.h"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
+#include "base/exception.h"
 #include "base/json.h"
 #include "fight_core/actors/union_type.h"
 
@@ -24,6 +27,29 @@ TEST(ActorDefine, ReadsFlagsPartsAndItsDerivedValues) {
     EXPECT_EQ(define.GetAttackedColor(), Color::Red);
     define.AttackedColor = "#00FF00";
     EXPECT_EQ(define.GetAttackedColor(), Color::Red);
+}
+
+TEST(ActorDefine, RefusesAVectorTextThatIsNoVectorAsItIsRead) {
+    const auto define = FromJson<ActorDefine>(R"({"BloodSize": "3,1", "BloodPosition": null,
+        "BloodScale": "", "BloodRotation": " 0 , 90 ", "FirePoints2D": "&1"})");
+    EXPECT_EQ(define.BloodSize, "3,1");
+    EXPECT_EQ(define.BloodRotation, " 0 , 90 ");
+    EXPECT_THAT(define.GetFirePointsOffset2D(),
+                testing::ElementsAre(Vector3::Zero, Vector3(1, 0, 0)));
+
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"BloodSize": "3;1"})", "BloodSize: '3;1' is not a vector."},
+        {R"({"BloodPosition": "0,high"})", "BloodPosition: '0,high' is not a vector."},
+        // Parts past the third are not read.
+        {R"({"BloodScale": "2,x,2,2"})", "BloodScale: '2,x,2,2' is not a vector."},
+        {R"({"BloodRotation": "x"})", "BloodRotation: 'x' is not a vector."},
+        {R"({"FirePoints2D": "1,2,3&&4,y"})", "FirePoints2D: '4,y' is not a vector."},
+    };
+    for (const auto& [json, message] : bad) {
+        EXPECT_THAT([&] { FromJson<ActorDefine>(json); },
+                    testing::ThrowsMessage<InvalidDataException>(testing::StrEq(message)))
+            << json;
+    }
 }
 
 TEST(UnionHelper, ConvertsOnlySingleUnions) {
