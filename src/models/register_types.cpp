@@ -1,9 +1,14 @@
 #include "models/register_types.h"
 
+#include <optional>
+
+#include "base/exception.h"
 #include "base/format.h"
+#include "base/json.h"
 #include "base/type_registry.h"
 #include "common/defines/content_references.h"
 #include "common/defines/entity_define_attribute.h"
+#include "models/chapters/roguelike_level.h"
 #include "models/content_tables.h"
 #include "models/defines/character_define.h"
 #include "models/defines/custom_curio_define.h"
@@ -34,10 +39,43 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<StoneDefine>("*.QualityLevelItems[].Sticker", "sticker");
 }
 
+/// A standard level's type, read as its loader reads it: a name or a number, and absent or null
+/// for none. Nothing for a type that cannot be read, whose level fails to load anyway.
+std::optional<RoguelikeLevelType> TypeOf(const Json& level) {
+    const Json* type = level.Find("Type");
+    if (!type || type->IsNull()) {
+        return RoguelikeLevelType::Undefined;
+    }
+    try {
+        return type->As<RoguelikeLevelType>();
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+bool IsBranch(const Json& level) {
+    return TypeOf(level) == RoguelikeLevelType::Branch;
+}
+
+/// The standard levels whose chapter and map the loader looks up: the trunks, and the branches
+/// that name a level to hang under. A level of no type is only named.
+bool ReadsItsChapter(const Json& level) {
+    const std::optional<RoguelikeLevelType> type = TypeOf(level);
+    if (type == RoguelikeLevelType::Trunk) {
+        return true;
+    }
+    const Json* trunk = level.Find("TrunkName");
+    return type == RoguelikeLevelType::Branch && trunk && trunk->IsString() &&
+           !trunk->As<std::string>().empty();
+}
+
 /// Each mode has its chapters and levels, which name each other within the mode only. The spawner
 /// groups that a level names are said where the level starts, with what it means for the run.
+/// `readsChapter` takes the levels whose chapter, and in it whose map, the mode's loader looks up;
+/// the run reads the rest of a level's names from whichever level a map names.
 void AddModeReferences(ContentReferences& references, std::string_view mode,
-                       std::string_view chapters, std::string_view levels) {
+                       std::string_view chapters, std::string_view levels,
+                       const ContentReferences::EntryFilter& readsChapter = {}) {
     const std::string chapter = Format("{0} chapter", mode);
     const std::string level = Format("{0} level", mode);
     references.AddKind(chapter, "chapter");
@@ -45,8 +83,8 @@ void AddModeReferences(ContentReferences& references, std::string_view mode,
     references.AddKind(level, "level");
     references.AddNames(level, levels, "[].Name");
 
-    references.AddReference(levels, "[].ChapterName", chapter);
-    references.AddReference(levels, "[].MapName", "map");
+    references.AddReference(levels, "[].ChapterName", chapter, readsChapter);
+    references.AddReference(levels, "[].MapName", "map", readsChapter);
     references.AddReference(levels, "[].PlotActor", "actor");
     references.AddReference(levels, "[].EventLottery", "lottery");
     references.AddReference(levels, "[].SettlementHandlers[]", "settlement handler");
@@ -58,8 +96,10 @@ void AddLevelReferences(ContentReferences& references) {
     references.AddNames("map", Maps, "*");
     // A map's level is said by the run that needs it, which cannot start without it.
 
-    AddModeReferences(references, "standard", RoguelikeChapters, RoguelikeLevels);
-    references.AddReference(RoguelikeLevels, "[].TrunkName", "standard level");
+    AddModeReferences(references, "standard", RoguelikeChapters, RoguelikeLevels, ReadsItsChapter);
+    // Only a branch hangs under the level that it names, of any type. One that comes later is
+    // said by the loader, which looks among the levels above the branch.
+    references.AddReference(RoguelikeLevels, "[].TrunkName", "standard level", IsBranch);
     // A drop group or a weight factor set that is missing gives none; a guarantee, nothing.
     references.AddReference(RoguelikeLevels, "[].DropGroups[].DropGroupName", "drop group");
     references.AddReference(RoguelikeLevels, "[].SKillCardsWeightFactorName",
@@ -67,6 +107,7 @@ void AddLevelReferences(ContentReferences& references) {
     references.AddReference(RoguelikeLevels, "[].GuaranteeEventCardNames[]",
                             "event card guarantee");
 
+    // Every deadman and challenge level looks its chapter up, and in it its map.
     AddModeReferences(references, "deadman", DeadmanChapters, DeadmanLevels);
     // A deadman level's formation file is said by the run that places it, which cannot start
     // without it.

@@ -78,15 +78,20 @@ TEST_F(Chapters, AMapFindsItsLevelAndOutlivesAReloadWithIt) {
 
 TEST_F(Chapters, TrunksChainAcrossChaptersAndBranchesUnderTheirTrunkOnEveryLoad) {
     for (int load = 0; load < 2; ++load) {
+        ClearLog();
         auto& manager = Load<RoguelikeChapterManager>(R"([
             {"Name":"Early", "Type":"Branch", "TrunkName":"T1", "ChapterName":"B"},
-            {"Name":"T1", "Type":"Trunk", "ChapterName":"B", "MapName":"M1"},
+            {"Name":"T1", "Type":"Trunk", "ChapterName":"B", "MapName":"M1", "TrunkName":"T3"},
             {"Name":"B1", "Type":"Branch", "TrunkName":"T1", "ChapterName":"B", "MapName":"M2"},
             {"Name":"T2", "Type":"Trunk", "ChapterName":"A", "MapName":"Unknown"},
             {"Name":"B2", "Type":"Branch", "TrunkName":"T1", "MapName":"M1"},
             {"Name":"T3", "Type":"Trunk", "ChapterName":"B"},
             {"Name":"Lost", "Type":"Trunk", "ChapterName":"Unknown", "MapName":"M1"},
-            {"Name":"Untyped", "ChapterName":"A", "Index":5, "AbsoluteIndex":5}])");
+            {"Name":"Untyped", "ChapterName":"A", "Index":5, "AbsoluteIndex":5},
+            {"Name":"Self", "Type":2, "TrunkName":"Self", "ChapterName":"A"},
+            {"Name":"Stray", "Type":"Branch", "TrunkName":"Unknown", "ChapterName":"A"},
+            {"Name":"Twig", "Type":"Branch", "TrunkName":"B1", "ChapterName":"A"},
+            {"Name":"Root", "Type":"Branch", "ChapterName":"A"}])");
         const auto level = [&](const char* name) { return manager.GetLevelByName(name); };
 
         EXPECT_EQ(Links(level("T1")), "B M1 0 - T3 | 0 - T2");
@@ -99,6 +104,21 @@ TEST_F(Chapters, TrunksChainAcrossChaptersAndBranchesUnderTheirTrunkOnEveryLoad)
         EXPECT_EQ(Links(level("Untyped")), "- - 0 - - | 0 - -");
         EXPECT_THAT(level("T1")->Branchs, ElementsAre(level("B1"), level("B2")));
         EXPECT_EQ(level("B2")->Trunk, level("T1"));
+        // A branch hangs under any level above it; one below it, or itself, is said, and a name
+        // that names no level is left to the content check.
+        EXPECT_EQ(Links(level("Twig")), "A - 0 - - | 0 - -");
+        EXPECT_THAT(level("B1")->Branchs, ElementsAre(level("Twig")));
+        for (const char* name : {"Self", "Stray", "Root"}) {
+            EXPECT_EQ(Links(level(name)), "- - 0 - - | 0 - -") << name;
+            EXPECT_EQ(level(name)->Trunk, nullptr) << name;
+        }
+        EXPECT_THAT(level("Self")->Branchs, IsEmpty());
+        EXPECT_THAT(
+            GetErrors(),
+            ElementsAre("levels: [0].TrunkName: a branch hangs only under a level above "
+                        "it, and 'T1' comes after it; the branch hangs under none.",
+                        "levels: [8].TrunkName: a branch hangs only under a level above "
+                        "it, and 'Self' is the branch itself; the branch hangs under none."));
 
         const RoguelikeChapter& second = manager.GetChapters()[1];
         EXPECT_THAT(second.Levels, ElementsAre(level("T1"), level("T3")));

@@ -199,6 +199,22 @@ const UnreadName UnreadNames[] = {
 INSTANTIATE_TEST_SUITE_P(, UnreadNameTest, testing::ValuesIn(UnreadNames),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(SimulatorTest, TakesNoChapterMapOrTrunkOfALevelWhoseTypeDoesNotReadThem) {
+    // A trunk hangs under nothing, a level of no type is only named, and a branch of no trunk
+    // is neither hung nor put in a chapter.
+    const RunSummary plain = Start(1, {}).Play("standard", 1);
+    const EditedContent::Edit levels{"RoguelikeLevels.json", R"("WallNearlyWhole"])",
+                                     R"("WallNearlyWhole"], "TrunkName": "Nobody"},
+    {"Name": "Draft", "ChapterName": "Nobody", "MapName": "Nobody", "TrunkName": "Nobody"},
+    {"Name": "Sketch", "Type": 0, "ChapterName": "Nobody", "TrunkName": "Orchard"},
+    {"Name": "Loose", "Type": "Branch", "TrunkName": "", "ChapterName": "Nobody"},
+    {"Name": "Drift", "Type": 2, "TrunkName": null, "MapName": "Nobody")"};
+    const RunSummary run = Start(1, {levels}).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, IsEmpty());
+    EXPECT_EQ(run.Digest, plain.Digest);
+}
+
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
     Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});

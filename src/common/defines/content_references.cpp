@@ -193,7 +193,7 @@ void ContentReferences::ForgetFiles() {
     _isChecking = false;
     _files.clear();
     _reportedDefines.clear();
-    _reportedNames.clear();
+    _reportedDefineNames.clear();
     _reportedKinds.clear();
 }
 
@@ -285,11 +285,11 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
 }
 
 void ContentReferences::Report(const Kind& kind, std::string_view name) {
-    _reportedNames.emplace(name);
     _reportedKinds.emplace(kind.Name, name);
     for (const Source& source : kind.Sources) {
         if (source.DefineType) {
             _reportedDefines.emplace(std::type_index(*source.DefineType), std::string(name));
+            _reportedDefineNames.emplace(name);
         }
     }
 }
@@ -346,7 +346,7 @@ bool ContentReferences::WasReported(std::string_view name, const std::type_info&
 }
 
 bool ContentReferences::WasReported(std::string_view name) const {
-    return _reportedNames.contains(name);
+    return _reportedDefineNames.contains(name);
 }
 
 bool ContentReferences::WasReported(std::string_view name, std::string_view kind) const {

@@ -110,7 +110,8 @@ public:
     int Check();
 
     /// Whether `Check` reported `name` where a define of `defineType`, or of any type, was meant,
-    /// so that the look-up that meets it need not say it again.
+    /// so that the look-up that meets it need not say it again. A name reported only where a
+    /// thing of another kind was meant (a table's entry, a file) is no reason to stay quiet.
     bool WasReported(std::string_view name, const std::type_info& defineType) const;
     bool WasReported(std::string_view name) const;
     /// Whether `Check` reported `name` where a thing of `kind` was meant.
@@ -168,7 +169,8 @@ private:
     std::vector<Reference> _references;
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
-    std::set<std::string, std::less<>> _reportedNames;
+    /// The names reported where a define, of any type, was meant.
+    std::set<std::string, std::less<>> _reportedDefineNames;
     std::set<std::pair<std::string, std::string>, std::less<>> _reportedKinds;
     /// The trees of the files that the check in progress has read.
     mutable std::map<std::string, std::shared_ptr<const Json>, std::less<>> _trees;

@@ -20,7 +20,8 @@ class IEntityTypeDefineQuery;
 ///
 /// A define file is read when a look-up first needs it: a typed one reads its own type's file, an
 /// untyped one reads them all. An empty name gives null silently, an unknown one after an error
-/// line, unless the content check has already reported that name where it is written.
+/// line, unless the content check has already reported that name where it is written as a
+/// define's: of the look-up's type, or of any type for the untyped look-up.
 class DefineManager : public Singleton<DefineManager> {
 public:
     DefineManager();

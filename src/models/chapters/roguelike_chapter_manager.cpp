@@ -1,5 +1,10 @@
 #include "models/chapters/roguelike_chapter_manager.h"
 
+#include <cstddef>
+
+#include "base/text.h"
+#include "common/core/logger.h"
+
 namespace Wallkeep::Models {
 
 void RoguelikeChapterManager::Start(std::string_view chaptersFileName,
@@ -10,7 +15,8 @@ void RoguelikeChapterManager::Start(std::string_view chaptersFileName,
     // Trunks are linked only once every level is named and every branch hung, so a load that stops
     // at a repeated name leaves the trunks before it listed but unlinked.
     std::vector<RoguelikeLevel*> trunks;
-    for (RoguelikeLevel& level : ReadLevels(levelsFileName)) {
+    const std::span<RoguelikeLevel> levels = ReadLevels(levelsFileName);
+    for (RoguelikeLevel& level : levels) {
         AddLevelName(level);
         level.Trunk = nullptr;
         level.Branchs.clear();
@@ -26,6 +32,7 @@ void RoguelikeChapterManager::Start(std::string_view chaptersFileName,
         AppendToAbsoluteChain(_levels, *trunk);
         AppendToChapter(*trunk);
     }
+    SayTrunksBelowTheirBranches(levels);
 }
 
 int RoguelikeChapterManager::CompareLevel(std::string_view name1, std::string_view name2) const {
@@ -39,10 +46,31 @@ int RoguelikeChapterManager::CompareLevel(std::string_view name1, std::string_vi
 }
 
 void RoguelikeChapterManager::HangUnderTrunk(RoguelikeLevel& branch) {
-    if (RoguelikeLevel* trunk = FindLevel(branch.TrunkName)) {
+    // Only the levels above the branch are named yet, and the branch itself.
+    RoguelikeLevel* trunk = FindLevel(branch.TrunkName);
+    if (trunk && trunk != &branch) {
         branch.Trunk = trunk;
         branch.Chapter = GetChapterByName(branch.ChapterName);
         AppendSibling(trunk->Branchs, branch);
+    }
+}
+
+void RoguelikeChapterManager::SayTrunksBelowTheirBranches(std::span<const RoguelikeLevel> levels) {
+    // A name that names no level is said by the content check, where it is written.
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const RoguelikeLevel& branch = levels[i];
+        if (branch.Type != RoguelikeLevelType::Branch || branch.Trunk) {
+            continue;
+        }
+        const RoguelikeLevel* trunk = FindLevel(branch.TrunkName);
+        if (!trunk) {
+            continue;
+        }
+        Logger::Instance().LogError(
+            "{0}: [{1}].TrunkName: a branch hangs only under a level above it, and '{2}' {3}; the "
+            "branch hangs under none.",
+            GetLevelFileName(), i, ShownName{branch.TrunkName},
+            trunk == &branch ? "is the branch itself" : "comes after it");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,10 @@ public:
     int CompareLevel(std::string_view name1, std::string_view name2) const;
 
 private:
+    /// Under a level above the branch, as the rule has it.
     void HangUnderTrunk(RoguelikeLevel& branch);
+    /// A counted error for each branch left out because the level that it names comes after it.
+    void SayTrunksBelowTheirBranches(std::span<const RoguelikeLevel> levels);
 
     std::vector<const RoguelikeLevel*> _levels;
 };

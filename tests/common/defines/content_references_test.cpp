@@ -74,14 +74,17 @@ TEST_F(References, ANameThatNamesNothingIsReportedOnceWhereItIsWritten) {
                                          "Traps.json: Net.Gems[0]: Gems.json has no gem 'Pearl'.",
                                          "Traps.json: Net.Bait: Baits.json has no bait 'Salt'."));
 
+    // A look-up stays quiet only for a name reported where a define was meant: "Salt" was a bait.
     ClearLog();
     EXPECT_EQ(Table.Check(), 0);
     EXPECT_EQ(Manager.GetDefine<GemDefine>("Pearl"), nullptr);
+    EXPECT_EQ(Manager.GetDefine("Pearl"), nullptr);
     EXPECT_EQ(Manager.GetDefine("Salt"), nullptr);
     EXPECT_EQ(Manager.GetDefine<GemDefine>("Salt"), nullptr);
     EXPECT_EQ(Manager.GetDefine<GemDefine>("Beryl"), nullptr);
     EXPECT_THAT(GetErrors(),
-                ElementsAre("The define of type [GemDefine] name is not found: Salt: Gems.json "
+                ElementsAre("The define name is not found: Salt",
+                            "The define of type [GemDefine] name is not found: Salt: Gems.json "
                             "has no such define.",
                             "The define of type [GemDefine] name is not found: Beryl: Gems.json "
                             "has no such define."));
