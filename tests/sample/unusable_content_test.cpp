@@ -821,9 +821,151 @@ const UnusableContent Cases[] = {
      "standard",
      "HeroWeapons.json: Nobody",
      "PetDefines.json has no pet 'Nobody'."},
+    // The kinds and the modes that read a buff's names.
+    {"ABuffsChildOfNoBuff",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"ChildBuffs": ["Nobody"],)"},
+     "standard",
+     "ClientBuffDefines.json: Chilled.ChildBuffs[0]",
+     "ClientBuffDefines.json has no buff 'Nobody'."},
+    {"ABuffsChildAtEachTickOfNoBuff",
+     {"ClientBuffDefines.json", R"("Burning": {)",
+      R"("Burning": {"ChildBuffAddMode": "Interval", "ChildBuffs": ["Nobody"],)"},
+     "standard",
+     "ClientBuffDefines.json: Burning.ChildBuffs[0]",
+     "ClientBuffDefines.json has no buff 'Nobody'."},
+    {"AChainOfNoLink",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Tether": {"EntityType": "AppCore.Buffs.ChainBuff", "Link": "Nobody"}, "Chilled": {)"},
+     "standard",
+     "ClientBuffDefines.json: Tether.Link",
+     "ClientLinkDefines.json has no link 'Nobody'."},
+    {"ADamageBuffOfNoSection",
+     {"ClientBuffDefines.json", R"("Burning": {)", R"("Burning": {"CharacterSection": "Nobody",)"},
+     "standard",
+     "ClientBuffDefines.json: Burning.CharacterSection",
+     "there is no section 'Nobody'."},
+    {"ASplitIntoNoActor",
+     {"ClientBuffDefines.json", R"({"Name": "SplitActor", "Value": "Mudling"})",
+      R"({"Name": "SplitActor", "Value": "Nobody"})"},
+     "standard",
+     "ClientBuffDefines.json: SplitLeft.StringParams[0].Value",
+     "ClientActorDefines.json has no actor 'Nobody'."},
+    {"AWallExecutorsBuffOfNoBuff",
+     {"CurioEffectExecutorDefines.json", R"("Buffs": ["PatchedUp"])", R"("Buffs": ["Nobody"])"},
+     "standard",
+     "CurioEffectExecutorDefines.json: PatchWall.Buffs[0]",
+     "ClientBuffDefines.json has no buff 'Nobody'."},
+    {"ABuffDropOfNoBuff",
+     {"ActorDropDefines.json", R"("Buff": "PatchedUp")", R"("Buff": "Nobody")"},
+     "standard",
+     "ActorDropDefines.json: Rubble.Buff",
+     "ClientBuffDefines.json has no buff 'Nobody'."},
+    {"ATriggerWatchingForNoCard",
+     {"CurioActiveTriggerDefines.json", R"("RunStarts":)",
+      R"("ArrowsTaken": {"EntityType": "AfterChosenSpecifyCardEveryTimeTrigger",
+                         "StringParams": [{"Name": "Card", "Value": "Nobody"}]}, "RunStarts":)"},
+     "standard",
+     "CurioActiveTriggerDefines.json: ArrowsTaken.StringParams[0].Value",
+     "SkillCardDefines.json has no skill card 'Nobody'."},
+    // What a drop's scheme names depends on its kind.
+    {"AnAwardDropOfNoDropGroup",
+     {"ActorDropDefines.json", R"("Purse":)",
+      R"("Medal": {"EntityType": "DuruderuzOdov.ActorDrop.AwardDropGroupNameDrop",
+                   "Scheme": "Nobody"}, "Purse":)"},
+     "standard",
+     "ActorDropDefines.json: Medal.Scheme",
+     "DropGroupDefines.json has no drop group 'Nobody'."},
+    {"ATreasureBoxDropOfNoLottery",
+     {"ActorDropDefines.json", R"("Purse":)",
+      R"("Chest": {"EntityType": "DuruderuzOdov.ActorDrop.TreasureBoxDrop", "Scheme": "Nobody"},
+         "Purse":)"},
+     "standard",
+     "ActorDropDefines.json: Chest.Scheme",
+     "DropSchemes.json has no lottery 'Nobody'."},
+    {"AHeroExecutorsEffectOfNoGroup",
+     {"CurioEffectExecutorDefines.json", R"({"Section": "Character", "Type")",
+      R"({"Section": "Character", "Name": "Nobody", "Type")"},
+     "standard",
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0].Name",
+     "ClientBuffDefines.json has an effect group 'Nobody'."},
+    // A hero who learns a card gets its level's buffs and effects, and some event cards give them.
+    {"ALearnedCardsBuffOfNoBuff",
+     {"SkillCardLevelDefines.json", R"("Arrows_0": {)", R"("Arrows_0": {"Buffs": ["Nobody"],)"},
+     "standard",
+     "SkillCardLevelDefines.json: Arrows_0.Buffs[0]",
+     "ClientBuffDefines.json has no buff 'Nobody'."},
+    {"AnEventCardsEffectOfNoGroup",
+     {"SkillCardLevelDefines.json", R"({"Section": "Character", "Type")",
+      R"({"Section": "Character", "Name": "Nobody", "Type")"},
+     "standard",
+     "SkillCardLevelDefines.json: WarSong_0.CharacterEffects[0].Name",
+     "ClientBuffDefines.json has an effect group 'Nobody'."},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+/// A name in a field that its entry never reads, for its kind or its mode: it names nothing that a
+/// run uses, so it is no mistake, and the content loads and plays without an error.
+struct UnreadName {
+    const char* Name;
+    EditedContent::Edit Edit;
+
+    friend void PrintTo(const UnreadName& content, std::ostream* out) { *out << content.Name; }
+};
+
+class UnreadNameTest : public SimulatorTest, public testing::WithParamInterface<UnreadName> {};
+
+TEST_P(UnreadNameTest, IsNoMistake) {
+    const RunSummary run = Start(1, {GetParam().Edit}).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+/// "Chilled" is a buff of the base kind, without an interval; "DoubleCards" an executor that
+/// reads no effects, buffs or skills.
+const UnreadName UnreadNames[] = {
+    {"ChildBuffsThatTheKindWouldAdd",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Chilled": {"ChildBuffAddMode": "Custom", "ChildBuffs": ["Nobody"],)"}},
+    // The mode written as its number.
+    {"ChildBuffsOfTicksThatNeverCome",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Chilled": {"ChildBuffAddMode": 2, "ChildBuffs": ["Nobody"],)"}},
+    {"ExtraBuffsOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"ExtraBuffs": ["Nobody"],)"}},
+    {"ANormalSkillOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"NormalSkill": "Nobody",)"}},
+    {"ALinkOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"Link": "Nobody",)"}},
+    {"ANewDartOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Chilled": {"ReplaceDartItems": [{"OldDart": "Shard", "NewDart": "Nobody"}],)"}},
+    {"ADamageSectionOfAKindThatDealsNone",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"CharacterSection": "Nobody",)"}},
+    {"ExecutorFieldsOfAnotherKind",
+     {"CurioEffectExecutorDefines.json", R"("DoubleCards": {)",
+      R"("DoubleCards": {"Buffs": ["Nobody"], "Skills": ["Nobody"],
+         "CharacterEffects": [{"Section": "Nobody", "Name": "Nobody", "Type": "AttackForce"}],)"}},
+    // These give the effects the name of each card's skill group.
+    {"AnEffectNameThatTheExecutorReplaces",
+     {"CurioEffectExecutorDefines.json", R"("DoubleCards":)",
+      R"("GroupBoost": {"EntityType": "AddSkillGroupLevelCharacterEffectsExecutor",
+         "CharacterEffects": [{"Section": "Card", "Name": "Nobody", "Type": "AttackForce"}]},
+         "DoubleCards":)"}},
+    {"ADropsBuffAndSchemeOfAnotherKind",
+     {"ActorDropDefines.json", R"("DuruderuzOdov.ActorDrop.CoinDrop")",
+      R"("DuruderuzOdov.ActorDrop.CoinDrop", "Buff": "Nobody", "Scheme": "Nobody")"}},
+    {"BuffsAndEffectsOfAnEventCardThatGivesNone",
+     {"SkillCardLevelDefines.json", R"("Masons_0": {)",
+      R"("Masons_0": {"Buffs": ["Nobody"],
+         "CharacterEffects": [{"Section": "Nobody", "Name": "Nobody", "Type": "AttackForce"}],)"}},
+    {"ExecutorsOfACurioEffectWithoutTrigger",
+     {"CurioLevelDefines.json", R"("CurioEffects": [{"ConditionTrigger": "ThirdBlueCard")",
+      R"("CurioEffects": [{"EffectExecutors": ["Nobody"]}, {"ConditionTrigger": "ThirdBlueCard")"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnreadNameTest, testing::ValuesIn(UnreadNames),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
