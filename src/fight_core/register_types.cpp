@@ -1,5 +1,9 @@
 #include "fight_core/register_types.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/format.h"
 #include "base/json.h"
 #include "base/type_registry.h"
@@ -258,27 +262,41 @@ void AddExecutorReferences(ContentReferences& references) {
                  "DuruderuzOdov.AddSkillGroupLevelCharacterEffectsExecutor"}));
 }
 
-/// Takes the card levels whose card is learned by a hero, who gets the level's buffs and effects,
-/// or is an event card of one of `eventClasses`, which read them. A level whose card is missing is
-/// never used.
-ContentReferences::EntryFilter OfLearnedCardOrEvent(std::vector<std::string> eventClasses) {
-    return [eventClasses = std::move(eventClasses)](const Json& level) {
+/// Takes the card levels whose card `holds` takes. A level whose card is missing is never used.
+ContentReferences::EntryFilter OfCardLevel(
+    std::function<bool(const Models::SkillCardDefine& card)> holds) {
+    return [holds = std::move(holds)](const Json& level) {
         const Json* cardName = level.IsObject() ? level.Find("SkillCard") : nullptr;
         DefineManager& defines = DefineManager::Instance();
         if (!cardName || !cardName->IsString() ||
             !defines.IsDefineOf(cardName->As<std::string>(), typeid(Models::SkillCardDefine))) {
             return false;
         }
-        const auto card = defines.GetDefine<Models::SkillCardDefine>(cardName->As<std::string>());
-        switch (card->Type) {
+        return holds(*defines.GetDefine<Models::SkillCardDefine>(cardName->As<std::string>()));
+    };
+}
+
+/// Takes the card levels whose card is an event card of one of `eventClasses`.
+ContentReferences::EntryFilter OfEventCardLevel(std::vector<std::string> eventClasses) {
+    return OfCardLevel([eventClasses = std::move(eventClasses)](const auto& card) {
+        return card.Type == Models::SkillCardType::Event &&
+               ContentFilters::NamesClassOf(card.EntityType, eventClasses);
+    });
+}
+
+/// Takes the card levels whose card is learned by a hero, who gets the level's buffs and effects,
+/// or is an event card of one of `eventClasses`, which read them.
+ContentReferences::EntryFilter OfLearnedCardOrEvent(std::vector<std::string> eventClasses) {
+    return OfCardLevel([eventClasses = std::move(eventClasses)](const auto& card) {
+        switch (card.Type) {
             case Models::SkillCardType::Normal:
             case Models::SkillCardType::Weapon:
                 return true;
             case Models::SkillCardType::Event:
-                return ContentFilters::NamesClassOf(card->EntityType, eventClasses);
+                return ContentFilters::NamesClassOf(card.EntityType, eventClasses);
         }
         return false;
-    };
+    });
 }
 
 void AddCardLevelReferences(ContentReferences& references) {
@@ -302,6 +320,11 @@ void AddCardLevelReferences(ContentReferences& references) {
                                                   givesEffects);
     references.AddReference<SkillCardLevelDefine>("*.CharacterEffects[].Section", "section",
                                                   givesEffects);
+    // The level that this event card puts into the pool of derivative cards. Its only text is
+    // "CardName"; another is refused where the file is read.
+    references.AddReference<SkillCardLevelDefine>(
+        "*.StringParams[].Value", "skill card level",
+        OfEventCardLevel({"DuruderuzOdov.AddDerivativeCardEventCard"}));
 }
 
 /// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a

@@ -1,8 +1,11 @@
 #include "sample/app/run/simulator.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -132,6 +135,31 @@ TEST_F(SimulatorTest, TakesTheDartThatABuffReplacesForAPattern) {
         "ClientBuffDefines.json", R"("Chilled": {)",
         R"("Chilled": {"ReplaceDartItems": [{"OldDart": "Sh*", "NewDart": "Shard"}],)"};
     const RunSummary run = Start(1, {replaced}).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(SimulatorTest, ChecksTheDerivativeCardOnlyOfTheEventCardThatAddsOne) {
+    // One kind of event card names the level that it adds to the derivative pool; another reads
+    // its texts by their place, as qualities.
+    const auto withCard = [](std::string_view kind, std::string_view text) {
+        return std::vector<EditedContent::Edit>{
+            {"SkillCardDefines.json", R"("Masons":)",
+             Format(R"("Omen": {{"EntityType": "{0}", "Type": "Event", "Levels": ["Omen_0"]}},
+                      "Masons":)",
+                    kind)},
+            {"SkillCardLevelDefines.json", R"("Masons_0":)",
+             Format(R"("Omen_0": {{"SkillCard": "Omen",
+                        "StringParams": [{{"Name": "CardName", "Value": "{0}"}}]}}, "Masons_0":)",
+                    text)}};
+    };
+    EXPECT_THROW(Start(1, withCard("AddDerivativeCardEventCard", "Nobody")), InvalidDataException);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "SkillCardLevelDefines.json: Omen_0.StringParams[0].Value: "
+                              "SkillCardLevelDefines.json has no skill card level 'Nobody'.")));
+
+    Problems.clear();
+    const RunSummary run = Start(1, withCard("BomEventCard", "Golden")).Play("standard", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
