@@ -39,6 +39,7 @@
 #include "fight_core/skills/restrain_define.h"
 #include "fight_core/skills/skill_kinds.h"
 #include "models/defines/skill_card_define.h"
+#include "models/fight_consts.h"
 
 namespace Wallkeep::AppCore {
 namespace {
@@ -217,7 +218,21 @@ void AddBuffReferences(ContentReferences& references) {
             return paramName == "SplitActor" || paramName == "CallActor1" ||
                    paramName == "CallActor2";
         });
-    AddEffectReferences<BuffDefine>(references, "CharacterEffects");
+    // A buff applies its effects when it is added, or its kind applies them on a condition.
+    const ContentReferences::EntryFilter appliesEffects =
+        [ofKinds =
+             OfClass({"AppCore.Buffs.CityWallBloodLowerApplyEffectBuff",
+                      "AppCore.Buffs.WalkEffectBuff", "AppCore.Buffs.StandEffectBuff",
+                      "AppCore.Buffs.SkillCardItemLevelLowerApplyEffectBuff",
+                      "AppCore.Buffs.SkillCardItemLevelUpperApplyEffectBuff"})](const Json& buff) {
+            return ContentFilters::ReadMember(buff, "CharacterEffectMode",
+                                              BuffCharacterEffectMode::Added) ==
+                       BuffCharacterEffectMode::Added ||
+                   ofKinds(buff);
+        };
+    references.AddReference<BuffDefine>("*.CharacterEffects[].Name", "effect group",
+                                        appliesEffects);
+    references.AddReference<BuffDefine>("*.CharacterEffects[].Section", "section", appliesEffects);
 }
 
 /// What a drop's `Buff` and `Scheme` name depends on its kind. An award group that names no drop
@@ -385,7 +400,12 @@ void AddDefineReferences(ContentReferences& references) {
 
     // A pet's `Actor` is said by the run's set-up, which cannot go on without it.
     references.AddReference<PetDefine>("*.QualityStickers{}", "sticker");
-    references.AddReference<PetDefine>("*.WeaponSkillCards[].SkillCard", "skill card");
+    // Only the pet of the weapon slot gives its weapon card.
+    references.AddReference<PetDefine>(
+        "*.WeaponSkillCards[].SkillCard", "skill card", [](const Json& pet) {
+            return ContentFilters::ReadNumberMember(pet, "SlotIndex", 0.0) ==
+                   Models::FightConsts::WeaponPetSlotIndex;
+        });
 
     AddCardLevelReferences(references);
 
