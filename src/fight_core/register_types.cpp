@@ -1,9 +1,15 @@
 #include "fight_core/register_types.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/format.h"
 #include "base/json.h"
 #include "base/type_registry.h"
+#include "common/defines/content_filters.h"
 #include "common/defines/content_references.h"
+#include "common/defines/define_manager.h"
 #include "common/defines/entity_define_attribute.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/actors/actor_animation.h"
@@ -33,6 +39,7 @@
 #include "fight_core/skills/restrain_define.h"
 #include "fight_core/skills/skill_kinds.h"
 #include "models/defines/skill_card_define.h"
+#include "models/fight_consts.h"
 
 namespace Wallkeep::AppCore {
 namespace {
@@ -267,6 +274,172 @@ void AddSkillReferences(ContentReferences& references) {
     references.AddReference<HaloDefine>("*.DelaySkill", "skill", &Makes<DelayFireSkillHalo>);
 }
 
+/// A buff makes its skills when it is made and adds its halos when it is added, whatever its
+/// kind; the other names are read by some kinds only, or by the mode that adds its children.
+void AddBuffReferences(ContentReferences& references) {
+    using ContentFilters::OfClass;
+    references.AddReference<BuffDefine>("*.Skills[]", "skill");
+    references.AddReference<BuffDefine>("*.Halos[]", "halo");
+    references.AddReference<BuffDefine>("*.ChildBuffs[]", "buff", [](const Json& buff) {
+        // A kind adds no children of its own.
+        switch (ContentFilters::ReadMember(buff, "ChildBuffAddMode", ChildBuffAddMode::AfterAdd)) {
+            case ChildBuffAddMode::AfterAdd:
+                return true;
+            case ChildBuffAddMode::Interval:
+                return ContentFilters::ReadNumberMember(buff, "Interval", 0.0) > 0.0;
+            default:
+                return false;
+        }
+    });
+    references.AddReference<BuffDefine>("*.ExtraBuffs[]", "buff",
+                                        OfClass({"AppCore.Buffs.DartOwnedExtraBuff"}));
+    references.AddReference<BuffDefine>("*.NormalSkill", "skill",
+                                        OfClass({"AppCore.Buffs.ReplaceNormalSkillBuff"}));
+    references.AddReference<BuffDefine>(
+        "*.Link", "link", OfClass({"AppCore.Buffs.ChainBuff", "AppCore.Buffs.FixedChainBuff"}));
+    references.AddReference<BuffDefine>("*.ReplaceDartItems[].NewDart", "dart",
+                                        OfClass({"AppCore.Buffs.ReplaceSkillDartBuff"}));
+    // The section of the damage that these kinds deal.
+    references.AddReference<BuffDefine>(
+        "*.CharacterSection", "section",
+        OfClass({"AppCore.Buffs.DamageBuff", "AppCore.Buffs.DamageByBloodBuff",
+                 "AppCore.Buffs.UpperDamageBuff"}));
+    // The actors that a split or a call brings. A kind that does not read such a parameter
+    // refuses it where the file is read.
+    references.AddReferenceWithin<BuffDefine>(
+        "*.StringParams[]", "Value", "actor", [](const Json& param) {
+            const Json* name = param.IsObject() ? param.Find("Name") : nullptr;
+            if (!name || !name->IsString()) {
+                return false;
+            }
+            const std::string paramName = name->As<std::string>();
+            return paramName == "SplitActor" || paramName == "CallActor1" ||
+                   paramName == "CallActor2";
+        });
+    // A buff applies its effects when it is added, or its kind applies them on a condition.
+    const ContentReferences::EntryFilter appliesEffects =
+        [ofKinds =
+             OfClass({"AppCore.Buffs.CityWallBloodLowerApplyEffectBuff",
+                      "AppCore.Buffs.WalkEffectBuff", "AppCore.Buffs.StandEffectBuff",
+                      "AppCore.Buffs.SkillCardItemLevelLowerApplyEffectBuff",
+                      "AppCore.Buffs.SkillCardItemLevelUpperApplyEffectBuff"})](const Json& buff) {
+            return ContentFilters::ReadMember(buff, "CharacterEffectMode",
+                                              BuffCharacterEffectMode::Added) ==
+                       BuffCharacterEffectMode::Added ||
+                   ofKinds(buff);
+        };
+    references.AddReference<BuffDefine>("*.CharacterEffects[].Name", "effect group",
+                                        appliesEffects);
+    references.AddReference<BuffDefine>("*.CharacterEffects[].Section", "section", appliesEffects);
+}
+
+/// What a drop's `Buff` and `Scheme` name depends on its kind. An award group that names no
+/// drop group is still handed to the settlement, and the application's treasure box factory is
+/// given a scheme whatever it names, as before.
+void AddActorDropReferences(ContentReferences& references) {
+    using ContentFilters::OfClass;
+    references.AddReference<ActorDropDefine>("*.Buff", "buff",
+                                             OfClass({"DuruderuzOdov.ActorDrop.BuffDrop"}));
+    references.AddReference<ActorDropDefine>(
+        "*.Scheme", "drop group", OfClass({"DuruderuzOdov.ActorDrop.AwardDropGroupNameDrop"}));
+    references.AddReference<ActorDropDefine>("*.Scheme", "lottery",
+                                             OfClass({"DuruderuzOdov.ActorDrop.TreasureBoxDrop"}));
+}
+
+/// Each kind of executor reads its own fields. Three kinds give their effects the names of the
+/// skills or the card groups that their trigger names, in place of the effects' own, which they
+/// never read.
+void AddExecutorReferences(ContentReferences& references) {
+    using ContentFilters::OfClass;
+    constexpr std::string_view WallEffectsAndBuffs =
+        "DuruderuzOdov.AddCityWallCharacterEffectsAndBuffsExecutor";
+    constexpr std::string_view HeroEffectsAndBuffs =
+        "DuruderuzOdov.AddPetHeroCharacterEffectsAndBuffsExecutor";
+    constexpr std::string_view SpellTypeEffects =
+        "DuruderuzOdov.AddSkillSpellTypeDamageEffectsExecutor";
+    constexpr std::string_view OtherSpellTypeEffects =
+        "DuruderuzOdov.AddOtherSkillSpellTypeDamageEffectsExecutor";
+    references.AddReference<CurioEffectExecutorDefine>(
+        "*.Buffs[]", "buff", OfClass({WallEffectsAndBuffs, HeroEffectsAndBuffs}));
+    references.AddReference<CurioEffectExecutorDefine>(
+        "*.Skills[]", "skill", OfClass({"DuruderuzOdov.AddCityWallSkillsExecutor"}));
+    references.AddReference<CurioEffectExecutorDefine>(
+        "*.CharacterEffects[].Name", "effect group",
+        OfClass(
+            {WallEffectsAndBuffs, HeroEffectsAndBuffs, SpellTypeEffects, OtherSpellTypeEffects}));
+    references.AddReference<CurioEffectExecutorDefine>(
+        "*.CharacterEffects[].Section", "section",
+        OfClass({WallEffectsAndBuffs, HeroEffectsAndBuffs, SpellTypeEffects, OtherSpellTypeEffects,
+                 "DuruderuzOdov.AddSkillCharacterEfffectsExecutor",
+                 "DuruderuzOdov.AddSkillGroupCharacterEfffectsExecutor",
+                 "DuruderuzOdov.AddSkillGroupLevelCharacterEffectsExecutor"}));
+}
+
+/// Takes the card levels whose card `holds` takes. A level whose card is missing is never used.
+ContentReferences::EntryFilter OfCardLevel(
+    std::function<bool(const Models::SkillCardDefine& card)> holds) {
+    return [holds = std::move(holds)](const Json& level) {
+        const Json* cardName = level.IsObject() ? level.Find("SkillCard") : nullptr;
+        DefineManager& defines = DefineManager::Instance();
+        if (!cardName || !cardName->IsString() ||
+            !defines.IsDefineOf(cardName->As<std::string>(), typeid(Models::SkillCardDefine))) {
+            return false;
+        }
+        return holds(*defines.GetDefine<Models::SkillCardDefine>(cardName->As<std::string>()));
+    };
+}
+
+/// Takes the card levels whose card is an event card of one of `eventClasses`.
+ContentReferences::EntryFilter OfEventCardLevel(std::vector<std::string> eventClasses) {
+    return OfCardLevel([eventClasses = std::move(eventClasses)](const auto& card) {
+        return card.Type == Models::SkillCardType::Event &&
+               ContentFilters::NamesClassOf(card.EntityType, eventClasses);
+    });
+}
+
+/// Takes the card levels whose card is learned by a hero, who gets the level's buffs and
+/// effects, or is an event card of one of `eventClasses`, which read them.
+ContentReferences::EntryFilter OfLearnedCardOrEvent(std::vector<std::string> eventClasses) {
+    return OfCardLevel([eventClasses = std::move(eventClasses)](const auto& card) {
+        switch (card.Type) {
+            case Models::SkillCardType::Normal:
+            case Models::SkillCardType::Weapon:
+                return true;
+            case Models::SkillCardType::Event:
+                return ContentFilters::NamesClassOf(card.EntityType, eventClasses);
+        }
+        return false;
+    });
+}
+
+void AddCardLevelReferences(ContentReferences& references) {
+    references.AddReference<SkillCardLevelDefine>("*.SkillCard", "skill card");
+    references.AddReference<SkillCardLevelDefine>(
+        "*.Buffs[]", "buff",
+        OfLearnedCardOrEvent(
+            {"DuruderuzOdov.AdBuffToCityWallEventCard", "DuruderuzOdov.AdBuffToHeroesEventCard",
+             "DuruderuzOdov.AddBuffsToMainCHeroEventCard",
+             "DuruderuzOdov.DoubleAwardsAfterWinEventCard", "DuruderuzOdov.FastThinkEventCard",
+             "DuruderuzOdov.FastUpgradeAndAddBuffsToCityWallEventCard",
+             "DuruderuzOdov.FastUpgradeAndAddBuffsToMonstersEventCard",
+             "DuruderuzOdov.FastUpgradeAndAddBuffsToPlotEventCard",
+             "DuruderuzOdov.LimitDrawSkillMaxLevelEventCard",
+             "DuruderuzOdov.StopAttackToEarnLevelEventCard"}));
+    const ContentReferences::EntryFilter givesEffects = OfLearnedCardOrEvent(
+        {"DuruderuzOdov.AddCharacterEffectsToHeroesEventCard",
+         "DuruderuzOdov.AlwaysDrawSpecifySkillEventCard", "DuruderuzOdov.ExchangeSkillEventCard",
+         "DuruderuzOdov.LimitDrawSkillMaxLevelEventCard"});
+    references.AddReference<SkillCardLevelDefine>("*.CharacterEffects[].Name", "effect group",
+                                                  givesEffects);
+    references.AddReference<SkillCardLevelDefine>("*.CharacterEffects[].Section", "section",
+                                                  givesEffects);
+    // The level that this event card puts into the pool of derivative cards. Its only text is
+    // "CardName"; another is refused where the file is read.
+    references.AddReference<SkillCardLevelDefine>(
+        "*.StringParams[].Value", "skill card level",
+        OfEventCardLevel({"DuruderuzOdov.AddDerivativeCardEventCard"}));
+}
+
 /// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a
 /// buff, the `OldDart` of a dart replacement, ...) and names that no code reads are not
 /// references.
@@ -279,38 +452,43 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<ActorDefine>("*.ActorDrop", "actor drop");
     references.AddReference<ActorDefine>("*.ChildParts[].Actor", "actor");
 
-    references.AddReference<BuffDefine>("*.ChildBuffs[]", "buff");
-    references.AddReference<BuffDefine>("*.ExtraBuffs[]", "buff");
-    references.AddReference<BuffDefine>("*.Halos[]", "halo");
-    references.AddReference<BuffDefine>("*.Skills[]", "skill");
-    references.AddReference<BuffDefine>("*.NormalSkill", "skill");
-    references.AddReference<BuffDefine>("*.Link", "link");
-    references.AddReference<BuffDefine>("*.ReplaceDartItems[].NewDart", "dart");
-    references.AddReference<BuffDefine>("*.CharacterSection", "section");
-    AddEffectReferences<BuffDefine>(references, "CharacterEffects");
+    AddBuffReferences(references);
 
     AddSkillReferences(references);
 
-    references.AddReference<ActorDropDefine>("*.Buff", "buff");
+    AddActorDropReferences(references);
     references.AddReference<AssistDefine>("*.Buffs[]", "buff");
     AddEffectReferences<AssistDefine>(references, "CharacterEffects");
 
     references.AddReference<CurioDefine>("*.Levels[]", "curio level");
     references.AddReference<CurioLevelDefine>("*.Curio", "curio");
     references.AddReference<CurioLevelDefine>("*.CurioEffects[].ConditionTrigger", "curio trigger");
-    references.AddReference<CurioLevelDefine>("*.CurioEffects[].EffectExecutors[]",
-                                              "curio effect executor");
-    references.AddReference<CurioEffectExecutorDefine>("*.Buffs[]", "buff");
-    references.AddReference<CurioEffectExecutorDefine>("*.Skills[]", "skill");
-    AddEffectReferences<CurioEffectExecutorDefine>(references, "CharacterEffects");
+    // Every text of these triggers names a card that they watch for; one that names none is
+    // never taken. The other kinds read qualities, or nothing.
+    references.AddReference<CurioActiveTriggerDefine>(
+        "*.StringParams[].Value", "skill card",
+        ContentFilters::OfClass({"DuruderuzOdov.AfterChosenSomeOfSpecifySkillCardsTrigger",
+                                 "DuruderuzOdov.AfterChosenSpecifyCardCountTrigger",
+                                 "DuruderuzOdov.AfterChosenSpecifyCardEveryTimeTrigger",
+                                 "DuruderuzOdov.AfterNotChosenSpecifyCardEveryTimeTrigger"}));
+    // An effect without a trigger is left out, and its executors are never made.
+    references.AddReferenceWithin<CurioLevelDefine>(
+        "*.CurioEffects[]", "EffectExecutors[]", "curio effect executor", [](const Json& effect) {
+            const Json* trigger = effect.IsObject() ? effect.Find("ConditionTrigger") : nullptr;
+            return trigger && trigger->IsString() && !trigger->As<std::string>().empty();
+        });
+    AddExecutorReferences(references);
 
     // A pet's `Actor` is said by the run's set-up, which cannot go on without it.
     references.AddReference<PetDefine>("*.QualityStickers{}", "sticker");
-    references.AddReference<PetDefine>("*.WeaponSkillCards[].SkillCard", "skill card");
+    // Only the pet of the weapon slot gives its weapon card.
+    references.AddReference<PetDefine>(
+        "*.WeaponSkillCards[].SkillCard", "skill card", [](const Json& pet) {
+            return ContentFilters::ReadNumberMember(pet, "SlotIndex", 0.0) ==
+                   Models::FightConsts::WeaponPetSlotIndex;
+        });
 
-    references.AddReference<SkillCardLevelDefine>("*.SkillCard", "skill card");
-    references.AddReference<SkillCardLevelDefine>("*.Buffs[]", "buff");
-    AddEffectReferences<SkillCardLevelDefine>(references, "CharacterEffects");
+    AddCardLevelReferences(references);
 
     for (const std::string_view group : {"Personal", "Team", "Slot"}) {
         references.AddReference<StickerDefine>(Format("*.{0}Buffs[]", group), "buff");
@@ -354,8 +532,8 @@ void AddTableReferences(ContentReferences& references) {
     references.AddNames("prize", BuffLevelLibrary, "*");
     references.AddReference(DropSchemes, "*.*", "prize");
 
-    // A streak entry whose bundle is missing gives nothing. The fighting-time entries are handed
-    // to the application, which alone knows what their names mean.
+    // A streak entry whose bundle is missing gives nothing. The fighting-time entries are
+    // handed to the application, which alone knows what their names mean.
     references.AddKind("game effect", "game effect");
     references.AddNames("game effect", GameDataEffects, "*");
     for (const std::string_view streaks : {"WinningStreakEffects", "LosingStreakEffects"}) {

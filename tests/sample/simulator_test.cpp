@@ -2,8 +2,11 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -194,6 +197,53 @@ const UnreadName UnreadNames[] = {
     {"DartOfAHalo",
      {"ClientHaloDefines.json", R"("RemoveOnDead": true)",
       R"("RemoveOnDead": true, "Dart": "Nobody")"}},
+    // "Chilled" is a buff of the base kind, without an interval; "DoubleCards" an executor that
+    // reads no effects, buffs or skills.
+    {"ChildBuffsThatTheKindWouldAdd",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Chilled": {"ChildBuffAddMode": "Custom", "ChildBuffs": ["Nobody"],)"}},
+    // The mode written as its number.
+    {"ChildBuffsOfTicksThatNeverCome",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Chilled": {"ChildBuffAddMode": 2, "ChildBuffs": ["Nobody"],)"}},
+    {"ExtraBuffsOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"ExtraBuffs": ["Nobody"],)"}},
+    {"ANormalSkillOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"NormalSkill": "Nobody",)"}},
+    {"ALinkOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"Link": "Nobody",)"}},
+    {"ANewDartOfAnotherKind",
+     {"ClientBuffDefines.json", R"("Chilled": {)",
+      R"("Chilled": {"ReplaceDartItems": [{"OldDart": "Shard", "NewDart": "Nobody"}],)"}},
+    {"ADamageSectionOfAKindThatDealsNone",
+     {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"CharacterSection": "Nobody",)"}},
+    {"EffectsThatTheKindNeverApplies",
+     {"ClientBuffDefines.json", R"("Unshakable": {)",
+      R"("Unshakable": {"CharacterEffectMode": "Custom",
+         "CharacterEffects": [{"Section": "Nobody", "Name": "Nobody", "Type": "AttackForce"}],)"}},
+    {"ExecutorFieldsOfAnotherKind",
+     {"CurioEffectExecutorDefines.json", R"("DoubleCards": {)",
+      R"("DoubleCards": {"Buffs": ["Nobody"], "Skills": ["Nobody"],
+         "CharacterEffects": [{"Section": "Nobody", "Name": "Nobody", "Type": "AttackForce"}],)"}},
+    // These give the effects the name of each card's skill group.
+    {"AnEffectNameThatTheExecutorReplaces",
+     {"CurioEffectExecutorDefines.json", R"("DoubleCards":)",
+      R"("GroupBoost": {"EntityType": "AddSkillGroupLevelCharacterEffectsExecutor",
+         "CharacterEffects": [{"Section": "Card", "Name": "Nobody", "Type": "AttackForce"}]},
+         "DoubleCards":)"}},
+    {"ADropsBuffAndSchemeOfAnotherKind",
+     {"ActorDropDefines.json", R"("DuruderuzOdov.ActorDrop.CoinDrop")",
+      R"("DuruderuzOdov.ActorDrop.CoinDrop", "Buff": "Nobody", "Scheme": "Nobody")"}},
+    {"BuffsAndEffectsOfAnEventCardThatGivesNone",
+     {"SkillCardLevelDefines.json", R"("Masons_0": {)",
+      R"("Masons_0": {"Buffs": ["Nobody"],
+         "CharacterEffects": [{"Section": "Nobody", "Name": "Nobody", "Type": "AttackForce"}],)"}},
+    {"AWeaponCardOfAPetOutOfTheWeaponSlot",
+     {"PetDefines.json", R"("Salamander": {)",
+      R"("Salamander": {"WeaponSkillCards": [{"QualityLevel": 1, "SkillCard": "Nobody"}],)"}},
+    {"ExecutorsOfACurioEffectWithoutTrigger",
+     {"CurioLevelDefines.json", R"("CurioEffects": [{"ConditionTrigger": "ThirdBlueCard")",
+      R"("CurioEffects": [{"EffectExecutors": ["Nobody"]}, {"ConditionTrigger": "ThirdBlueCard")"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadNameTest, testing::ValuesIn(UnreadNames),
@@ -213,6 +263,31 @@ TEST_F(SimulatorTest, TakesNoChapterMapOrTrunkOfALevelWhoseTypeDoesNotReadThem) 
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_THAT(Problems, IsEmpty());
     EXPECT_EQ(run.Digest, plain.Digest);
+}
+
+TEST_F(SimulatorTest, ChecksTheDerivativeCardOnlyOfTheEventCardThatAddsOne) {
+    // One kind of event card names the level that it adds to the derivative pool; another reads
+    // its texts by their place, as qualities.
+    const auto withCard = [](std::string_view kind, std::string_view text) {
+        return std::vector<EditedContent::Edit>{
+            {"SkillCardDefines.json", R"("Masons":)",
+             Format(R"("Omen": {{"EntityType": "{0}", "Type": "Event", "Levels": ["Omen_0"]}},
+                      "Masons":)",
+                    kind)},
+            {"SkillCardLevelDefines.json", R"("Masons_0":)",
+             Format(R"("Omen_0": {{"SkillCard": "Omen",
+                        "StringParams": [{{"Name": "CardName", "Value": "{0}"}}]}}, "Masons_0":)",
+                    text)}};
+    };
+    EXPECT_THROW(Start(1, withCard("AddDerivativeCardEventCard", "Nobody")), InvalidDataException);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "SkillCardLevelDefines.json: Omen_0.StringParams[0].Value: "
+                              "SkillCardLevelDefines.json has no skill card level 'Nobody'.")));
+
+    Problems.clear();
+    const RunSummary run = Start(1, withCard("BomEventCard", "Golden")).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {

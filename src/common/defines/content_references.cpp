@@ -53,14 +53,18 @@ std::vector<Step> ParsePath(std::string_view path) {
 
 /// Calls `visit(name, place)` for each string that the steps reach, and for each member's name
 /// when the last step is every member. `place` is the walk so far, as "Mudling.Buffs[0]". A
-/// `holds` filter is asked of each node that the first step reaches, and skips those it refuses.
+/// `holds` filter is asked of each node that the step `holdsAt` steps on reaches (the first step
+/// at 0), and skips those it refuses.
 template <class Visit>
 void Walk(const Json& node, std::span<const Step> steps, const std::string& place,
-          const ContentReferences::EntryFilter* holds, Visit& visit) {
+          const ContentReferences::EntryFilter* holds, std::size_t holdsAt, Visit& visit) {
     const auto append = [&](std::string_view name) {
         return place.empty() ? std::string(name) : Format("{0}.{1}", place, name);
     };
-    const auto isHeld = [&](const Json& entry) { return !holds || (*holds)(entry); };
+    const auto isHeld = [&](const Json& entry) { return !holds || holdsAt > 0 || (*holds)(entry); };
+    // The filter is asked once, of the nodes of its step.
+    const ContentReferences::EntryFilter* const innerHolds = holdsAt > 0 ? holds : nullptr;
+    const std::size_t innerHoldsAt = holdsAt > 0 ? holdsAt - 1 : 0;
     if (steps.empty()) {
         if (node.IsString()) {
             visit(node.As<std::string>(), place);
@@ -73,7 +77,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
         case StepKind::Member:
             if (node.IsObject()) {
                 if (const Json* member = node.Find(step.Name); member && isHeld(*member)) {
-                    Walk(*member, rest, append(step.Name), nullptr, visit);
+                    Walk(*member, rest, append(step.Name), innerHolds, innerHoldsAt, visit);
                 }
             }
             break;
@@ -88,7 +92,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
                 if (rest.empty()) {
                     visit(member.Name, append(member.Name));
                 } else {
-                    Walk(member.Value, rest, append(member.Name), nullptr, visit);
+                    Walk(member.Value, rest, append(member.Name), innerHolds, innerHoldsAt, visit);
                 }
             }
             break;
@@ -98,7 +102,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
             }
             for (const JsonMember& member : node.GetMembers()) {
                 if (isHeld(member.Value)) {
-                    Walk(member.Value, rest, append(member.Name), nullptr, visit);
+                    Walk(member.Value, rest, append(member.Name), innerHolds, innerHoldsAt, visit);
                 }
             }
             break;
@@ -109,7 +113,8 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
             for (std::size_t i = 0; i < node.GetElements().size(); ++i) {
                 const Json& element = node.GetElements()[i];
                 if (isHeld(element)) {
-                    Walk(element, rest, Format("{0}[{1}]", place, i), nullptr, visit);
+                    Walk(element, rest, Format("{0}[{1}]", place, i), innerHolds, innerHoldsAt,
+                         visit);
                 }
             }
             break;
@@ -120,14 +125,14 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
 
 template <class Visit>
 void ContentReferences::WalkFile(std::string_view file, std::string_view path,
-                                 const EntryFilter& holds, Visit visit) const {
+                                 const EntryFilter& holds, std::size_t holdsAt, Visit visit) const {
     auto tree = _trees.find(file);
     if (tree == _trees.end()) {
         tree = _trees.emplace(std::string(file), ConfigManager::Instance().Get(file, false)).first;
     }
     if (tree->second) {
         const std::vector<Step> steps = ParsePath(path);
-        Walk(*tree->second, steps, std::string(), holds ? &holds : nullptr, visit);
+        Walk(*tree->second, steps, std::string(), holds ? &holds : nullptr, holdsAt, visit);
     }
 }
 
@@ -175,6 +180,18 @@ void ContentReferences::AddReference(std::string_view table, std::string_view pa
         {std::string(table), std::string(path), std::string(kind), std::move(holds)});
 }
 
+void ContentReferences::AddReferenceWithin(std::string_view table, std::string_view within,
+                                           std::string_view path, std::string_view kind,
+                                           EntryFilter holds) {
+    const std::size_t entrySteps = ParsePath(within).size();
+    if (entrySteps == 0 || path.empty()) {
+        throw ArgumentException(
+            Format("The content row '{0}' within '{1}' has no field or no entry.", path, within));
+    }
+    AddReference(table, Format("{0}.{1}", within, path), kind, std::move(holds));
+    _references.back().HoldsAt = entrySteps - 1;
+}
+
 bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
@@ -217,7 +234,7 @@ bool ContentReferences::CollectNames(const Kind& kind,
     for (const Source& source : kind.Sources) {
         for (const File& file : _files) {
             if (!source.DefineType && file.Table == source.Table) {
-                WalkFile(file.Name, source.Path, source.Holds,
+                WalkFile(file.Name, source.Path, source.Holds, 0,
                          [&](std::string_view name, const std::string&) {
                              names.insert(source.Prefix + std::string(name));
                          });
@@ -326,7 +343,7 @@ int ContentReferences::Check() {
             const std::set<std::string, std::less<>>& tableNames = *collected->second;
             _files[index].CheckedRows.insert(row);
             const std::string file = _files[index].Name;
-            WalkFile(file, reference.Path, reference.Holds,
+            WalkFile(file, reference.Path, reference.Holds, reference.HoldsAt,
                      [&](std::string_view name, const std::string& place) {
                          if (name.empty() || Names(kind, tableNames, name)) {
                              return;

@@ -39,7 +39,9 @@ namespace Wallkeep::inline Common2 {
 ///
 /// A row may hold only for some entries of its table: those that its `EntryFilter` takes. The
 /// entry is what the path's first step reaches: a define, or a member or an element of the file's
-/// root. A field that an entry of another kind never reads names nothing that a run would use.
+/// root; or, for a row within an entry, what a path of the entry reaches, such as one of its list
+/// of effects. A field that an entry of another kind never reads names nothing that a run would
+/// use.
 ///
 /// Like the define manager, it takes no lock: rows, files and checks belong to the main thread,
 /// and the look-ups of a frame's parallel step only ask `WasReported`.
@@ -88,6 +90,16 @@ public:
     template <class TDefine>
     void AddReference(std::string_view path, std::string_view kind, EntryFilter holds = {}) {
         AddReference(DefineTable<TDefine>(), path, kind, std::move(holds));
+    }
+    /// A row for the elements of an entry that a run reads, not for every entry: `holds` is asked
+    /// of each node that the path `within` reaches, and `path` goes on from the nodes that it
+    /// takes ("*.Effects[]" and "Gems[]": the gems of the effects that `holds` takes).
+    void AddReferenceWithin(std::string_view table, std::string_view within, std::string_view path,
+                            std::string_view kind, EntryFilter holds);
+    template <class TDefine>
+    void AddReferenceWithin(std::string_view within, std::string_view path, std::string_view kind,
+                            EntryFilter holds) {
+        AddReferenceWithin(DefineTable<TDefine>(), within, path, kind, std::move(holds));
     }
 
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
@@ -142,6 +154,8 @@ private:
         std::string Path;
         std::string Kind;
         EntryFilter Holds;
+        /// The step of `Path` whose nodes `Holds` is asked of; 0 for the entries.
+        std::size_t HoldsAt = 0;
     };
 
     struct File {
@@ -161,7 +175,7 @@ private:
     /// `holds` takes.
     template <class Visit>
     void WalkFile(std::string_view file, std::string_view path, const EntryFilter& holds,
-                  Visit visit) const;
+                  std::size_t holdsAt, Visit visit) const;
     void Report(const Kind& kind, std::string_view name);
 
     bool _isChecking = false;

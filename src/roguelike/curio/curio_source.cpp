@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/curio_define.h"
@@ -26,11 +27,13 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
         return nullptr;
     }
     auto levelDefine = define->GetLevelDefine(level);
-    if (!levelDefine) {
+    const std::string& name = define->Levels[static_cast<std::size_t>(level)];
+    if (!levelDefine &&
+        !ContentReferences::Instance().WasReported(name, typeid(AppCore::CurioLevelDefine))) {
         Logger::Instance().LogError(
             "The curio `{0}` has no level {1}: CurioDefines.json: "
             "{0}.Levels[{1}] is `{2}`, which CurioLevelDefines.json lacks.",
-            curio, level, define->Levels[static_cast<std::size_t>(level)]);
+            curio, level, name);
     }
     return levelDefine;
 }

@@ -285,12 +285,13 @@ void CardLotteryMachine::DrawAndUseWeapenBaseCard(FightingPlayer& player) {
     InternalDraw(prizes, FilteredBy<WeaponSkillCardFilter>(), false, 1);
     if (prizes.size() == 1) {
         InternalApplyCard(prizes.front(), player, prizes);
-    } else {
-        Logger::Instance().LogError(
-            "初始武器卡抽卡结果数量: {0}. {1}", prizes.size(),
-            SkillCardHelper::DescribeUndrawableWeaponCard(
-                player.PlayerModel, GetGameLogic().GetGameConfigPropertyManager(),
-                player.GetPetHeroManager()));
+        return;
+    }
+    const std::string cause = SkillCardHelper::DescribeUndrawableWeaponCard(
+        player.PlayerModel, GetGameLogic().GetGameConfigPropertyManager(),
+        player.GetPetHeroManager());
+    if (!cause.empty()) {
+        Logger::Instance().LogError("初始武器卡抽卡结果数量: {0}. {1}", prizes.size(), cause);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/player_extensions.h"
@@ -103,9 +104,12 @@ std::string SkillCardHelper::DescribeUndrawableWeaponCard(const IPlayer& player,
         return Format("The player has no pet in the weapon slot {0}.", WeaponSlot);
     }
     const std::string petName = pet->GetDefineName().value_or("");
+    const ContentReferences& references = ContentReferences::Instance();
     const auto petDefine = AppCore::PetExtensions::GetDefine(*pet);
     if (!petDefine) {
-        return Format("PetDefines.json has no `{0}`, the player's weapon pet.", petName);
+        return references.WasReported(petName)
+                   ? std::string()
+                   : Format("PetDefines.json has no `{0}`, the player's weapon pet.", petName);
     }
 
     const int qualityLevel = pet->GetQualityLevel();
@@ -123,8 +127,12 @@ std::string SkillCardHelper::DescribeUndrawableWeaponCard(const IPlayer& player,
     }
     const auto card = weapon->GetSkillCardDefine();
     if (!card) {
-        return Format("PetDefines.json: {0}.WeaponSkillCards: SkillCardDefines.json has no `{1}`.",
-                      petName, weapon->SkillCard);
+        return references.WasReported(weapon->SkillCard, typeid(SkillCardDefine))
+                   ? std::string()
+                   : Format(
+                         "PetDefines.json: {0}.WeaponSkillCards: SkillCardDefines.json has no "
+                         "`{1}`.",
+                         petName, weapon->SkillCard);
     }
 
     if (std::string cause = DescribeUnofferedWeaponCard(*card, petName); !cause.empty()) {

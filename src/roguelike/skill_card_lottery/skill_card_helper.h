@@ -23,6 +23,7 @@ CardGroups GetAllSkillCardsGroup(std::string_view excludeSkillCardLottery);
 std::shared_ptr<const SkillCardDefine> GetWeapenBaseSkillCard(const IPlayer& player);
 
 /// Why the weapon card of `player`'s weapon pet was not drawn, naming the content to look at.
+/// Empty when the cause is a name that the content check has already said where it is written.
 std::string DescribeUndrawableWeaponCard(const IPlayer& player,
                                          const GameConfigPropertyManager& config,
                                          const PetHeroManager& petHeroManager);

@@ -180,6 +180,24 @@ TEST_F(References, ARowWithAFilterHoldsOnlyForTheEntriesThatItTakes) {
                             "Rooms.json: [6].Springs: Rooms.json has no set trap 'Pit'."));
 }
 
+TEST_F(References, ARowWithinAnEntryHoldsOnlyForTheElementsThatItTakes) {
+    // Only a lamp that is lit reads its gems; the row of a room's own gem holds for every room.
+    Table.AddReferenceWithin("Game.Rooms", "[].Lamps[]", "Gems[]", "gem", [](const Json& lamp) {
+        const Json* lit = lamp.Find("Lit");
+        return lit && lit->As<bool>();
+    });
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("Rooms.json", R"([
+        {"Lamps": [{"Gems": ["Jet"]}, {"Lit": true, "Gems": ["Ruby", "Onyx"]}]},
+        {"Gem": "Jade", "Lamps": [{"Lit": false, "Gems": ["Jet"]}, {"Lit": true}]}])");
+    Table.AddFile("Rooms.json", "Game.Rooms");
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Rooms.json: [1].Gem: Gems.json has no gem 'Jade'.",
+                            "Rooms.json: [0].Lamps[1].Gems[1]: Gems.json has no gem 'Onyx'."));
+    EXPECT_THROW(Table.AddReferenceWithin("Game.Rooms", "", "Gem", "gem", {}), ArgumentException);
+}
+
 TEST_F(References, ALongNameIsShownCutAndABadRowIsRefused) {
     const std::string longName(200, 'x');
     SetConfigFile("Traps.json", Format(R"({{"Pit": {{"Gems": ["{0}"]}}}})", longName));

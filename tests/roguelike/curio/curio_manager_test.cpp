@@ -127,6 +127,18 @@ TEST_F(CurioManagerTest, WhatTheContentCheckSaidIsSkippedInSilence) {
                             "'NoExecutor'."));
 }
 
+TEST_F(CurioManagerTest, ALevelThatTheContentCheckSaidIsLeftOutInSilence) {
+    GiveCurio("Relic", R"([{"ConditionTrigger": "AtStart", "EffectExecutors": ["Probe"]}])");
+    GiveCurio("Axe", "[]");
+    AddDefines<AppCore::CurioDefine>(R"({"Axe": {"Levels": ["Gone"]}})");
+    IsContentChecked = true;
+    Begin();
+
+    EXPECT_THAT(GetCurioNames(), ElementsAre("Relic_0"));
+    EXPECT_THAT(GetErrors(), ElementsAre("CurioDefines.json: Axe.Levels[0]: CurioLevelDefines.json "
+                                         "has no curio level 'Gone'."));
+}
+
 TEST_F(CurioManagerTest, ACurioWithoutItsDefinesIsNotCreated) {
     AddDefines<AppCore::CurioLevelDefine>(R"({"Orphan_0": {"Curio": "Ghost"}})");
     CreateRun();

@@ -269,6 +269,18 @@ TEST_F(CardLotteryTest, NoCostDrawsFilterAndLeaveTheQueueAlone) {
                                   HasSubstr("PetDefines.json: WeaponPet"), HasSubstr("`Base0`"))));
 }
 
+TEST_F(CardLotteryTest, AWeaponCardThatTheContentCheckSaidIsNotSaidAgainByTheDraw) {
+    // A host may play on after the check has said what the content lacks.
+    Patch("PetDefines.json", R"({"WeaponPet": {"WeaponSkillCards": [
+        {"QualityLevel": 1, "SkillCard": "Nobody"}]}})");
+    IsContentChecked = true;
+    StartRun();
+    GetLottery().DrawAndUseWeapenBaseCard(GetPlayer());
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("PetDefines.json: WeaponPet.WeaponSkillCards[0].SkillCard: "
+                            "SkillCardDefines.json has no skill card 'Nobody'."));
+}
+
 TEST_F(CardLotteryTest, AHugeCountEndsWhenNoPoolIsLeft) {
     StartRun();
     GetLevels().Upgrade(1);
