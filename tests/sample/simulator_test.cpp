@@ -151,7 +151,8 @@ struct UnreadName {
 class UnreadNameTest : public SimulatorTest, public testing::WithParamInterface<UnreadName> {};
 
 TEST_P(UnreadNameTest, NamesNothingThatTheFightUses) {
-    const std::string plain = Start(1).Play("standard", 1).Digest;
+    // The fight is the same for every seed-1 run of unchanged content: played once.
+    static const std::string plain = Start(1).Play("standard", 1).Digest;
     const RunSummary run = Start(1, {GetParam().Edit}).Play("standard", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_THAT(Problems, IsEmpty());

@@ -34,13 +34,14 @@ TEST(ActorDefine, RefusesAVectorTextThatIsNoVectorAsItIsRead) {
         "BloodScale": "", "BloodRotation": " 0 , 90 ", "FirePoints2D": "&1"})");
     EXPECT_EQ(define.BloodSize, "3,1");
     EXPECT_EQ(define.BloodRotation, " 0 , 90 ");
+    // Parts past the third are not read, whatever they hold.
+    EXPECT_EQ(FromJson<ActorDefine>(R"({"BloodScale": "1,1,1,x"})").BloodScale, "1,1,1,x");
     EXPECT_THAT(define.GetFirePointsOffset2D(),
                 testing::ElementsAre(Vector3::Zero, Vector3(1, 0, 0)));
 
     const std::pair<const char*, const char*> bad[] = {
         {R"({"BloodSize": "3;1"})", "BloodSize: '3;1' is not a vector."},
         {R"({"BloodPosition": "0,high"})", "BloodPosition: '0,high' is not a vector."},
-        // Parts past the third are not read.
         {R"({"BloodScale": "2,x,2,2"})", "BloodScale: '2,x,2,2' is not a vector."},
         {R"({"BloodRotation": "x"})", "BloodRotation: 'x' is not a vector."},
         {R"({"FirePoints2D": "1,2,3&&4,y"})", "FirePoints2D: '4,y' is not a vector."},
