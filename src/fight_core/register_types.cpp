@@ -176,24 +176,6 @@ void AddEffectReferences(ContentReferences& references, std::string_view effects
     references.AddReference<TDefine>(Format("*.{0}[].Section", effects), "section");
 }
 
-/// The define's `field` as the define's reader reads it (an enumeration by name or by number);
-/// absent or null, the field's default.
-template <class T>
-T ReadField(const Json& define, std::string_view field) {
-    const Json* value = define.Find(field);
-    return value && !value->IsNull() ? value->As<T>() : T{};
-}
-
-/// Whether the define makes an entity of class `T`, or of a class derived from it.
-template <class T>
-bool Makes(const Json& define) {
-    const Json* entityType = define.Find("EntityType");
-    const TypeInfo* entityClass = entityType && entityType->IsString()
-                                      ? TypeRegistry::Instance().Find(entityType->As<std::string>())
-                                      : nullptr;
-    return entityClass && entityClass->Is<T>();
-}
-
 /// What a long skill's emitter does with the skill's targets.
 struct Emission {
     bool MakesDarts = false;
@@ -233,16 +215,16 @@ Emission GetEmission(SkillLongFireType type) {
 }
 
 Emission GetEmission(const Json& skill) {
-    return Makes<LongSkill>(skill)
-               ? GetEmission(ReadField<SkillLongFireType>(skill, "LongFireType"))
+    return ContentFilters::Makes<LongSkill>(skill)
+               ? GetEmission(ContentFilters::ReadMember<SkillLongFireType>(skill, "LongFireType"))
                : Emission{};
 }
 
 /// Whether the skill hits anyone: a short skill its targets, a long one through its emitter, and
 /// any skill those that its ring meets.
 bool HitsAnyone(const Json& skill) {
-    return Makes<ShortSkill>(skill) || GetEmission(skill).Hits ||
-           !ReadField<std::string>(skill, "Ring").empty();
+    return ContentFilters::Makes<ShortSkill>(skill) || GetEmission(skill).Hits ||
+           !ContentFilters::ReadMember<std::string>(skill, "Ring").empty();
 }
 
 /// Every skill gives its self buffs, adds its ring and fires its child skills, and makes its
@@ -253,12 +235,12 @@ void AddSkillReferences(ContentReferences& references) {
     const auto makesDarts = [](const Json& skill) { return GetEmission(skill).MakesDarts; };
     const auto makesLinks = [](const Json& skill) { return GetEmission(skill).MakesLinks; };
     const auto damages = [](const Json& skill) {
-        return HitsAnyone(skill) && !ReadField<bool>(skill, "DisabledDamage");
+        return HitsAnyone(skill) && !ContentFilters::ReadMember<bool>(skill, "DisabledDamage");
     };
     references.AddReference<SkillDefine>("*.Dart", "dart", makesDarts);
     references.AddReference<SkillDefine>("*.Buffs[]", "buff", &HitsAnyone);
     references.AddReference<SkillDefine>("*.SelfBuffs[]", "buff");
-    references.AddReference<SkillDefine>("*.TrapActor", "actor", &Makes<TrapSkill>);
+    references.AddReference<SkillDefine>("*.TrapActor", "actor", &ContentFilters::Makes<TrapSkill>);
     references.AddReference<SkillDefine>("*.Link", "link", makesLinks);
     references.AddReference<SkillDefine>("*.ChildSkills[]", "skill");
     references.AddReference<SkillDefine>("*.FrontChildSkills[]", "skill");
@@ -271,7 +253,8 @@ void AddSkillReferences(ContentReferences& references) {
     references.AddReference<DartDefine>("*.Link", "link");
 
     references.AddReference<HaloDefine>("*.Buffs[]", "buff");
-    references.AddReference<HaloDefine>("*.DelaySkill", "skill", &Makes<DelayFireSkillHalo>);
+    references.AddReference<HaloDefine>("*.DelaySkill", "skill",
+                                        &ContentFilters::Makes<DelayFireSkillHalo>);
 }
 
 /// A buff makes its skills when it is made and adds its halos when it is added, whatever its
@@ -286,7 +269,7 @@ void AddBuffReferences(ContentReferences& references) {
             case ChildBuffAddMode::AfterAdd:
                 return true;
             case ChildBuffAddMode::Interval:
-                return ContentFilters::ReadNumberMember(buff, "Interval", 0.0) > 0.0;
+                return ContentFilters::ReadMember(buff, "Interval", 0.0) > 0.0;
             default:
                 return false;
         }
@@ -484,7 +467,7 @@ void AddDefineReferences(ContentReferences& references) {
     // Only the pet of the weapon slot gives its weapon card.
     references.AddReference<PetDefine>(
         "*.WeaponSkillCards[].SkillCard", "skill card", [](const Json& pet) {
-            return ContentFilters::ReadNumberMember(pet, "SlotIndex", 0.0) ==
+            return ContentFilters::ReadMember(pet, "SlotIndex", 0.0) ==
                    Models::FightConsts::WeaponPetSlotIndex;
         });
 

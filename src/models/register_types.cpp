@@ -1,11 +1,9 @@
 #include "models/register_types.h"
 
-#include <optional>
-
-#include "base/exception.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/type_registry.h"
+#include "common/defines/content_filters.h"
 #include "common/defines/content_references.h"
 #include "common/defines/entity_define_attribute.h"
 #include "models/chapters/roguelike_level.h"
@@ -40,17 +38,9 @@ void AddDefineReferences(ContentReferences& references) {
 }
 
 /// A standard level's type, read as its loader reads it: a name or a number, and absent or null
-/// for none. Nothing for a type that cannot be read, whose level fails to load anyway.
-std::optional<RoguelikeLevelType> TypeOf(const Json& level) {
-    const Json* type = level.Find("Type");
-    if (!type || type->IsNull()) {
-        return RoguelikeLevelType::Undefined;
-    }
-    try {
-        return type->As<RoguelikeLevelType>();
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
+/// for none.
+RoguelikeLevelType TypeOf(const Json& level) {
+    return ContentFilters::ReadMember(level, "Type", RoguelikeLevelType::Undefined);
 }
 
 bool IsBranch(const Json& level) {
@@ -60,13 +50,10 @@ bool IsBranch(const Json& level) {
 /// The standard levels whose chapter and map the loader looks up: the trunks, and the branches
 /// that name a level to hang under. A level of no type is only named.
 bool ReadsItsChapter(const Json& level) {
-    const std::optional<RoguelikeLevelType> type = TypeOf(level);
-    if (type == RoguelikeLevelType::Trunk) {
-        return true;
-    }
-    const Json* trunk = level.Find("TrunkName");
-    return type == RoguelikeLevelType::Branch && trunk && trunk->IsString() &&
-           !trunk->As<std::string>().empty();
+    const RoguelikeLevelType type = TypeOf(level);
+    return type == RoguelikeLevelType::Trunk ||
+           (type == RoguelikeLevelType::Branch &&
+            !ContentFilters::ReadMember<std::string>(level, "TrunkName").empty());
 }
 
 /// Each mode has its chapters and levels, which name each other within the mode only. The spawner

@@ -1,35 +1,43 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "base/enums.h"
+#include "base/json.h"
+#include "base/type_registry.h"
 #include "common/defines/content_references.h"
 
-// Filters of the entries for which a content reference holds, reading a member as the file's
-// reader reads it: absent or null is the field's default, and an enumeration is a name or a number.
+// Filters of the entries for which a content reference holds. They read a member as the file's
+// reader reads it: absent or null is the fallback, and an enumeration is a name or a number. The
+// check runs once the define files have loaded, so a value that their reader refuses is never met.
 namespace Wallkeep::inline Common2::ContentFilters {
 
-/// Whether `entityType`, a define's class, names one of `classes`, given by their full names, or a
-/// class derived from one.
+/// The entry's `member`, or `fallback`.
+template <class T>
+T ReadMember(const Json& entry, std::string_view member, T fallback = T{}) {
+    const Json* value = entry.IsObject() ? entry.Find(member) : nullptr;
+    return value && !value->IsNull() ? value->As<T>() : fallback;
+}
+
+/// The class that an `EntityType` names, found as the define manager finds it; null for none.
+const TypeInfo* FindEntityClass(std::string_view entityType);
+/// The class that the entry's `EntityType` names, or null.
+const TypeInfo* EntityClassOf(const Json& entry);
+
+/// Whether the entry makes an entity of class `T`, or of a class derived from it.
+template <class T>
+bool Makes(const Json& entry) {
+    const TypeInfo* entityClass = EntityClassOf(entry);
+    return entityClass && entityClass->Is<T>();
+}
+
+/// Whether `entityType`, a define's class, is one of `classes`, given by their full names, or is
+/// derived from one. For the classes of a library that the rows' own cannot name as types.
 bool NamesClassOf(std::string_view entityType, std::span<const std::string> classes);
 
 /// Takes the defines whose `EntityType` names one of `classes`: a field that only those kinds read.
 ContentReferences::EntryFilter OfClass(std::initializer_list<std::string_view> classes);
-
-/// The number of the enumeration member that the entry's `member` holds, or `fallback`.
-std::int64_t ReadEnumMember(const Json& entry, std::string_view member, const EnumInfo& names,
-                            std::int64_t fallback);
-template <NamedEnum E>
-E ReadMember(const Json& entry, std::string_view member, E fallback) {
-    return static_cast<E>(
-        ReadEnumMember(entry, member, DescribeEnum(E{}), static_cast<std::int64_t>(fallback)));
-}
-
-/// The entry's number `member`, or `fallback`.
-double ReadNumberMember(const Json& entry, std::string_view member, double fallback);
 
 } // namespace Wallkeep::inline Common2::ContentFilters

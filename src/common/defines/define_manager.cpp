@@ -101,6 +101,10 @@ std::string_view DefineManager::GetFileName(const std::type_info& defineType) {
     return GetDefines().GetFileName(defineType);
 }
 
+const TypeInfo* DefineManager::FindEntityClass(std::string_view entityType) {
+    return GetDefines().GetEntityType(entityType);
+}
+
 int DefineManager::GetDefineCount(const std::type_info& type) {
     return GetDefines().GetDefineCount(type);
 }

@@ -11,6 +11,10 @@
 #include "common/pools/object_pool.h"
 #include "common/reflection/module_names.h"
 
+namespace Wallkeep {
+class TypeInfo;
+}
+
 namespace Wallkeep::inline Common2 {
 
 class EntityDefineCollection;
@@ -52,6 +56,8 @@ public:
 
     /// The file of the type's defines; empty for a type that has none of its own.
     std::string_view GetFileName(const std::type_info& defineType);
+    /// The class that a define's `EntityType` names; null for none.
+    const TypeInfo* FindEntityClass(std::string_view entityType);
 
     template <class TDefine>
     int GetDefineCount() {

@@ -39,6 +39,12 @@ public:
         return _entityTypeDefineQuery->GetFileName(defineType);
     }
 
+    /// The class that a define's `EntityType` names, whether or not it can be created; null for
+    /// none.
+    const TypeInfo* GetEntityType(std::string_view name) const {
+        return _entityTypeDefineQuery->GetEntityType(name);
+    }
+
     int GetDefineCount(const std::type_info& defineType);
     bool ForeachDefines(const std::type_info& defineType, FunctionRef<bool(const Define&)> visit);
 
