@@ -74,7 +74,6 @@ void AddModeReferences(ContentReferences& references, std::string_view mode,
     references.AddReference(levels, "[].MapName", "map", readsChapter);
     references.AddReference(levels, "[].PlotActor", "actor");
     references.AddReference(levels, "[].EventLottery", "lottery");
-    references.AddReference(levels, "[].SettlementHandlers[]", "settlement handler");
 }
 
 void AddLevelReferences(ContentReferences& references) {
@@ -84,6 +83,7 @@ void AddLevelReferences(ContentReferences& references) {
     // A map's level is said by the run that needs it, which cannot start without it.
 
     AddModeReferences(references, "standard", RoguelikeChapters, RoguelikeLevels, ReadsItsChapter);
+    references.AddReference(RoguelikeLevels, "[].SettlementHandlers[]", "settlement handler");
     // Only a branch hangs under the level that it names, of any type. One that comes later is
     // said by the loader, which looks among the levels above the branch.
     references.AddReference(RoguelikeLevels, "[].TrunkName", "standard level", IsBranch);
@@ -94,7 +94,8 @@ void AddLevelReferences(ContentReferences& references) {
     references.AddReference(RoguelikeLevels, "[].GuaranteeEventCardNames[]",
                             "event card guarantee");
 
-    // Every deadman and challenge level looks its chapter up, and in it its map.
+    // Every deadman and challenge level looks its chapter up, and in it its map. A deadman level
+    // has no settlement handlers.
     AddModeReferences(references, "deadman", DeadmanChapters, DeadmanLevels);
     // A deadman level's formation file is said by the run that places it, which cannot start
     // without it.
@@ -105,6 +106,7 @@ void AddLevelReferences(ContentReferences& references) {
     }
 
     AddModeReferences(references, "challenge", AbyssChallengeChapters, AbyssChallengeLevels);
+    references.AddReference(AbyssChallengeLevels, "[].SettlementHandlers[]", "settlement handler");
     references.AddReference(AbyssChallengeLevels, "[].MonsterBuffLottery", "lottery");
     references.AddReference(AbyssChallengeLevels, "[].MonsterBuffsGroup[]", "buff group");
 }

@@ -266,6 +266,18 @@ TEST_F(SimulatorTest, TakesNoChapterMapOrTrunkOfALevelWhoseTypeDoesNotReadThem) 
     EXPECT_EQ(run.Digest, plain.Digest);
 }
 
+TEST_F(SimulatorTest, TakesNoSettlementHandlersOfADeadmanLevel) {
+    // A deadman level has no settlement handlers: the member is unknown to it, and ignored.
+    const RunSummary plain = Start(1, {}).Play("deadman", 1);
+    const EditedContent::Edit level{
+        "DeadmanLevels.json", R"("CityWallBuffs": ["Buttress"])",
+        R"("CityWallBuffs": ["Buttress"], "SettlementHandlers": ["Nobody"])"};
+    const RunSummary run = Start(1, {level}).Play("deadman", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, IsEmpty());
+    EXPECT_EQ(run.Digest, plain.Digest);
+}
+
 TEST_F(SimulatorTest, ChecksTheDerivativeCardOnlyOfTheEventCardThatAddsOne) {
     // One kind of event card names the level that it adds to the derivative pool; another reads
     // its texts by their place, as qualities.

@@ -923,6 +923,18 @@ const UnusableContent Cases[] = {
      "deadman",
      "DeadmanLevels.json: [0].ChapterName",
      "DeadmanChapters.json has no chapter 'Nobody'."},
+    // A standard and a challenge level have settlement handlers; a deadman level has none.
+    {"AStandardLevelsSettlementHandler",
+     {"RoguelikeLevels.json", R"("WallNearlyWhole"])", R"("Nobody"])"},
+     "standard",
+     "RoguelikeLevels.json: [0].SettlementHandlers[2]",
+     "SettlementHandlerDefines.json has no settlement handler 'Nobody'."},
+    {"AChallengeLevelsSettlementHandler",
+     {"AbyssChallengeLevels.json", R"("MonsterBuffLottery": "BogCurses",)",
+      R"("MonsterBuffLottery": "BogCurses", "SettlementHandlers": ["Nobody"],)"},
+     "challenge",
+     "AbyssChallengeLevels.json: [0].SettlementHandlers[0]",
+     "SettlementHandlerDefines.json has no settlement handler 'Nobody'."},
     // The kinds and the modes that read a buff's names.
     {"ABuffsChildOfNoBuff",
      {"ClientBuffDefines.json", R"("Chilled": {)", R"("Chilled": {"ChildBuffs": ["Nobody"],)"},
