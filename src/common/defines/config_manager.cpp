@@ -2,6 +2,7 @@
 
 #include "base/checks.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/config_item.h"
 #include "common/defines/content_references.h"
@@ -128,7 +129,7 @@ std::optional<std::string> ConfigManager::LoadConfigRawData(std::string_view fil
     std::optional<std::string> rawData =
         Require(_configLoader, "The configuration loader").Load(file);
     if (!rawData) {
-        Logger::Instance().LogError("Config file not found: {0}", file);
+        Logger::Instance().LogError("Config file not found: {0}", ShownName{file});
     }
     return rawData;
 }

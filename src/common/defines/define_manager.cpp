@@ -1,5 +1,6 @@
 #include "common/defines/define_manager.h"
 
+#include "base/text.h"
 #include "base/type_name.h"
 #include "base/type_registry.h"
 #include "common/core/logger.h"
@@ -17,11 +18,11 @@ void LogNotFound(std::string_view name, const std::type_info& type, std::string_
     }
     if (file.empty()) {
         Logger::Instance().LogError("The define of type [{0}] name is not found: {1}",
-                                    SimpleNameOf(type), name);
+                                    SimpleNameOf(type), ShownName{name});
     } else {
         Logger::Instance().LogError(
             "The define of type [{0}] name is not found: {1}: {2} has no such define.",
-            SimpleNameOf(type), name, file);
+            SimpleNameOf(type), ShownName{name}, file);
     }
 }
 
@@ -56,7 +57,7 @@ std::shared_ptr<const Define> DefineManager::GetDefine(std::string_view name) {
     const auto* entry = GetDefines().TryGetValue(name);
     if (!entry) {
         if (!ContentReferences::Instance().WasReported(name)) {
-            Logger::Instance().LogError("The define name is not found: {0}", name);
+            Logger::Instance().LogError("The define name is not found: {0}", ShownName{name});
         }
         return nullptr;
     }
@@ -127,7 +128,7 @@ DefineManager::Recipe DefineManager::FindRecipe(std::string_view name, const std
     // Loading has said so already for a define that it checks.
     if (!entry->EntityType && !entry->IsEntityTypeRefused) {
         Logger::Instance().LogError("The type is not found When CreateEntity from define `{0}`",
-                                    name);
+                                    ShownName{name});
     }
     return {entry->Define.get(), entry->EntityType};
 }

@@ -31,7 +31,7 @@ Transform* FindViewParent(const BuffDefine& define, const Actor& actor, Transfor
         return child;
     }
     Logger::Instance().LogError("The object by buff special name can not be found: {0} - {1}",
-                                define.Name, define.SpecialName);
+                                ShownName{define.Name}, ShownName{define.SpecialName});
     return parent;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/finally.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "common/timers/timer_factory.h"
@@ -125,7 +126,8 @@ Skill* Skill::CreateChildSkill(std::string_view defineName) const {
     }
     for (const Skill* skill : _actor->GetSkills()) {
         if (skill->_isCreatingChildSkills && skill->GetDefine().Name == defineName) {
-            Logger::Instance().LogError("The skill `{0}` is a child of itself.", defineName);
+            Logger::Instance().LogError("The skill `{0}` is a child of itself.",
+                                        ShownName{defineName});
             return nullptr;
         }
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/numerics.h"
+#include "base/text.h"
 #include "base/type_registry.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
@@ -62,7 +63,7 @@ void TreasureBoxDrop::ApplyTo(FightingPlayer& player, int /*dropCount*/) {
     const auto factory = TreasureBoxFactory::Instance().Factory;
     if (!factory) {
         Logger::Instance().LogError("The drop `{0}` needs a treasure box factory.",
-                                    GetDefine().Name);
+                                    ShownName{GetDefine().Name});
     } else if (auto box = factory->Create(GetDefine().Scheme)) {
         player.StoredTBoxes.push(std::move(box));
     }

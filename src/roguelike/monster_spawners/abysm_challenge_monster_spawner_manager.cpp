@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/random/probability_selector.h"
 #include "common/timers/timer_factory.h"
@@ -78,7 +79,7 @@ void AbysmChallengeMonsterSpawnerManager::AddSpawnerTimeline(std::string_view sp
         // A level without the group leaves its name empty.
         if (!spawnerName.empty() && count > 0) {
             Logger::Instance().LogError("{0}: {1} has no entry '{2}', so nothing spawns from it.",
-                                        DescribeLevel(), File, spawnerName);
+                                        DescribeLevel(), File, ShownName{spawnerName});
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "fight_core/actors/actor.h"
 #include "platform/engine/gizmos.h"
@@ -115,7 +116,8 @@ Vector3 ConveyorManager::PutActor(float actorDiameter, Actor& actor, int rowInde
     };
     if (rowIndex < 0 || std::ssize(reachRow(rowIndex)) <= colIndex || colIndex < 0) {
         Logger::Instance().LogError("Put Actor[{0}] At Wrong Column !{1}{2}",
-                                    actor.GetDefine().Name, where.empty() ? "" : " ", where);
+                                    ShownName{actor.GetDefine().Name}, where.empty() ? "" : " ",
+                                    where);
         return {_minX, 0.0f, _minZ};
     }
 

@@ -1,6 +1,7 @@
 #include "roguelike/monster_spawners/monster_spawner_manager.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/config_consts.h"
@@ -26,7 +27,7 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
     if (!_spawnerConfig) {
         Logger::Instance().LogError("{0}.SpawnerName: {1} has no entry '{2}', so nothing spawns.",
                                     LevelLookUps::Describe(*timedLevel), File,
-                                    timedLevel->SpawnerName);
+                                    ShownName{timedLevel->SpawnerName});
         return;
     }
     GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,

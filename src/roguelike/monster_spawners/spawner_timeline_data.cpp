@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/actors/actor_define.h"
@@ -24,7 +25,7 @@ std::shared_ptr<const AppCore::MonsterFormation> TryLoadFormation(const std::str
                                   name, AppCore::ContentTables::MonsterFormation);
     } catch (...) {
         Logger::Instance().LogException(std::current_exception());
-        Logger::Instance().LogError("Load Config '{0}.json' Error !", name);
+        Logger::Instance().LogError("Load Config '{0}.json' Error !", ShownName{name});
         return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numerics.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -73,7 +74,7 @@ void SpawnerTimelineManager::AddSpawner(std::string_view spawnerName,
         AddSpawner(*config, level, logic);
     } else {
         Logger::Instance().LogError("{0} has no entry '{1}', so no lines of it are added.", File,
-                                    spawnerName);
+                                    ShownName{spawnerName});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "base/type_registry.h"
 #include "common/defines/entity.h"
 #include "common/defines/entity_define_attribute.h"
@@ -125,6 +127,18 @@ TEST_F(Defines, ATypedLookUpReadsItsOwnFileAndAnUntypedOneReadsAll) {
                 ElementsAre("The define of type [TrapDefine] name is not found: Ruby: Traps.json "
                             "has no such define.",
                             "The define name is not found: Opal"));
+
+    // A name of megabytes makes a short line at each look-up that misses it.
+    ClearLog();
+    const std::string longName(1 << 20, 'x');
+    EXPECT_EQ(Manager.GetDefine<TrapDefine>(longName), nullptr);
+    EXPECT_EQ(Manager.GetDefine(longName), nullptr);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre(Format("The define of type [TrapDefine] name is not found: {0}: "
+                                   "Traps.json has no such define.",
+                                   ShownName{longName}),
+                            Format("The define name is not found: {0}", ShownName{longName})));
+    EXPECT_LT(GetErrors()[0].size(), 200U);
 }
 
 TEST_F(Defines, WalksFollowFileOrderAndABaseTypeTheOrderOfLoading) {
