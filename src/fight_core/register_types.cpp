@@ -317,16 +317,14 @@ void AddBuffReferences(ContentReferences& references) {
 }
 
 /// What a drop's `Buff` and `Scheme` name depends on its kind. An award group that names no
-/// drop group is still handed to the settlement, and the application's treasure box factory is
-/// given a scheme whatever it names, as before.
+/// drop group is still handed to the settlement, as before. A treasure box's scheme is handed to
+/// the application's treasure box factory, which alone knows what its names mean.
 void AddActorDropReferences(ContentReferences& references) {
     using ContentFilters::OfClass;
     references.AddReference<ActorDropDefine>("*.Buff", "buff",
                                              OfClass({"DuruderuzOdov.ActorDrop.BuffDrop"}));
     references.AddReference<ActorDropDefine>(
         "*.Scheme", "drop group", OfClass({"DuruderuzOdov.ActorDrop.AwardDropGroupNameDrop"}));
-    references.AddReference<ActorDropDefine>("*.Scheme", "lottery",
-                                             OfClass({"DuruderuzOdov.ActorDrop.TreasureBoxDrop"}));
 }
 
 /// Each kind of executor reads its own fields. Three kinds give their effects the names of the
@@ -372,11 +370,11 @@ ContentReferences::EntryFilter OfCardLevel(
     };
 }
 
-/// Takes the card levels whose card is an event card of one of `eventClasses`.
+/// Takes the card levels whose card is of one of `eventClasses`. An event lottery makes the card of
+/// each of its levels by its class, whatever its `Type`.
 ContentReferences::EntryFilter OfEventCardLevel(std::vector<std::string> eventClasses) {
     return OfCardLevel([eventClasses = std::move(eventClasses)](const auto& card) {
-        return card.Type == Models::SkillCardType::Event &&
-               ContentFilters::NamesClassOf(card.EntityType, eventClasses);
+        return ContentFilters::NamesClassOf(card.EntityType, eventClasses);
     });
 }
 

@@ -281,12 +281,13 @@ TEST_F(SimulatorTest, TakesNoSettlementHandlersOfADeadmanLevel) {
 TEST_F(SimulatorTest, ChecksTheDerivativeCardOnlyOfTheEventCardThatAddsOne) {
     // One kind of event card names the level that it adds to the derivative pool; another reads
     // its texts by their place, as qualities.
-    const auto withCard = [](std::string_view kind, std::string_view text) {
+    const auto withCard = [](std::string_view kind, std::string_view text,
+                             std::string_view type = "Event") {
         return std::vector<EditedContent::Edit>{
             {"SkillCardDefines.json", R"("Masons":)",
-             Format(R"("Omen": {{"EntityType": "{0}", "Type": "Event", "Levels": ["Omen_0"]}},
+             Format(R"("Omen": {{"EntityType": "{0}", "Type": "{1}", "Levels": ["Omen_0"]}},
                       "Masons":)",
-                    kind)},
+                    kind, type)},
             {"SkillCardLevelDefines.json", R"("Masons_0":)",
              Format(R"("Omen_0": {{"SkillCard": "Omen",
                         "StringParams": [{{"Name": "CardName", "Value": "{0}"}}]}}, "Masons_0":)",
@@ -297,8 +298,28 @@ TEST_F(SimulatorTest, ChecksTheDerivativeCardOnlyOfTheEventCardThatAddsOne) {
                               "SkillCardLevelDefines.json: Omen_0.StringParams[0].Value: "
                               "SkillCardLevelDefines.json has no skill card level 'Nobody'.")));
 
+    // An event lottery makes the card by its class, whatever its type.
+    Problems.clear();
+    EXPECT_THROW(Start(1, withCard("AddDerivativeCardEventCard", "Nobody", "Normal")),
+                 InvalidDataException);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "SkillCardLevelDefines.json: Omen_0.StringParams[0].Value: "
+                              "SkillCardLevelDefines.json has no skill card level 'Nobody'.")));
+
     Problems.clear();
     const RunSummary run = Start(1, withCard("BomEventCard", "Golden")).Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+TEST_F(SimulatorTest, LeavesATreasureBoxsSchemeToTheApplication) {
+    // Its factory alone knows what the scheme names. A drop more makes other ids, so the fight's
+    // digest is not the sample's.
+    const RunSummary run =
+        Start(1, {{"ActorDropDefines.json", R"("Purse":)",
+                   R"("Chest": {"EntityType": "DuruderuzOdov.ActorDrop.TreasureBoxDrop",
+                                "Scheme": "Nobody"}, "Purse":)"}})
+            .Play("standard", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
