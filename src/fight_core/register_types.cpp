@@ -354,6 +354,12 @@ void AddExecutorReferences(ContentReferences& references) {
                  "DuruderuzOdov.AddSkillCharacterEfffectsExecutor",
                  "DuruderuzOdov.AddSkillGroupCharacterEfffectsExecutor",
                  "DuruderuzOdov.AddSkillGroupLevelCharacterEffectsExecutor"}));
+    // The spawner that this kind adds to the run, of "MonsterSpawner.json" in every mode that adds
+    // one. A kind that does not read the parameter refuses it where the file is read.
+    references.AddReferenceWithin<CurioEffectExecutorDefine>(
+        "*.StringParams[]", "Value", ContentTables::MonsterSpawnerKind, [](const Json& param) {
+            return ContentFilters::ReadMember<std::string>(param, "Name") == "SpawnerName";
+        });
 }
 
 /// Takes the card levels whose card `holds` takes. A level whose card is missing is never used.
@@ -483,6 +489,9 @@ void AddTableReferences(ContentReferences& references) {
     references.AddKind("buff group", "buff group");
     references.AddNames("buff group", BuffLevelLibrary, "*");
     references.AddReference(BuffLevelLibrary, "*.Buffs[]", "buff");
+
+    references.AddKind(MonsterSpawnerKind, "spawner");
+    references.AddNames(MonsterSpawnerKind, MonsterSpawners, "*");
 
     references.AddKind(FormationKind, "formation");
     references.AddFiles(FormationKind, ".json");

@@ -30,4 +30,6 @@ inline constexpr std::string_view HeroWeapons = "AppCore.HeroWeapons";
 
 /// The kind of a formation's name: the file of that name followed by ".json".
 inline constexpr std::string_view FormationKind = "formation";
+/// The kind of the name of an entry of "MonsterSpawner.json", which a run adds whole.
+inline constexpr std::string_view MonsterSpawnerKind = "monster spawner";
 } // namespace Wallkeep::AppCore::ContentTables

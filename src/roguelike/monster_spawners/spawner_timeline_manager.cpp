@@ -72,7 +72,8 @@ void SpawnerTimelineManager::AddSpawner(std::string_view spawnerName,
     if (const auto config =
             FindSpawnerConfig(File, AppCore::ContentTables::MonsterSpawners, spawnerName)) {
         AddSpawner(*config, level, logic);
-    } else {
+    } else if (!ContentReferences::Instance().WasReported(
+                   spawnerName, AppCore::ContentTables::MonsterSpawnerKind)) {
         Logger::Instance().LogError("{0} has no entry '{1}', so no lines of it are added.", File,
                                     ShownName{spawnerName});
     }
