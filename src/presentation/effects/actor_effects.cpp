@@ -2,6 +2,7 @@
 
 #include "app_client/auto_free_resource.h"
 #include "app_client/scene_object_pool.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/random/safe_random.h"
 #include "fight_core/actors/actor.h"
@@ -213,7 +214,7 @@ void ActorEffects::PlayHit(Actor& actor, Skill& skill, Actor&, Vector3 hitPoint)
     Transform* const root = actor.GetTransform();
     if (!root) {
         Logger::Instance().LogError("--- OnSkillAttackedBy: target.SceneObject is null, {0}",
-                                    define.Name);
+                                    ShownName{define.Name});
         return;
     }
     PlayEffect(define.AttackedEffect, PlayEffectType::AttackedEffect, root, hitPoint, false, true,

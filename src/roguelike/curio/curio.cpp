@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
@@ -55,7 +56,7 @@ void Curio::DoInit(std::shared_ptr<const AppCore::CurioDefine> define,
                 "Create Curio ActiveTrigger `{0}` is null ! CurioLevelDefines.json: "
                 "{1}.CurioEffects[{2}].ConditionTrigger: CurioActiveTriggerDefines.json has no "
                 "such trigger, or its kind is unknown.",
-                effect.ConditionTrigger, _levelDefine->Name, index);
+                ShownName{effect.ConditionTrigger}, ShownName{_levelDefine->Name}, index);
         }
     }
 }

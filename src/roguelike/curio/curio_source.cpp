@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
@@ -23,7 +24,7 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
             define->Levels.empty()
                 ? "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels is empty."
                 : "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels holds 0 to {2}.",
-            curio, level, define->GetMaxLevel());
+            ShownName{curio}, level, define->GetMaxLevel());
         return nullptr;
     }
     auto levelDefine = define->GetLevelDefine(level);
@@ -33,7 +34,7 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
         Logger::Instance().LogError(
             "The curio `{0}` has no level {1}: CurioDefines.json: "
             "{0}.Levels[{1}] is `{2}`, which CurioLevelDefines.json lacks.",
-            curio, level, name);
+            ShownName{curio}, level, ShownName{name});
     }
     return levelDefine;
 }

@@ -7,6 +7,7 @@
 
 #include "base/format.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "base/type_registry.h"
 #include "common/core/logger.h"
 #include "common/defines/define.h"
@@ -147,7 +148,7 @@ void BornPointsManager::ReportUnplaceable(const AppCore::ActorDefine& define, in
     Logger::Instance().LogError(
         "{0}: {1}: Radius {2} covers {3} cells of {4} each way, more than the {5} columns or {6} "
         "rows of the spawn grid of {7}, so it is never placed.",
-        GetDefineFileName<AppCore::ActorDefine>(), define.Name, define.Radius, footprint,
+        GetDefineFileName<AppCore::ActorDefine>(), ShownName{define.Name}, define.Radius, footprint,
         _conveyorManager.GetConveyorLength(), _conveyorManager.GetMaxColCount(),
         ConveyorManager::MAX_ROW_COUNT, _areaName);
 }
@@ -159,7 +160,7 @@ void BornPointsManager::ReportCellBeyondTheGrid(const std::string& cell, std::st
     }
     _unplaceable.push_back(cell);
     Logger::Instance().LogError("{0} Its {1} is never placed on the spawn grid of {2}.", described,
-                                actorName, _areaName);
+                                ShownName{actorName}, _areaName);
 }
 
 bool BornPointsManager::Fits(int footprint, int row, int col) {

@@ -100,12 +100,12 @@ void DeadmanMonsterSpawnerManager::Run() {
             Logger::Instance().LogError(
                 "deadman monsterSpawner : '{0}' not found ! {1}.json: Cells[{2}].ActorName names "
                 "no entry of {3}.",
-                name, _formationName, i, MonsterSpawnerConfigManager::FileName);
+                ShownName{name}, _formationName, i, MonsterSpawnerConfigManager::FileName);
         } else if (std::ranges::find(emptyChains, name) == emptyChains.end()) {
             emptyChains.push_back(name);
             Logger::Instance().LogError(
                 "{0}: {1}: \"Spawners\" is empty, so its places in {2}.json stay empty.",
-                MonsterSpawnerConfigManager::FileName, name, _formationName);
+                MonsterSpawnerConfigManager::FileName, ShownName{name}, _formationName);
         }
     }
 }
@@ -114,7 +114,7 @@ void DeadmanMonsterSpawnerManager::AddSpawner(std::string_view name) {
     Logger::Instance().LogError(
         "DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry '{0}' of {1} is not "
         "added to a Deadman run.",
-        name, AppCore::ConfigConsts::MonsterSpawner);
+        ShownName{name}, AppCore::ConfigConsts::MonsterSpawner);
 }
 
 void DeadmanMonsterSpawnerManager::AddMonster(const DeadmanMonsterSpawner& stage,

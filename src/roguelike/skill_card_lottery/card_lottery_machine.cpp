@@ -5,6 +5,7 @@
 
 #include "base/finally.h"
 #include "base/numerics.h"
+#include "base/text.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "models/chapters/level_config.h"
@@ -219,7 +220,8 @@ bool CardLotteryMachine::InternalApplyCard(std::shared_ptr<Prize> prize, Fightin
                                            const PrizeList& prizes) {
     ICard& card = *Require(prize, "The prize").card;
     if (prize->used) {
-        Logger::Instance().LogWarning("Repeat Apply Card: {0}", card.GetCardLevelDefine().Name);
+        Logger::Instance().LogWarning("Repeat Apply Card: {0}",
+                                      ShownName{card.GetCardLevelDefine().Name});
         return false;
     }
     const auto apply = [&](bool isExtraCard) {

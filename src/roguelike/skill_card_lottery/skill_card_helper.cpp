@@ -173,8 +173,8 @@ std::shared_ptr<const SkillCardLevelDefine> SkillCardHelper::FindLevelDefine(
     const auto card = DefineManager::Instance().GetDefine<SkillCardDefine>(cardName);
     if (!card) {
         Logger::Instance().LogError(
-            "The skill card `{0}` has no level {1}: SkillCardDefines.json has no `{0}`.", cardName,
-            level);
+            "The skill card `{0}` has no level {1}: SkillCardDefines.json has no `{0}`.",
+            ShownName{cardName}, level);
         return nullptr;
     }
     if (level < SkillCardDefine::MinLevel || level > card->GetMaxLevel()) {
@@ -183,7 +183,7 @@ std::shared_ptr<const SkillCardLevelDefine> SkillCardHelper::FindLevelDefine(
                                           "SkillCardDefines.json: {0}.Levels is empty."
                                         : "The skill card `{0}` has no level {1}: "
                                           "SkillCardDefines.json: {0}.Levels holds 0 to {2}.",
-                                    cardName, level, card->GetMaxLevel());
+                                    ShownName{cardName}, level, card->GetMaxLevel());
         return nullptr;
     }
     auto levelDefine = AppCore::SkillCardDefineExtensions::GetLevelDefine(*card, level);
@@ -191,7 +191,7 @@ std::shared_ptr<const SkillCardLevelDefine> SkillCardHelper::FindLevelDefine(
         Logger::Instance().LogError(
             "The skill card `{0}` has no level {1}: SkillCardDefines.json: {0}.Levels[{1}] is "
             "`{2}`, which SkillCardLevelDefines.json lacks.",
-            cardName, level, At(card->Levels, level));
+            ShownName{cardName}, level, ShownName{At(card->Levels, level)});
     }
     return levelDefine;
 }

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "roguelike/skill_card_lottery/card_filters.h"
 #include "roguelike/skill_card_lottery/skill_card_pool_source.h"
 #include "tests/roguelike/skill_card_lottery/card_test.h"
@@ -88,6 +89,13 @@ TEST_F(SkillCardLotteryTest, WhatContentLacksIsLoggedAndSkipped) {
                               "no `Retired`.",
                               "The skill card `Lost` has no level 0: SkillCardDefines.json has no "
                               "`Lost`."}));
+
+    // A name of megabytes makes a short line at each look-up that misses it.
+    const std::string longName(1 << 20, 'x');
+    EXPECT_EQ(SkillCardHelper::FindLevelDefine(longName, 0), nullptr);
+    EXPECT_EQ(GetErrors().back(), Format("The skill card `{0}` has no level 0: "
+                                         "SkillCardDefines.json has no `{0}`.",
+                                         ShownName{longName}));
 }
 
 TEST_F(SkillCardLotteryTest, ChoicesOpenTheTree) {
