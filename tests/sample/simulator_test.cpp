@@ -324,6 +324,18 @@ TEST_F(SimulatorTest, LeavesATreasureBoxsSchemeToTheApplication) {
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
+TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered) {
+    // The executors are named by their short names. The full one names no class, which is the one
+    // mistake said: an executor of that kind is never made, so its skills are never read.
+    EXPECT_THROW(Start(1, {{"CurioEffectExecutorDefines.json", R"("DoubleCards":)",
+                            R"("Fortify": {"EntityType": "DuruderuzOdov.AddCityWallSkillsExecutor",
+                                  "Skills": ["Nobody"]}, "DoubleCards":)"}}),
+                 InvalidDataException);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "CurioEffectExecutorDefines.json: Fortify.EntityType: there is no "
+                              "entity class named 'DuruderuzOdov.AddCityWallSkillsExecutor'")));
+}
+
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
     Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});
