@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/buffs/buff.h"
@@ -259,6 +261,14 @@ TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
                             "places in Pair.json stay empty.",
                             "DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry "
                             "'Waves' of MonsterSpawner.json is not added to a Deadman run."));
+
+    // A name of megabytes makes a short line each time.
+    const std::string longName(1 << 20, 'x');
+    GetSpawners().AddSpawner(longName);
+    EXPECT_EQ(GetErrors().back(),
+              Format("DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry '{0}' of "
+                     "MonsterSpawner.json is not added to a Deadman run.",
+                     ShownName{longName}));
 }
 
 } // namespace
