@@ -2,6 +2,7 @@
 
 #include "async_ui/pooled_asset_load.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "common/containers/logic_dictionary.h"
 #include "common/containers/logic_set.h"
 #include "common/core/logger.h"
@@ -89,7 +90,7 @@ Sprite* AtlasSpritePool::GetSprite(std::string_view atlasName, std::string_view 
     Context* context = pool.Find(atlasName);
     if (!context) {
         Logger::Instance().LogError("not found spriteAtlas : {0} , And not supported syncload !",
-                                    atlasName);
+                                    ShownName{atlasName});
         return nullptr;
     }
     Sprite* sprite = context->FindSprite(spriteName);

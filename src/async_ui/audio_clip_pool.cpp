@@ -2,6 +2,7 @@
 
 #include "async_ui/pooled_asset_load.h"
 #include "base/priority_queue.h"
+#include "base/text.h"
 #include "common/containers/logic_dictionary.h"
 #include "common/core/logger.h"
 #include "common/pools/object_pool.h"
@@ -80,7 +81,7 @@ AudioClip* AudioClipPool::GetAudioClip(std::string_view resName, bool manualRele
     Context* context = pool.Find(resName);
     if (!context) {
         Logger::Instance().LogError("not found audio clip : {0} , And not supported syncload !",
-                                    resName);
+                                    ShownName{resName});
         return nullptr;
     }
     AudioClip* clip = context->GetAsset();

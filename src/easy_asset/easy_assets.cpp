@@ -1,6 +1,7 @@
 #include "easy_asset/easy_assets.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "base/type_name.h"
 #include "easy_asset/easy_asset_logger.h"
 #include "easy_asset/easy_asset_settings.h"
@@ -110,7 +111,7 @@ std::shared_ptr<AssetHandle> EasyAssets::LoadAssetAsync(std::string_view assetNa
     if (!info) {
         EasyAssetLogger::Instance().LogError(
             Format("Loading Type '{0}' Asset From Path '{1}' Is Invalid ", SimpleNameOf(*type.Id),
-                   assetName));
+                   ShownName{assetName}));
         return nullptr;
     }
     return _resourceManager->LoadAssetAsync(*info, type, priority);

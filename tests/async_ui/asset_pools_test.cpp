@@ -1,6 +1,8 @@
 #include "app_client/resource_pool.h"
 #include "async_ui/atlas_sprite_pool.h"
 #include "async_ui/audio_clip_pool.h"
+#include "base/format.h"
+#include "base/text.h"
 #include "tests/async_ui/async_ui_fixture.h"
 #include "tests/support/base/manual_clock.h"
 
@@ -64,12 +66,17 @@ TEST_F(AssetPoolTest, MisuseIsReportedAndChangesNoCount) {
     EXPECT_EQ(AtlasSpritePool::GetSprite("Other", "Coin"), nullptr);
     EXPECT_EQ(AudioClipPool::GetAudioClip("Other", false), nullptr);
     EXPECT_EQ(AudioClipPool::CreateAllocateAsyncOperation("Other", false), nullptr);
+    // A name of megabytes from content makes a short line.
+    const std::string longName(1 << 20, 'x');
+    EXPECT_EQ(AudioClipPool::GetAudioClip(longName, false), nullptr);
     Step(30.0f);
     EXPECT_TRUE(gem);
     EXPECT_THAT(GetErrors(),
                 ElementsAre("Coin: free sprite is not allocated",
                             "not found spriteAtlas : Other , And not supported syncload !",
-                            "not found audio clip : Other , And not supported syncload !"));
+                            "not found audio clip : Other , And not supported syncload !",
+                            Format("not found audio clip : {0} , And not supported syncload !",
+                                   ShownName{longName})));
     EXPECT_THAT(EngineLog.Take(),
                 ElementsAre("Warning: free sprite is null", "Warning: free audioClip is null"));
 }
