@@ -4,6 +4,11 @@ namespace Wallkeep::Models {
 
 void AbyssChallengeChapterManager::Start(std::string_view chaptersFileName,
                                          std::string_view levelsFileName) {
+    LoadChapters(chaptersFileName, levelsFileName);
+}
+
+void AbyssChallengeChapterManager::LoadChapters(std::string_view chaptersFileName,
+                                                std::string_view levelsFileName) {
     ReadChapters(chaptersFileName);
     AddChapterNames();
     for (AbyssChallengeLevel& level : ReadLevels(levelsFileName)) {

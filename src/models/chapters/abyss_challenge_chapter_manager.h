@@ -15,6 +15,9 @@ class AbyssChallengeChapterManager
 public:
     /// Loads and links both files; `MapManager` must have started. Unknown names leave links null.
     void Start(std::string_view chaptersFileName, std::string_view levelsFileName);
+
+private:
+    void LoadChapters(std::string_view chaptersFileName, std::string_view levelsFileName);
 };
 
 } // namespace Wallkeep::Models

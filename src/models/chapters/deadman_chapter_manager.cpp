@@ -6,6 +6,11 @@ namespace Wallkeep::Models {
 
 void DeadmanChapterManager::Start(std::string_view chaptersFileName,
                                   std::string_view levelsFileName) {
+    LoadChapters(chaptersFileName, levelsFileName);
+}
+
+void DeadmanChapterManager::LoadChapters(std::string_view chaptersFileName,
+                                         std::string_view levelsFileName) {
     _levels.clear();
     ReadChapters(chaptersFileName);
     ChainChapters();

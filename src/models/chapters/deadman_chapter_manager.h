@@ -25,6 +25,8 @@ public:
     const DeadmanLevel& GetLevelByDamage(std::uint64_t damage) const;
 
 private:
+    void LoadChapters(std::string_view chaptersFileName, std::string_view levelsFileName);
+
     std::vector<const DeadmanLevel*> _levels;
 };
 

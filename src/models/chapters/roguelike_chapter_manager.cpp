@@ -9,6 +9,11 @@ namespace Wallkeep::Models {
 
 void RoguelikeChapterManager::Start(std::string_view chaptersFileName,
                                     std::string_view levelsFileName) {
+    LoadChapters(chaptersFileName, levelsFileName);
+}
+
+void RoguelikeChapterManager::LoadChapters(std::string_view chaptersFileName,
+                                           std::string_view levelsFileName) {
     _levels.clear();
     ReadChapters(chaptersFileName);
     ChainChapters();

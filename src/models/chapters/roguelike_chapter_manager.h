@@ -25,6 +25,7 @@ public:
     int CompareLevel(std::string_view name1, std::string_view name2) const;
 
 private:
+    void LoadChapters(std::string_view chaptersFileName, std::string_view levelsFileName);
     /// Under a level above the branch, as the rule has it.
     void HangUnderTrunk(RoguelikeLevel& branch);
     /// A counted error for each branch left out because the level that it names comes after it.
