@@ -287,18 +287,10 @@ void AddBuffReferences(ContentReferences& references) {
         "*.CharacterSection", "section",
         OfClass({"AppCore.Buffs.DamageBuff", "AppCore.Buffs.DamageByBloodBuff",
                  "AppCore.Buffs.UpperDamageBuff"}));
-    // The actors that a split or a call brings. A kind that does not read such a parameter
-    // refuses it where the file is read.
+    // The actors that a split or a call brings.
     references.AddReferenceWithin<BuffDefine>(
-        "*.StringParams[]", "Value", "actor", [](const Json& param) {
-            const Json* name = param.IsObject() ? param.Find("Name") : nullptr;
-            if (!name || !name->IsString()) {
-                return false;
-            }
-            const std::string paramName = name->As<std::string>();
-            return paramName == "SplitActor" || paramName == "CallActor1" ||
-                   paramName == "CallActor2";
-        });
+        "*.StringParams[]", "Value", "actor",
+        ContentFilters::OfParam({"SplitActor", "CallActor1", "CallActor2"}));
     // A buff applies its effects when it is added, or its kind applies them on a condition.
     const ContentReferences::EntryFilter appliesEffects =
         [ofKinds =
@@ -355,24 +347,20 @@ void AddExecutorReferences(ContentReferences& references) {
                  "DuruderuzOdov.AddSkillGroupCharacterEfffectsExecutor",
                  "DuruderuzOdov.AddSkillGroupLevelCharacterEffectsExecutor"}));
     // The spawner that this kind adds to the run, of "MonsterSpawner.json" in every mode that adds
-    // one. A kind that does not read the parameter refuses it where the file is read.
+    // one.
     references.AddReferenceWithin<CurioEffectExecutorDefine>(
-        "*.StringParams[]", "Value", ContentTables::MonsterSpawnerKind, [](const Json& param) {
-            return ContentFilters::ReadMember<std::string>(param, "Name") == "SpawnerName";
-        });
+        "*.StringParams[]", "Value", ContentTables::MonsterSpawnerKind,
+        ContentFilters::OfParam({"SpawnerName"}));
 }
 
 /// Takes the card levels whose card `holds` takes. A level whose card is missing is never used.
 ContentReferences::EntryFilter OfCardLevel(
     std::function<bool(const Models::SkillCardDefine& card)> holds) {
     return [holds = std::move(holds)](const Json& level) {
-        const Json* cardName = level.IsObject() ? level.Find("SkillCard") : nullptr;
+        const auto cardName = ContentFilters::ReadMember<std::string>(level, "SkillCard");
         DefineManager& defines = DefineManager::Instance();
-        if (!cardName || !cardName->IsString() ||
-            !defines.IsDefineOf(cardName->As<std::string>(), typeid(Models::SkillCardDefine))) {
-            return false;
-        }
-        return holds(*defines.GetDefine<Models::SkillCardDefine>(cardName->As<std::string>()));
+        return defines.IsDefineOf(cardName, typeid(Models::SkillCardDefine)) &&
+               holds(*defines.GetDefine<Models::SkillCardDefine>(cardName));
     };
 }
 
@@ -461,8 +449,7 @@ void AddDefineReferences(ContentReferences& references) {
     // An effect without a trigger is left out, and its executors are never made.
     references.AddReferenceWithin<CurioLevelDefine>(
         "*.CurioEffects[]", "EffectExecutors[]", "curio effect executor", [](const Json& effect) {
-            const Json* trigger = effect.IsObject() ? effect.Find("ConditionTrigger") : nullptr;
-            return trigger && trigger->IsString() && !trigger->As<std::string>().empty();
+            return !ContentFilters::ReadMember<std::string>(effect, "ConditionTrigger").empty();
         });
     AddExecutorReferences(references);
 

@@ -34,4 +34,10 @@ ContentReferences::EntryFilter OfClass(std::initializer_list<std::string_view> c
     };
 }
 
+ContentReferences::EntryFilter OfParam(std::initializer_list<std::string_view> names) {
+    return [names = std::vector<std::string>(names.begin(), names.end())](const Json& param) {
+        return std::ranges::find(names, ReadMember<std::string>(param, "Name")) != names.end();
+    };
+}
+
 } // namespace Wallkeep::inline Common2::ContentFilters

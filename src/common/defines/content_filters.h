@@ -40,4 +40,9 @@ bool NamesClassOf(std::string_view entityType, std::span<const std::string> clas
 /// Takes the defines whose `EntityType` names one of `classes`: a field that only those kinds read.
 ContentReferences::EntryFilter OfClass(std::initializer_list<std::string_view> classes);
 
+/// Takes the elements of `FloatParams` or `StringParams` whose `Name` is one of `names`: the
+/// parameters whose value names other content. A class that does not read such a parameter refuses
+/// it where its file is read.
+ContentReferences::EntryFilter OfParam(std::initializer_list<std::string_view> names);
+
 } // namespace Wallkeep::inline Common2::ContentFilters
