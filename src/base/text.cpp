@@ -172,4 +172,92 @@ template std::optional<std::uint64_t> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);
 template std::optional<double> TryParse(std::string_view);
 
+namespace {
+
+/// Edits from `a` to `b`, an adjacent swap counting as one; letter case is no difference. Stops
+/// counting past `limit`, and then returns `limit + 1`.
+std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit) {
+    const std::size_t longer = std::max(a.size(), b.size());
+    const std::size_t shorter = std::min(a.size(), b.size());
+    if (longer - shorter > limit) {
+        return limit + 1;
+    }
+    // Three rows of the table: the one before the last, the last, and the one being filled.
+    std::vector<std::size_t> twoBack(b.size() + 1), back(b.size() + 1), row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        back[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        std::size_t rowBest = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const bool same = Lower(a[i - 1]) == Lower(b[j - 1]);
+            row[j] = std::min({back[j] + 1, row[j - 1] + 1, back[j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) &&
+                Lower(a[i - 2]) == Lower(b[j - 1])) {
+                row[j] = std::min(row[j], twoBack[j - 2] + 1);
+            }
+            rowBest = std::min(rowBest, row[j]);
+        }
+        if (rowBest > limit) {
+            return limit + 1;
+        }
+        std::swap(twoBack, back);
+        std::swap(back, row);
+    }
+    return back[b.size()];
+}
+
+} // namespace
+
+std::vector<std::string_view> NearestNames(std::string_view wanted,
+                                           std::span<const std::string_view> candidates,
+                                           std::size_t most) {
+    struct Near {
+        std::size_t Distance;
+        std::size_t Index;
+    };
+    std::vector<Near> near;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const std::string_view candidate = candidates[index];
+        if (candidate == wanted || candidate.empty()) {
+            continue;
+        }
+        const std::size_t limit =
+            std::max<std::size_t>(1, std::max(wanted.size(), candidate.size()) / 3);
+        const std::size_t distance = EditDistance(wanted, candidate, limit);
+        if (distance <= limit) {
+            near.push_back({distance, index});
+        }
+    }
+    std::ranges::stable_sort(near, {}, &Near::Distance);
+    std::vector<std::string_view> names;
+    for (const Near& candidate : near) {
+        const std::string_view name = candidates[candidate.Index];
+        if (names.size() == most) {
+            break;
+        }
+        if (std::ranges::find(names, name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::string JoinChoices(std::span<const std::string_view> names) {
+    std::string joined;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (index > 0) {
+            joined += index + 1 == names.size() ? " or " : ", ";
+        }
+        joined += names[index];
+    }
+    return joined;
+}
+
+std::string_view IndefiniteArticle(std::string_view word) {
+    constexpr std::string_view Vowels = "AEIOUaeiou";
+    return !word.empty() && Vowels.find(word.front()) != Vowels.npos ? "an" : "a";
+}
+
 } // namespace Wallkeep

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,21 @@ struct ShownName {
 
     std::string ToString() const;
 };
+
+/// The names among `candidates` that `wanted` was most likely meant to be: those fewest edits away
+/// (a letter written, dropped, changed or two swapped; letter case costs nothing), nearest first
+/// and in the candidates' order among equals, at most `most` of them. A candidate more edits away
+/// than a third of the longer of the two names, or than 1 for short names, is no likely meaning.
+/// `wanted` itself, where it is a candidate, is not listed.
+std::vector<std::string_view> NearestNames(std::string_view wanted,
+                                           std::span<const std::string_view> candidates,
+                                           std::size_t most = 3);
+
+/// Joins names as a message offers them: "Blood", "Blood or Bleed", "A, B or C".
+std::string JoinChoices(std::span<const std::string_view> names);
+
+/// "a" or "an", as English writes it before `word`: "an ActorType", "a GameType".
+std::string_view IndefiniteArticle(std::string_view word);
 
 /// Reads a decimal number with an optional sign and surrounding blanks; none when the text holds
 /// anything else or the number does not fit. For the integer types, `float` and `double`.

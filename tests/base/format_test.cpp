@@ -56,5 +56,39 @@ TEST(Text, ShowsALongNameCutAtACharactersStart) {
               std::string(ShownName::MostShownBytes - 1, 'a') + "... (83 bytes)");
 }
 
+TEST(Text, OffersTheNamesThatAMisspeltNameWasLikelyMeantToBe) {
+    const std::vector<std::string_view> fields = {"Blood", "Bleed", "Attack", "BloodScale",
+                                                  "Speed"};
+    struct Case {
+        std::string_view Wanted;
+        std::vector<std::string_view> Nearest;
+    };
+    const Case cases[] = {
+        {"Blod", {"Blood"}},           // one letter dropped; "Bleed" is two edits away
+        {"Bleod", {"Blood", "Bleed"}}, // as near to both, in their order
+        {"Bolod", {"Blood"}},          // two letters swapped
+        {"blood", {"Blood"}},          // letter case is no difference
+        {"Speed", {}},                 // the name itself is not offered
+        {"Wisdom", {}},                // nothing near
+        {"Atack", {"Attack"}},
+        {"BloodScal", {"BloodScale"}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(NearestNames(each.Wanted, fields), each.Nearest) << each.Wanted;
+    }
+    EXPECT_EQ(NearestNames("Bleod", fields, 1), std::vector<std::string_view>{"Blood"});
+    // A class's short name is found from its full name, whose namespace is a third of it.
+    const std::vector<std::string_view> classes = {"AddBuffs", "AddPetHeroCharacterEffects"};
+    EXPECT_EQ(NearestNames("AddPetHeroCharacterEffectsExecutor", classes),
+              std::vector<std::string_view>{"AddPetHeroCharacterEffects"});
+
+    const std::vector<std::string_view> three = {"A", "B", "C"};
+    EXPECT_EQ(JoinChoices(std::span(three).first(1)), "A");
+    EXPECT_EQ(JoinChoices(std::span(three).first(2)), "A or B");
+    EXPECT_EQ(JoinChoices(three), "A, B or C");
+    EXPECT_EQ(Format("{0} {1}", IndefiniteArticle("ActorType"), "ActorType"), "an ActorType");
+    EXPECT_EQ(IndefiniteArticle("GameType"), "a");
+}
+
 } // namespace
 } // namespace Wallkeep
