@@ -149,8 +149,22 @@ void RecordInfo::Read(const ValueReader& reader, void* record) const {
         const FieldInfo* field = FindSerialized(key.ReadString(), ignoreCase);
         if (field && !value.IsNull()) {
             field->Read(value, record);
+        } else if (!field) {
+            if (UnknownKeyListener* listener = reader.GetOptions().UnknownKeys) {
+                ReportUnknownKey(*listener);
+            }
         }
     });
+}
+
+void RecordInfo::ReportUnknownKey(UnknownKeyListener& listener) const {
+    std::vector<std::string_view> names;
+    names.reserve(_serialized.size());
+    for (const FieldInfo* field : _serialized) {
+        names.push_back(field->_name);
+    }
+    // The map's reader has already added the key to the path.
+    listener.OnUnknownKey(listener._path, names);
 }
 
 void RecordInfo::Write(ValueWriter& writer, const void* record) const {

@@ -109,7 +109,8 @@ public:
     /// The class's own fields in table order, then those of each base, nearest first.
     const std::vector<const FieldInfo*>& GetProperties() const { return _properties; }
 
-    /// Absent members keep their values, unknown ones are ignored, and null changes nothing.
+    /// Absent members keep their values, unknown ones are ignored (and told to the options'
+    /// `UnknownKeys`), and null changes nothing.
     void Read(const ValueReader& reader, void* record) const;
     void Write(ValueWriter& writer, const void* record) const;
 
@@ -124,6 +125,7 @@ protected:
 
 private:
     const FieldInfo* FindSerialized(std::string_view name, bool ignoreCase) const;
+    void ReportUnknownKey(UnknownKeyListener& listener) const;
 
     std::vector<FieldInfo> _fields;
     std::vector<const FieldInfo*> _properties;

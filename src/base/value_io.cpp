@@ -30,6 +30,23 @@ std::string_view NameOf(ValueKind kind) {
     return Names[ToUnderlying(kind)];
 }
 
+/// Adds a step to a listener's path while a member or element is read.
+class PathStep {
+public:
+    PathStep(std::string& path, std::string_view step) : _path(path), _length(path.size()) {
+        if (!path.empty() && !step.starts_with('[')) {
+            path += '.';
+        }
+        path += step;
+    }
+    PathStep(const PathStep&) = delete;
+    ~PathStep() { _path.resize(_length); }
+
+private:
+    std::string& _path;
+    std::size_t _length;
+};
+
 } // namespace
 
 void RethrowAt(const std::string& step) {
@@ -130,7 +147,12 @@ void ValueReader::ReadArray(ElementVisitor visit) const {
     std::size_t index = 0;
     try {
         VisitElements([&](const ValueReader& element) {
-            visit(element);
+            if (UnknownKeyListener* listener = _options.UnknownKeys) {
+                const PathStep step(listener->_path, Format("[{0}]", index));
+                visit(element);
+            } else {
+                visit(element);
+            }
             ++index;
         });
     } catch (const Exception&) {
@@ -144,7 +166,12 @@ void ValueReader::ReadMap(EntryVisitor visit) const {
     }
     VisitEntries([&](const ValueReader& key, const ValueReader& value) {
         try {
-            visit(key, value);
+            if (UnknownKeyListener* listener = _options.UnknownKeys) {
+                const PathStep step(listener->_path, key.DescribeKey());
+                visit(key, value);
+            } else {
+                visit(key, value);
+            }
         } catch (const Exception&) {
             RethrowAt(key.DescribeKey());
         }

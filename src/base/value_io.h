@@ -18,11 +18,35 @@ struct TimeSpan;
 
 enum class ValueKind { Null, Bool, Integer, Real, String, Bytes, Array, Map, Extension };
 
+/// Hears of each member that a record's field table does not hold. Content passes one, since a
+/// key that names no field there is most likely a slip; whoever reads what peers send or saved
+/// records passes none, since a newer version may add fields. The member is ignored either way.
+class UnknownKeyListener {
+public:
+    /// `path` leads from the value that the reading began at to the key, as a failure's message
+    /// names it ("Mudling.BaseCharacters.Blod"); `fields` are the names that the record reads.
+    virtual void OnUnknownKey(std::string_view path, std::span<const std::string_view> fields) = 0;
+
+    /// The path to the value being read, kept by the readers while a listener is given.
+    const std::string& GetPath() const { return _path; }
+
+protected:
+    ~UnknownKeyListener() = default;
+
+private:
+    friend class ValueReader;
+    friend class RecordInfo;
+
+    std::string _path;
+};
+
 struct ReadOptions {
     /// Accepts member and enumeration names that differ only in letter case.
     bool IgnoreCase = false;
     /// For a caller's own codecs, such as one that resolves references.
     void* Context = nullptr;
+    /// Told of the keys that name no field; none by default.
+    UnknownKeyListener* UnknownKeys = nullptr;
 };
 
 /// One value of a parsed document. Reading it as something that it is not throws

@@ -144,6 +144,38 @@ TEST(Record, AWrongValueIsNamedByItsPath) {
     }
 }
 
+/// Keeps what a reader says of the keys that name no field.
+struct KeptUnknownKeys final : UnknownKeyListener {
+    void OnUnknownKey(std::string_view path, std::span<const std::string_view> fields) override {
+        Paths.emplace_back(path);
+        Fields.assign(fields.begin(), fields.end());
+    }
+
+    std::vector<std::string> Paths;
+    std::vector<std::string_view> Fields;
+};
+
+TEST(Record, AKeyThatNamesNoFieldIsIgnoredAndToldToTheListenerByItsPath) {
+    constexpr std::string_view Text = R"({"Nme": "a", "Cells": [{"Row": 1}, {"Wieght": 2}],
+        "Next": {"Cells": [{"Count": 3, "Cuont": 4}]}, "Tags": {"Left": ["x"]}, "Cache": 5,
+        "Gates": {"1": true}})";
+    KeptUnknownKeys unknown;
+    const auto heard = FromJson<Wave>(Text, {.UnknownKeys = &unknown});
+    // A transient field takes no key; a map's keys are names, not fields.
+    EXPECT_THAT(unknown.Paths,
+                ElementsAre("Nme", "Cells[1].Wieght", "Next.Cells[0].Cuont", "Cache"));
+    EXPECT_THAT(unknown.Fields, testing::Contains("Name"));
+    EXPECT_TRUE(unknown.GetPath().empty());
+    // The keys change nothing, and without a listener nothing is said.
+    EXPECT_EQ(ToJson(heard).ToString(), ToJson(FromJson<Wave>(Text)).ToString());
+    EXPECT_EQ(heard.Name, "unnamed");
+
+    // A failure leaves no step of its path behind for the next read.
+    EXPECT_THROW(FromJson<Wave>(R"({"Cells": [{"Row": "x"}]})", {.UnknownKeys = &unknown}),
+                 InvalidDataException);
+    EXPECT_TRUE(unknown.GetPath().empty());
+}
+
 // A value walked by hand names the path to the bad member as a reader does.
 TEST(Record, AHandWalkedReadJoinsItsStepsToThePath) {
     const auto readThird = [](const char* json) {
