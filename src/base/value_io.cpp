@@ -63,6 +63,23 @@ void RethrowAt(const std::string& step) {
     }
 }
 
+std::string DescribeUnknownKey(std::string_view place, std::string_view path,
+                               std::span<const std::string_view> fields) {
+    const std::size_t keyStart = path.find_last_of(".]");
+    const std::string_view key = keyStart == path.npos ? path : path.substr(keyStart + 1);
+    const std::vector<std::string_view> near = NearestNames(key, fields);
+    const std::string where = place.empty() ? std::string(path) : Format("{0}: {1}", place, path);
+    if (near.empty()) {
+        return Format("{0}: no field of that name, so it is ignored.", where);
+    }
+    return Format("{0}: no field of that name; did you mean {1}?", where, JoinChoices(near));
+}
+
+void UnknownKeyMessages::OnUnknownKey(std::string_view path,
+                                      std::span<const std::string_view> fields) {
+    _messages.push_back(DescribeUnknownKey(_place, path, fields));
+}
+
 bool ValueReader::ReadBool() const {
     if (GetKind() != ValueKind::Bool) {
         FailExpecting("a boolean");

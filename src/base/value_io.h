@@ -40,6 +40,27 @@ private:
     std::string _path;
 };
 
+/// Words each unknown key as a content warning, for whoever logs them:
+/// "ClientActorDefines.json: Mudling.BaseCharacters.Blod: no field of that name; did you mean
+/// Blood?", or "...: no field of that name, so it is ignored." when no field is near.
+class UnknownKeyMessages final : public UnknownKeyListener {
+public:
+    /// `place` begins each message: a file's name, or a file and the entry that was read.
+    explicit UnknownKeyMessages(std::string place) : _place(std::move(place)) {}
+
+    void OnUnknownKey(std::string_view path, std::span<const std::string_view> fields) override;
+
+    const std::vector<std::string>& GetMessages() const { return _messages; }
+
+private:
+    std::string _place;
+    std::vector<std::string> _messages;
+};
+
+/// The warning for a key that names none of `fields`, at `path` below `place`.
+std::string DescribeUnknownKey(std::string_view place, std::string_view path,
+                               std::span<const std::string_view> fields);
+
 struct ReadOptions {
     /// Accepts member and enumeration names that differ only in letter case.
     bool IgnoreCase = false;

@@ -176,6 +176,18 @@ TEST(Record, AKeyThatNamesNoFieldIsIgnoredAndToldToTheListenerByItsPath) {
     EXPECT_TRUE(unknown.GetPath().empty());
 }
 
+TEST(Record, AnUnknownKeyIsWordedWithTheFieldsThatItWasLikelyMeantToBe) {
+    UnknownKeyMessages messages("Waves.json");
+    FromJson<std::map<std::string, Wave>>(
+        R"({"First": {"Cells": [{"Wieght": 1}], "Nmae": "a", "Colour": "red"}})",
+        {.UnknownKeys = &messages});
+    EXPECT_THAT(messages.GetMessages(),
+                ElementsAre("Waves.json: First.Cells[0].Wieght: no field of that name; did you "
+                            "mean Weight?",
+                            "Waves.json: First.Nmae: no field of that name; did you mean Name?",
+                            "Waves.json: First.Colour: no field of that name, so it is ignored."));
+}
+
 // A value walked by hand names the path to the bad member as a reader does.
 TEST(Record, AHandWalkedReadJoinsItsStepsToThePath) {
     const auto readThird = [](const char* json) {
