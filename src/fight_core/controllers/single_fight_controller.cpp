@@ -1,5 +1,8 @@
 #include "fight_core/controllers/single_fight_controller.h"
 
+#include <string>
+#include <vector>
+
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -58,13 +61,20 @@ private:
 std::shared_ptr<const Models::Map> FindMap(std::string_view mapName) {
     const Models::MapManager& maps = Models::MapManager::Instance();
     auto map = maps.GetMapByName(mapName);
-    if (!map && !mapName.empty()) {
-        const std::string& file = maps.GetFileName();
-        throw InvalidDataException(Format("{0} has no map '{1}'.",
-                                          file.empty() ? "The table of maps" : file,
-                                          ShownName{mapName}));
+    if (map || mapName.empty()) {
+        return map;
     }
-    return map;
+    const std::string& file = maps.GetFileName();
+    std::string message = Format("{0} has no map '{1}'", file.empty() ? "The table of maps" : file,
+                                 ShownName{mapName});
+    std::vector<std::string_view> names;
+    for (const std::string& name : maps.GetMaps().GetKeys()) {
+        names.emplace_back(name);
+    }
+    const std::vector<std::string_view> near = NearestNames(mapName, names);
+    throw InvalidDataException(near.empty()
+                                   ? message + "."
+                                   : Format("{0}; did you mean {1}?", message, JoinChoices(near)));
 }
 
 } // namespace

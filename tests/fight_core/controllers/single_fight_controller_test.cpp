@@ -68,9 +68,12 @@ TEST_F(SingleFightControllerTest, AMapNameThatTheMapsLackIsRefusedBeforeTheBattl
     EXPECT_EQ(SingleFightController(App, "Orchard", 7).GetMap()->Name, "Orchard");
 
     LogicRandom::Init(3);
-    EXPECT_THAT([&] { SingleFightController(App, "Orchad", 7); },
-                testing::ThrowsMessage<InvalidDataException>(
-                    testing::StrEq("Maps.json has no map 'Orchad'.")));
+    for (const auto& [name, message] :
+         {std::pair{"Orchad", "Maps.json has no map 'Orchad'; did you mean Orchard?"},
+          {"Nobody", "Maps.json has no map 'Nobody'."}}) {
+        EXPECT_THAT([&] { SingleFightController(App, name, 7); },
+                    testing::ThrowsMessage<InvalidDataException>(testing::StrEq(message)));
+    }
     EXPECT_EQ(LogicRandom::Instance().NextDouble(), Random(3).NextDouble());
 }
 
