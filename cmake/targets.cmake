@@ -6,8 +6,8 @@ endfunction()
 
 # wallkeep_library(name folder [USES ours...] [PRIVATE third-party...])
 # A library of src/: the target wallkeep_<name>, which the tree and every project that takes it name
-# Wallkeep::<name>, so that a project's own `common` stays its own. An install carries it with the
-# headers of its folder, included from the folder above as in the tree.
+# Wallkeep::<name>, so that a project's own `common` stays its own. An install carries it and the
+# headers of its folder, which are included by their path below src/, as in the tree.
 function(wallkeep_library name folder)
     wallkeep_local_library(wallkeep_${name} ${folder} ${ARGN})
     add_library(Wallkeep::${name} ALIAS wallkeep_${name})
