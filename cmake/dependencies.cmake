@@ -1,16 +1,6 @@
-# The packages behind these are listed in scripts/packages.txt.
-find_package(Boost 1.74 REQUIRED)
-find_package(CLI11 REQUIRED)
-find_package(CURL REQUIRED)
-find_package(fmt REQUIRED)
-find_package(glm REQUIRED)
-find_package(ICU REQUIRED COMPONENTS uc i18n)
-find_package(msgpack REQUIRED NAMES msgpack-cxx msgpack msgpackc-cxx)
-find_package(nlohmann_json REQUIRED)
-find_package(OpenSSL REQUIRED)
-find_package(PkgConfig REQUIRED)
-find_package(pugixml REQUIRED)
-find_package(TBB REQUIRED)
-find_package(Threads REQUIRED)
-find_package(ZLIB REQUIRED)
-pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+# What the libraries need. The sample, the tests and the benchmarks find their own packages where
+# they are built, so that a project that takes only the libraries needs only these.
+macro(wallkeep_find package)
+    find_package(${package} ${ARGN} REQUIRED)
+endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/library_dependencies.cmake)

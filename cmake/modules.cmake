@@ -5,14 +5,24 @@
 function(wallkeep_module name)
     add_library(${name} MODULE ${ARGN})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
-    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:base,INTERFACE_COMPILE_OPTIONS>)
+    target_compile_options(${name} PRIVATE
+                           $<TARGET_PROPERTY:wallkeep_base,INTERFACE_COMPILE_OPTIONS>)
 endfunction()
 
 # wallkeep_module_host(program libraries...)
 # Exports the program's symbols, so that it and its modules share one set of process-wide objects.
 # The libraries, which it must link already, are kept whole: list all that a module may call.
 function(wallkeep_module_host program)
-    list(JOIN ARGN "," libraries)
+    # The override names the targets themselves: wallkeep_base for Wallkeep::base.
+    set(libraries)
+    foreach(library IN LISTS ARGN)
+        get_target_property(aliased ${library} ALIASED_TARGET)
+        if(aliased)
+            set(library ${aliased})
+        endif()
+        list(APPEND libraries ${library})
+    endforeach()
+    list(JOIN libraries "," libraries)
     set_target_properties(${program} PROPERTIES
         ENABLE_EXPORTS ON LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${libraries}")
 endfunction()

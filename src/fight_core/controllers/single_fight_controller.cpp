@@ -1,5 +1,11 @@
 #include "fight_core/controllers/single_fight_controller.h"
 
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/format.h"
+#include "base/text.h"
 #include "common/core/logger.h"
 #include "common/pools/object_pool.h"
 #include "common/random/logic_random.h"
@@ -50,13 +56,34 @@ private:
     ObjectPool::ReuseHold _hold;
 };
 
+/// The map of that name, or none for the empty name. A name that the maps lack is a mistake of the
+/// caller or of the content, said here rather than by the first read of the map.
+std::shared_ptr<const Models::Map> FindMap(std::string_view mapName) {
+    const Models::MapManager& maps = Models::MapManager::Instance();
+    auto map = maps.GetMapByName(mapName);
+    if (map || mapName.empty()) {
+        return map;
+    }
+    const std::string& file = maps.GetFileName();
+    std::string message = Format("{0} has no map '{1}'", file.empty() ? "The table of maps" : file,
+                                 ShownName{mapName});
+    std::vector<std::string_view> names;
+    for (const std::string& name : maps.GetMaps().GetKeys()) {
+        names.emplace_back(name);
+    }
+    const std::vector<std::string_view> near = NearestNames(mapName, names);
+    throw InvalidDataException(near.empty()
+                                   ? message + "."
+                                   : Format("{0}; did you mean {1}?", message, JoinChoices(near)));
+}
+
 } // namespace
 
 SingleFightController::SingleFightController(AppClient::IApp& app, std::string_view mapName,
                                              std::int64_t fightId)
     : _app(app),
       _id(fightId),
-      _map(Models::MapManager::Instance().GetMapByName(mapName)),
+      _map(FindMap(mapName)),
       _staticActorManager(std::make_unique<StaticActorManager>()) {
     LogicRandom::Init(GetSeedId());
     LogicUniqueId::Init();

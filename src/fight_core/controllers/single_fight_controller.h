@@ -16,7 +16,9 @@ public:
     /// Kept for the application.
     int StateId = 0;
 
-    /// Seeds the fight's generator and restarts its ids. `app` must outlive the controller.
+    /// Seeds the fight's generator and restarts its ids. `app` must outlive the controller. The
+    /// empty `mapName` makes a battle on no map; a name that `MapManager` lacks throws
+    /// `InvalidDataException` ("Maps.json has no map 'X'."), before anything is seeded.
     SingleFightController(AppClient::IApp& app, std::string_view mapName, std::int64_t fightId);
     /// Releases what is left of the battle, whether or not it was started or stopped.
     ~SingleFightController() override;

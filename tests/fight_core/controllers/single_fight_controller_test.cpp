@@ -1,5 +1,6 @@
 #include "fight_core/controllers/single_fight_controller.h"
 
+#include "base/exception.h"
 #include "common/random/logic_random.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_root_object.h"
@@ -8,6 +9,7 @@
 #include "fight_core/entities/target_tracker.h"
 #include "fight_core/frame/logic_looper.h"
 #include "fight_core/quad_tree/quad_tree.h"
+#include "models/maps/map_manager.h"
 #include "tests/support/fight/fight_test.h"
 
 namespace Wallkeep::AppCore {
@@ -58,6 +60,21 @@ TEST_F(SingleFightControllerTest, TheLowHalfOfTheFightIdSeedsTheBattle) {
         EXPECT_EQ(LogicRandom::Instance().NextDouble(), Random(seed).NextDouble());
         EXPECT_EQ(Spawn("Wolf").GetId(), 1);
     }
+}
+
+TEST_F(SingleFightControllerTest, AMapNameThatTheMapsLackIsRefusedBeforeTheBattleIsSeeded) {
+    SetConfigFile("Maps.json", R"({"Orchard": {"GameType": "ZoRidEVU"}})");
+    Models::MapManager::Instance().Start("Maps.json");
+    EXPECT_EQ(SingleFightController(App, "Orchard", 7).GetMap()->Name, "Orchard");
+
+    LogicRandom::Init(3);
+    for (const auto& [name, message] :
+         {std::pair{"Orchad", "Maps.json has no map 'Orchad'; did you mean Orchard?"},
+          {"Nobody", "Maps.json has no map 'Nobody'."}}) {
+        EXPECT_THAT([&] { SingleFightController(App, name, 7); },
+                    testing::ThrowsMessage<InvalidDataException>(testing::StrEq(message)));
+    }
+    EXPECT_EQ(LogicRandom::Instance().NextDouble(), Random(3).NextDouble());
 }
 
 TEST_F(SingleFightControllerTest, KeepsTheActorsOfEachUnionUntilTheyAreDestroyed) {
