@@ -272,9 +272,10 @@ private:
             const auto* needed = field.GetAttributes().Find<NeededField>();
             const Json* value = needed ? values.Find(field.GetName()) : nullptr;
             if (needed && (!value || value->IsNull())) {
-                const std::string_view className = component._class.Registered
-                                                       ? component._class.Registered->GetName()
-                                                       : std::string_view("component");
+                const std::string_view className =
+                    component._class.Registered
+                        ? std::string_view(component._class.Registered->GetFullName())
+                        : std::string_view("component");
                 ReadAt(std::string(field.GetName()), [&] {
                     throw InvalidDataException(
                         Format("{0} {1} needs {2}, and the template gives none",
