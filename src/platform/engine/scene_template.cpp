@@ -243,7 +243,8 @@ private:
         if (_unknownKeys) {
             TellMembers(description, path, ComponentMembers, *_unknownKeys,
                         [](std::string_view key) {
-                            return !NearestNames(key, std::span(ComponentMembers, 1)).empty();
+                            static constexpr std::string_view Type[] = {"Type"};
+                            return !NearestNames(key, Type).empty();
                         });
         }
     }
