@@ -234,7 +234,8 @@ TEST_F(BakedAnimationTest, AClipThatDoesNotLoopEndsOnTheFrameOfItsDuration) {
 
 TEST_F(BakedAnimationTest, ClipsAndModelsWithoutFramesAreHarmless) {
     Player.Play("Void");
-    auto& empty = *Place(R"({"Components": [{"Type": "VAT.GPUVertexAnimation"}]})")
+    auto& empty = *Place(R"({"Components": [{"Type": "Engine.MeshRenderer"},
+                                            {"Type": "VAT.GPUVertexAnimation", "m_MeshRenderer": ""}]})")
                        .GetComponent<GPUVertexAnimation>();
     empty.Play();
     EXPECT_THAT(Watch(2, 0.25f), testing::ElementsAre(70, 70));

@@ -2,6 +2,7 @@
 #include "platform/engine/world.h"
 #include "presentation/texts/draw_sprite_text_render_manager.h"
 #include "presentation/texts/hint_text_3d.h"
+#include "presentation/texts/language.h"
 #include "presentation/texts/misc_function.h"
 #include "tests/presentation/view_fixture.h"
 
@@ -20,6 +21,31 @@ TEST(HP2StrTest, ChoosesTheUnitBeforeItRounds) {
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(MiscFunction::HP2Str(value), text);
     }
+}
+
+TEST(LanguageTest, ListsEveryKeyThatTheViewsLookUp) {
+    struct Recorder final : GameMain::II18N {
+        std::string GetText(std::string_view key) const override {
+            Keys->emplace_back(key);
+            return {};
+        }
+        std::vector<std::string>* Keys = nullptr;
+    };
+    std::vector<std::string> asked;
+    auto recorder = std::make_shared<Recorder>();
+    recorder->Keys = &asked;
+    GameMain::I18N::Instance().SetI18N(recorder);
+    Language::HUDText_IMMUNE();
+    Language::HUDText_BLOCK();
+    Language::HUDText_MISS();
+    Language::HUDText_EXECUTE();
+    GameMain::I18N::Instance().SetI18N(std::make_shared<GameMain::DefaultI18N>());
+
+    std::vector<std::string> listed;
+    for (const Language::Word& word : Language::Words) {
+        listed.emplace_back(word.Key);
+    }
+    EXPECT_EQ(asked, listed);
 }
 
 class TextsTest : public ViewFixture {

@@ -1,3 +1,4 @@
+#include "platform/engine/scene_template.h"
 #include "presentation/animation/actor_animator.h"
 #include "presentation/effects/actor_effects.h"
 #include "presentation/health/city_wall_health.h"
@@ -39,6 +40,26 @@ TEST_F(ViewLayerTest, AttachesWhatTheDefineCallsFor) {
     Layer.Clear();
     DefineActor("Late");
     EXPECT_EQ(ListComponents(Spawn("Late")), "");
+}
+
+TEST_F(ViewLayerTest, ATemplateWithoutAnObjectThatAViewNeedsIsRefusedNamingTheField) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Fighting.GPUVertexAnimPlayer", "m_animation"},
+        {"VAT.GPUVertexAnimation", "m_MeshRenderer"},
+        {"Brightmoor.LegcyAnimationPlayer", "_animation"},
+        {"Fighting.PlayableAnimatorPlayer", "m_animator"},
+        {"Fighting.MonsterSkinRender", "m_MonsterRender"},
+        {"Fighting.SpriteRenderHPBar", "m_spriteRender"},
+        {"Fighting.HintText3D", "m_Text3D"},
+        {"Fighting.CameraController", "m_MainCamera"},
+    };
+    for (const auto& [type, field] : cases) {
+        const Json description =
+            Json::Parse(Format(R"({{"Children": [{{"Components": [{{"Type": "{0}"}}]}}]}})", type));
+        EXPECT_THAT([&] { Engine::SceneTemplate::Load(description); },
+                    testing::ThrowsMessage<InvalidDataException>(testing::StartsWith(
+                        Format("Children[0].Components[0].{0}: a {1} needs ", field, type))));
+    }
 }
 
 TEST_F(ViewLayerTest, ComponentsStayOnAPooledRootAndServeItsNextActorOnce) {

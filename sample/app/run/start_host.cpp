@@ -1,5 +1,7 @@
 #include "sample/app/run/start_host.h"
 
+#include <set>
+#include <span>
 #include <utility>
 
 #include "app_client/register_types.h"
@@ -10,6 +12,7 @@
 #include "base/json.h"
 #include "base/process_state.h"
 #include "base/type_registry.h"
+#include "base/value_io.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
 #include "common/register_types.h"
@@ -22,12 +25,25 @@
 namespace Wallkeep::Sample {
 namespace {
 
+/// Logs each key of a template file that names nothing as a content warning, as it is found.
+class TemplateKeyWarnings final : public UnknownKeyListener {
+public:
+    explicit TemplateKeyWarnings(std::string_view file) : _file(file) {}
+
+    void OnUnknownKey(std::string_view path, std::span<const std::string_view> fields) override {
+        Logger::Instance().LogWarning("{0}", DescribeUnknownKey(_file, path, fields));
+    }
+
+private:
+    std::string_view _file;
+};
+
 /// A template that is there as soon as it is asked for. A bad description throws the content
-/// error, naming `file`.
+/// error, naming `file`; with `saysUnknownKeys`, its keys that name nothing are said as well.
 class LoadedTemplate final : public AppClient::IAssetHandle {
 public:
-    LoadedTemplate(std::string_view file, const Json& description)
-        : _template(&LoadNamingFile(file, description)) {}
+    LoadedTemplate(std::string_view file, const Json& description, bool saysUnknownKeys)
+        : _template(&LoadNamingFile(file, description, saysUnknownKeys)) {}
 
     bool IsDone() const override { return true; }
     Engine::Object* GetAssetObject() const override { return _template.Get(); }
@@ -40,9 +56,11 @@ public:
     }
 
 private:
-    static Engine::SceneObject& LoadNamingFile(std::string_view file, const Json& description) {
+    static Engine::SceneObject& LoadNamingFile(std::string_view file, const Json& description,
+                                               bool saysUnknownKeys) {
+        TemplateKeyWarnings warnings(file);
         try {
-            return Engine::SceneTemplate::Load(description);
+            return Engine::SceneTemplate::Load(description, saysUnknownKeys ? &warnings : nullptr);
         } catch (const InvalidDataException& failure) {
             throw InvalidDataException(Format("{0}: {1}", file, failure.GetMessage()),
                                        failure.GetInnerException());
@@ -52,7 +70,9 @@ private:
     Engine::Ref<Engine::SceneObject> _template;
 };
 
-/// Reads the template "Walls/Keep" from the configuration file "Walls/Keep.json".
+/// Reads the template "Walls/Keep" from the configuration file "Walls/Keep.json". A template that
+/// the pool has let go is read again when it is next asked for, and its warnings are said only
+/// the first time.
 class TemplateFileLoader final : public AppClient::IResourceLoader {
 public:
     TemplateFileLoader() { AppClient::ResourceLoader::SetInstance(this); }
@@ -62,12 +82,19 @@ public:
                                                   std::uint32_t /*priority*/) override {
         const std::string file = GetSourceName(assetPath);
         const auto description = ConfigManager::Instance().Get(file, false);
-        return description ? std::make_shared<LoadedTemplate>(file, *description) : nullptr;
+        if (!description) {
+            return nullptr;
+        }
+        const bool isFirstRead = _readFiles.insert(file).second;
+        return std::make_shared<LoadedTemplate>(file, *description, isFirstRead);
     }
 
     std::string GetSourceName(std::string_view assetPath) const override {
         return std::string(assetPath) + ".json";
     }
+
+private:
+    std::set<std::string, std::less<>> _readFiles;
 };
 
 } // namespace

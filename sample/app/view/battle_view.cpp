@@ -4,8 +4,10 @@
 #include "app_client/auto_free_resource_manager.h"
 #include "app_client/resource_pool.h"
 #include "app_client/scene_object_pool.h"
+#include "base/text.h"
 #include "base/type_registry.h"
 #include "common/containers/logic_set.h"
+#include "common/core/logger.h"
 #include "common/defines/config_manager.h"
 #include "fight_core/actors/actor.h"
 #include "launcher/common/i18n.h"
@@ -14,6 +16,7 @@
 #include "presentation/ground/plot_actor_body.h"
 #include "presentation/register_types.h"
 #include "presentation/texts/draw_sprite_text_render_manager.h"
+#include "presentation/texts/language.h"
 
 namespace Wallkeep::Sample {
 namespace {
@@ -25,18 +28,61 @@ constexpr std::string_view SceneName = "Templates/FightScene";
 constexpr std::string_view TextsFile = "Texts.json";
 constexpr int DamageLayer = 8;
 
+/// The words of "Texts.json". A word that the views look up and the file lacks is said once, as
+/// the file is read, and shows as nothing.
 class TextTable final : public GameMain::II18N {
 public:
+    TextTable() { WarnOfMissingWords(); }
+
     std::string GetText(std::string_view key) const override {
-        return Require(_texts, TextsFile).GetValueOrDefault(key);
+        return _texts->GetValueOrDefault(key);
     }
 
 private:
     using Texts = LogicDictionary<std::string, std::string>;
 
+    void WarnOfMissingWords() const {
+        std::vector<std::string_view> keys;
+        for (const auto& [key, text] : *_texts) {
+            keys.push_back(key);
+        }
+        for (const Language::Word& word : Language::Words) {
+            if (_texts->ContainsKey(word.Key)) {
+                continue;
+            }
+            const std::vector<std::string_view> near = NearestNames(word.Key, keys);
+            const std::string missing =
+                Format("{0} has no text '{1}', which the fight shows for {2}", TextsFile, word.Key,
+                       word.ShownFor);
+            if (near.empty()) {
+                Logger::Instance().LogWarning("{0}, so it shows nothing there.", missing);
+            } else {
+                Logger::Instance().LogWarning("{0}; did you mean {1}?", missing, JoinChoices(near));
+            }
+        }
+    }
+
     const std::shared_ptr<const Texts> _texts =
-        ConfigManager::Instance().Get<Texts>(TextsFile, false);
+        ConfigManager::Instance().GetRequired<Texts>(TextsFile, false);
 };
+
+/// The template of the fight's scene, which must hold the camera rig.
+const SceneObject& LoadFightScene() {
+    const SceneObject* const scene =
+        AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0);
+    if (!scene) {
+        throw InvalidDataException(Format("{0}.json is missing.", SceneName));
+    }
+    if (!scene->GetComponentInChildren<CameraController>(true)) {
+        throw InvalidDataException(
+            Format("{0}.json: no object of the scene has a {1}, and the fight is shown through it.",
+                   SceneName,
+                   Require(TypeRegistry::Instance().Find(typeid(CameraController)),
+                           "The camera rig's class")
+                       .GetFullName()));
+    }
+    return *scene;
+}
 
 } // namespace
 
@@ -64,16 +110,17 @@ BattleView::BattleView() : _effects(std::make_shared<Effects>()) {
     if (TypeRegistry& types = TypeRegistry::Instance(); !types.Find(typeid(CameraController))) {
         Presentation::RegisterTypes(types);
     }
+    // Read now, so that bad content is said before any run.
+    auto texts = std::make_shared<TextTable>();
+    LoadFightScene();
     Engine::Layers::SetName(DamageLayer, std::string(DrawSpriteTextRenderManager::LayerName));
-    GameMain::I18N::Instance().SetI18N(std::make_shared<TextTable>());
+    GameMain::I18N::Instance().SetI18N(std::move(texts));
     AppClient::AutoFreeResourceManager::Instance().Start(_effects);
 }
 
 void BattleView::Open(ISingleFightController& fight) {
-    const SceneObject* const scene =
-        AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0);
-    _scene = &Engine::SceneTemplate::Instantiate(Require(scene, SceneName));
-    _camera = _scene->GetComponentInChildren<CameraController>();
+    _scene = &Engine::SceneTemplate::Instantiate(LoadFightScene());
+    _camera = _scene->GetComponentInChildren<CameraController>(true);
     _camera->Test();
     _camera->ResizeSightViewArea();
 

@@ -12,7 +12,9 @@
 namespace Wallkeep::Sample {
 
 /// Switches the presentation on for a run: the fight leaves simulator mode and plays in the scene
-/// "Templates/FightScene", with the words of "Texts.json". `StartHost` comes first.
+/// "Templates/FightScene", with the words of "Texts.json". `StartHost` comes first. Both files are
+/// read on construction, which throws `InvalidDataException` when one is missing or the scene has
+/// no camera rig.
 class BattleView final : public IRunView, public Presentation::IFightScene {
 public:
     BattleView();

@@ -1,5 +1,8 @@
 #include "platform/engine/scene_template.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -66,17 +69,68 @@ struct ObjectDescription {
     Vector3 Scale = Vector3::One;
 };
 
-void ReadFields(const Json& values, const RecordInfo& fields, Component& component,
-                References& references) {
-    values.Read(
-        [&](const ValueReader& reader) { fields.Read(reader, dynamic_cast<void*>(&component)); },
-        {.Context = &references});
-}
-
 /// "Children[1].Components[0]": where a part of the description stands, from its root ("").
 std::string JoinPath(std::string_view path, std::string_view step) {
     return path.empty() || step.starts_with('[') ? Format("{0}{1}", path, step)
                                                  : Format("{0}.{1}", path, step);
+}
+
+/// The members of an object that the loader reads itself, beside those of `ObjectDescription`.
+constexpr std::string_view TreeMembers[] = {"Components", "Children"};
+/// The members of a component that the loader reads itself, beside the component's fields.
+constexpr std::string_view ComponentMembers[] = {"Type", "Enabled"};
+
+/// Passes on the unknown keys of one part of a description (an object, a component) with the
+/// path from the root, except the members that the loader reads itself, which it offers among the
+/// choices for the part's own keys.
+class PartKeys final : public UnknownKeyListener {
+public:
+    PartKeys(UnknownKeyListener& target, std::string_view path,
+             std::span<const std::string_view> loaderMembers)
+        : _target(target), _partPath(path), _loaderMembers(loaderMembers) {}
+
+    void OnUnknownKey(std::string_view path, std::span<const std::string_view> fields) override {
+        const bool isOwnKey = path.find_first_of(".[") == std::string_view::npos;
+        if (!isOwnKey) {
+            _target.OnUnknownKey(JoinPath(_partPath, path), fields);
+            return;
+        }
+        if (std::ranges::find(_loaderMembers, path) != _loaderMembers.end()) {
+            return;
+        }
+        std::vector<std::string_view> choices(fields.begin(), fields.end());
+        choices.insert(choices.end(), _loaderMembers.begin(), _loaderMembers.end());
+        _target.OnUnknownKey(JoinPath(_partPath, path), choices);
+    }
+
+private:
+    UnknownKeyListener& _target;
+    std::string_view _partPath;
+    std::span<const std::string_view> _loaderMembers;
+};
+
+void ReadFields(const Json& values, const RecordInfo& fields, Component& component,
+                References& references, UnknownKeyListener* unknownKeys = nullptr) {
+    values.Read(
+        [&](const ValueReader& reader) { fields.Read(reader, dynamic_cast<void*>(&component)); },
+        {.Context = &references, .UnknownKeys = unknownKeys});
+}
+
+/// Tells `unknownKeys` of every member of a component's description that is not the loader's own
+/// and that `isUnknown` takes, as keys that name none of `fields`.
+template <class IsUnknown>
+void TellMembers(const Json& description, const std::string& path,
+                 std::span<const std::string_view> fields, UnknownKeyListener& unknownKeys,
+                 IsUnknown&& isUnknown) {
+    if (!description.IsObject()) {
+        return;
+    }
+    for (const JsonMember& member : description.GetMembers()) {
+        if (std::ranges::find(ComponentMembers, member.Name) == std::end(ComponentMembers) &&
+            isUnknown(member.Name)) {
+            unknownKeys.OnUnknownKey(JoinPath(path, member.Name), fields);
+        }
+    }
 }
 
 /// Runs `read` so that a failure names the path to what it read.
@@ -111,15 +165,13 @@ void ForEachElement(const Json& description, const std::string& path, std::strin
 /// names the path to the bad member: "Children[1].Position.x: expected a number, found a string".
 class SceneTemplate::Loader {
 public:
+    explicit Loader(UnknownKeyListener* unknownKeys) : _unknownKeys(unknownKeys) {}
+
     void Load(const Json& description, SceneObject& root) {
         BuildObject(description, root, "");
         References references{.Root = &root};
         for (const auto& [component, values, path] : _components) {
-            if (component->_class.Fields) {
-                ReadWithin(path, [&] {
-                    ReadFields(*values, *component->_class.Fields, *component, references);
-                });
-            }
+            ReadWithin(path, [&] { ReadComponent(*component, *values, path, references); });
         }
     }
 
@@ -131,7 +183,7 @@ private:
     };
 
     void BuildObject(const Json& description, SceneObject& object, const std::string& path) {
-        ReadWithin(path, [&] { SetOwnValues(description, object); });
+        ReadWithin(path, [&] { SetOwnValues(description, object, path); });
         ForEachElement(description, path, "Components",
                        [&](const Json& component, const std::string& componentPath) {
                            BuildComponent(component, object, componentPath);
@@ -142,8 +194,13 @@ private:
             });
     }
 
-    static void SetOwnValues(const Json& description, SceneObject& object) {
-        const auto own = description.As<ObjectDescription>();
+    void SetOwnValues(const Json& description, SceneObject& object, const std::string& path) {
+        std::optional<PartKeys> keys;
+        if (_unknownKeys) {
+            keys.emplace(*_unknownKeys, path, TreeMembers);
+        }
+        const auto own =
+            description.As<ObjectDescription>({.UnknownKeys = keys ? &*keys : nullptr});
         if (own.Layer < 0 || own.Layer >= SceneObject::LayerCount) {
             // Through the path, so that a child's layer reads "Children[1].Layer: ...".
             ReadAt("Layer",
@@ -161,11 +218,16 @@ private:
     void BuildComponent(const Json& description, SceneObject& object, const std::string& path) {
         const TypeInfo* type = nullptr;
         ReadWithin(JoinPath(path, "Type"), [&] {
-            const auto typeName = description.At("Type").As<std::string>();
-            type = TypeRegistry::Instance().Find(typeName);
+            const Json* typeName = description.IsObject() ? description.Find("Type") : nullptr;
+            if (!typeName || typeName->IsNull()) {
+                TellMisspeltType(description, path);
+                throw InvalidDataException("the member is missing; it names the component's class");
+            }
+            const auto name = typeName->As<std::string>();
+            type = TypeRegistry::Instance().Find(name);
             if (!type || !type->Is<Component>() || !type->CanCreate()) {
                 throw InvalidDataException(
-                    Format("'{0}' is no registered component", ShownName{typeName}));
+                    Format("'{0}' is no registered component", ShownName{name}));
             }
         });
         Component& component = object.AddComponent(*type);
@@ -176,6 +238,55 @@ private:
         _components.push_back({&component, &description, path});
     }
 
+    /// A component without a `Type` most likely has it misspelt: said before the failure.
+    void TellMisspeltType(const Json& description, const std::string& path) const {
+        if (_unknownKeys) {
+            TellMembers(description, path, ComponentMembers, *_unknownKeys,
+                        [](std::string_view key) {
+                            static constexpr std::string_view Type[] = {"Type"};
+                            return !NearestNames(key, Type).empty();
+                        });
+        }
+    }
+
+    void ReadComponent(Component& component, const Json& values, const std::string& path,
+                       References& references) const {
+        const RecordInfo* const fields = component._class.Fields;
+        if (!fields) {
+            if (_unknownKeys) {
+                TellMembers(values, path, ComponentMembers, *_unknownKeys,
+                            [](std::string_view) { return true; });
+            }
+            return;
+        }
+        std::optional<PartKeys> keys;
+        if (_unknownKeys) {
+            keys.emplace(*_unknownKeys, path, ComponentMembers);
+        }
+        ReadFields(values, *fields, component, references, keys ? &*keys : nullptr);
+        RequireNeededFields(component, values, *fields);
+    }
+
+    static void RequireNeededFields(const Component& component, const Json& values,
+                                    const RecordInfo& fields) {
+        for (const FieldInfo& field : fields.GetFields()) {
+            const auto* needed = field.GetAttributes().Find<NeededField>();
+            const Json* value = needed ? values.Find(field.GetName()) : nullptr;
+            if (needed && (!value || value->IsNull())) {
+                const std::string_view className =
+                    component._class.Registered
+                        ? std::string_view(component._class.Registered->GetFullName())
+                        : std::string_view("component");
+                ReadAt(std::string(field.GetName()), [&] {
+                    throw InvalidDataException(
+                        Format("{0} {1} needs {2}, and the template gives none",
+                               IndefiniteArticle(className), className, needed->Purpose));
+                });
+            }
+        }
+    }
+
+    UnknownKeyListener* const _unknownKeys;
     std::vector<ComponentValues> _components;
 };
 
@@ -226,8 +337,8 @@ private:
     std::vector<std::pair<const Component*, Component*>> _components;
 };
 
-SceneObject& SceneTemplate::Load(const Json& description) {
-    return BuildTemplate([&](SceneObject& root) { Loader().Load(description, root); });
+SceneObject& SceneTemplate::Load(const Json& description, UnknownKeyListener* unknownKeys) {
+    return BuildTemplate([&](SceneObject& root) { Loader(unknownKeys).Load(description, root); });
 }
 
 SceneObject& SceneTemplate::Instantiate(const SceneObject& original, Transform* parent) {

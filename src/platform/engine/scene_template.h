@@ -9,6 +9,13 @@ class Json;
 
 namespace Wallkeep::Engine {
 
+/// Marks a component's field that every template must give, since the component cannot work
+/// without it: `.With(NeededField{"the baked animation that it plays"})`. A template that leaves
+/// the field out, or gives null, fails to load, naming the field and what it is for.
+struct NeededField {
+    std::string_view Purpose;
+};
+
 /// Loads and copies trees of scene objects. A tree is written like this, every member optional:
 ///
 ///     {"Name": "Spark", "Active": true, "Layer": 0,
@@ -21,8 +28,10 @@ namespace Wallkeep::Engine {
 class SceneTemplate {
 public:
     /// A template: outside the scene, never active, and alive until it is destroyed. A bad
-    /// description throws `InvalidDataException` and leaves nothing behind.
-    static SceneObject& Load(const Json& description);
+    /// description throws `InvalidDataException` and leaves nothing behind. A member that names
+    /// nothing that an object or its component reads is ignored, and told to `unknownKeys` with
+    /// the path to it ("Children[1].Components[0].m_animaton"), before any failure of the load.
+    static SceneObject& Load(const Json& description, UnknownKeyListener* unknownKeys = nullptr);
 
     /// A deep copy of a template or any other tree, with the same local values. References into the
     /// tree lead into the copy, others stay. Callbacks run once the copy is complete and in place.

@@ -5,7 +5,8 @@
 namespace Wallkeep::Presentation {
 
 void GPUVertexAnimPlayer::DescribeFields(FieldTable<GPUVertexAnimPlayer>& fields) {
-    fields.Add("m_animation", &GPUVertexAnimPlayer::_animation);
+    fields.Add("m_animation", &GPUVertexAnimPlayer::_animation)
+        .With(Engine::NeededField{"the baked animation that it plays"});
 }
 
 float GPUVertexAnimPlayer::getAnimationLength(std::string_view animName) const {

@@ -12,7 +12,8 @@ namespace Wallkeep::Presentation {
 
 void GPUVertexAnimation::DescribeFields(FieldTable<GPUVertexAnimation>& fields) {
     fields.Add("m_GPUVertexAnimationConfig", &GPUVertexAnimation::_config);
-    fields.Add("m_MeshRenderer", &GPUVertexAnimation::_meshRenderer);
+    fields.Add("m_MeshRenderer", &GPUVertexAnimation::_meshRenderer)
+        .With(Engine::NeededField{"the renderer that shows its frames"});
 }
 
 const GPUVertexAnimation::Clip* GPUVertexAnimation::FindClip(std::string_view animName) const {

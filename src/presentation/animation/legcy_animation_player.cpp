@@ -5,7 +5,8 @@
 namespace Wallkeep::Presentation {
 
 void LegcyAnimationPlayer::DescribeFields(FieldTable<LegcyAnimationPlayer>& fields) {
-    fields.Add("_animation", &LegcyAnimationPlayer::_animation);
+    fields.Add("_animation", &LegcyAnimationPlayer::_animation)
+        .With(Engine::NeededField{"the clip player that it plays"});
 }
 
 float LegcyAnimationPlayer::getAnimationLength(std::string_view animName) const {

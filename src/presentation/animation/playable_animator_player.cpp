@@ -29,7 +29,8 @@ void SwitchOff(AnimationGraph::ClipNode* node) {
 } // namespace
 
 void PlayableAnimatorPlayer::DescribeFields(FieldTable<PlayableAnimatorPlayer>& fields) {
-    fields.Add("m_animator", &PlayableAnimatorPlayer::_animator);
+    fields.Add("m_animator", &PlayableAnimatorPlayer::_animator)
+        .With(Engine::NeededField{"the animator that its graph drives"});
     fields.Add("m_avatarMask", &PlayableAnimatorPlayer::_avatarMask);
     fields.Add("m_genericClips", &PlayableAnimatorPlayer::_genericClips);
     fields.Add("m_genericClipsName", &PlayableAnimatorPlayer::_genericClipsName);

@@ -5,7 +5,8 @@
 namespace Wallkeep::Presentation {
 
 void MonsterSkinRender::DescribeFields(FieldTable<MonsterSkinRender>& fields) {
-    fields.Add("m_MonsterRender", &MonsterSkinRender::MonsterRender);
+    fields.Add("m_MonsterRender", &MonsterSkinRender::MonsterRender)
+        .With(Engine::NeededField{"the renderer of the monster's body"});
 }
 
 } // namespace Wallkeep::Presentation

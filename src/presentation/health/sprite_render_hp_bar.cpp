@@ -13,7 +13,8 @@ constexpr Quaternion LyingFlat{SinOf45Degrees, 0.0f, 0.0f, SinOf45Degrees};
 } // namespace
 
 void SpriteRenderHPBar::DescribeFields(FieldTable<SpriteRenderHPBar>& fields) {
-    fields.Add("m_spriteRender", &SpriteRenderHPBar::_spriteRender);
+    fields.Add("m_spriteRender", &SpriteRenderHPBar::_spriteRender)
+        .With(Engine::NeededField{"the sprite renderer of the bar's fill"});
     fields.Add("m_maxWidth", &SpriteRenderHPBar::_maxWidth);
 }
 

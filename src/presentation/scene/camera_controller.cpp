@@ -39,8 +39,10 @@ void CameraController::DescribeFields(FieldTable<CameraController>& fields) {
     fields.Add("m_snapping", &CameraController::_snapping);
     fields.Add("m_fadeOut", &CameraController::_fadeOut);
     fields.Add("m_randomnessMode", &CameraController::_randomnessMode);
-    fields.Add("m_MainCamera", &CameraController::_mainCamera);
-    fields.Add("m_damageCamera", &CameraController::_damageCamera);
+    fields.Add("m_MainCamera", &CameraController::_mainCamera)
+        .With(Engine::NeededField{"the fight's main camera"});
+    fields.Add("m_damageCamera", &CameraController::_damageCamera)
+        .With(Engine::NeededField{"the camera that draws the damage numbers"});
 }
 
 void CameraController::Shake() {

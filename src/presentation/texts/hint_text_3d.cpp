@@ -56,7 +56,8 @@ void Show(Vector3 pos, std::string_view text, std::string_view resName, PlayEffe
 } // namespace
 
 void HintText3D::DescribeFields(FieldTable<HintText3D>& fields) {
-    fields.Add("m_Text3D", &HintText3D::_text3D);
+    fields.Add("m_Text3D", &HintText3D::_text3D)
+        .With(Engine::NeededField{"the text that it shows"});
     fields.Add("m_RandomRange", &HintText3D::_randomRange);
     fields.Add("m_InEase", &HintText3D::_inEase);
     fields.Add("m_OutEase", &HintText3D::_outEase);

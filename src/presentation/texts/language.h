@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "launcher/common/i18n.h"
 
@@ -22,5 +23,19 @@ inline std::string HUDText_MISS() {
 inline std::string HUDText_EXECUTE() {
     return GameMain::I18N::Instance().GetText("HUDText_EXECUTE");
 }
+
+/// A key that the views look up, and what its text is shown for.
+struct Word {
+    std::string_view Key;
+    std::string_view ShownFor;
+};
+
+/// Every key above, so that an application can check its text table for them when it reads it.
+inline constexpr Word Words[] = {
+    {"HUDText_IMMUNE", "a hit that an invincible monster takes"},
+    {"HUDText_BLOCK", "a dart that a monster blocks"},
+    {"HUDText_MISS", "a hit that misses"},
+    {"HUDText_EXECUTE", "an execution"},
+};
 
 } // namespace Wallkeep::Presentation::Language

@@ -67,11 +67,23 @@ struct Follower : Component {
     Vector3 TargetAtCreation;
 };
 
+/// Cannot work without the object that it marks.
+struct Marker : Component {
+    static void DescribeFields(FieldTable<Marker>& fields) {
+        WALLKEEP_FIELD(fields, Body).With(NeededField{"the object that it marks"});
+        WALLKEEP_FIELD(fields, Offset);
+    }
+
+    Ref<SceneObject> Body;
+    Vector3 Offset;
+};
+
 struct SceneTest : ProcessTest {
     SceneTest() {
         TypeModule& types = TypeRegistry::Instance().AddModule("Test");
         types.Add<Probe, Component>("Probe");
         types.Add<Follower, Component>("Follower");
+        types.Add<Marker, Component>("Marker");
     }
 
     static Probe& AddProbe(std::string name, Component* parent = nullptr) {
@@ -319,6 +331,10 @@ TEST_F(SceneTest, ABadTemplateIsNamedAndLeavesNothing) {
         {R"({"Children": [{}, {"Components": [{}]}]})", "Children[1].Components[0].Type: "},
         {R"({"Components": [{"Type": "Probe", "Enabled": 1}]})", "Components[0].Enabled: "},
         {R"({"Children": {}})", "Children: expected an array"},
+        {R"({"Children": [{"Components": [{"Type": "Marker", "Offset": {"x": 1}}]}]})",
+         "Children[0].Components[0].Body: a Marker needs the object that it marks, and the "
+         "template gives none"},
+        {R"({"Components": [{"Type": "Marker", "Body": null}]})", "Components[0].Body: a Marker"},
     };
     for (const auto& [json, culprit] : cases) {
         const Json description = Json::Parse(json);
@@ -327,6 +343,47 @@ TEST_F(SceneTest, ABadTemplateIsNamedAndLeavesNothing) {
             << json;
     }
     EXPECT_EQ(World::Instance().GetObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, AKeyThatNamesNothingIsToldWithItsPathAndIgnored) {
+    const Json description = Json::Parse(R"({
+        "Nam": "root", "Position": {"y": 1, "Depth": 2},
+        "Components": [{"Type": "Follower", "Sped": 2, "Target": "", "Enabeld": false},
+                       {"Type": "Probe", "Speed": 1}],
+        "Children": [{"Name": "a", "Childrn": [],
+                      "Components": [{"Type": "Marker", "Body": "", "Offset": {"xx": 1}}]}]})");
+    UnknownKeyMessages told("T.json");
+    SceneObject& loaded = SceneTemplate::Load(description, &told);
+    EXPECT_THAT(told.GetMessages(),
+                ElementsAre("T.json: Nam: no field of that name; did you mean Name?",
+                            "T.json: Position.Depth: no field of that name, so it is ignored.",
+                            "T.json: Children[0].Childrn: no field of that name; did you mean "
+                            "Children?",
+                            "T.json: Components[0].Sped: no field of that name; did you mean "
+                            "Speed?",
+                            "T.json: Components[0].Enabeld: no field of that name; did you mean "
+                            "Enabled?",
+                            "T.json: Components[1].Speed: no field of that name, so it is "
+                            "ignored.",
+                            "T.json: Children[0].Components[0].Offset.xx: no field of that name; "
+                            "did you mean x?"));
+    EXPECT_EQ(loaded.GetName(), "");
+    EXPECT_EQ(loaded.GetComponent<Follower>()->Speed, 0.0f);
+    EXPECT_TRUE(loaded.GetComponent<Follower>()->IsEnabled());
+    EXPECT_EQ(loaded.GetTransform().GetLocalPosition(), Vector3(0, 1, 0));
+
+    // Said before the failure that follows from it.
+    UnknownKeyMessages untyped("T.json");
+    EXPECT_THAT(
+        [&] {
+            SceneTemplate::Load(Json::Parse(R"({"Components": [{"Tye": "Probe", "Speed": 1}]})"),
+                                &untyped);
+        },
+        testing::ThrowsMessage<InvalidDataException>(HasSubstr(
+            "Components[0].Type: the member is missing; it names the component's class")));
+    EXPECT_THAT(untyped.GetMessages(),
+                ElementsAre("T.json: Components[0].Tye: no field of that name; did you mean "
+                            "Type?"));
 }
 
 TEST_F(SceneTest, NullInATemplateReadsAsAbsent) {
