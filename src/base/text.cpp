@@ -234,7 +234,9 @@ std::vector<std::string_view> NearestNames(std::string_view wanted,
     std::vector<std::string_view> names;
     for (const Near& candidate : near) {
         const std::string_view name = candidates[candidate.Index];
-        if (names.size() == most) {
+        // A name that differs only in letter case is what was meant: the others only distract.
+        const bool pastCaseOnly = !names.empty() && near.front().Distance == 0;
+        if (names.size() == most || (pastCaseOnly && candidate.Distance > 0)) {
             break;
         }
         if (std::ranges::find(names, name) == names.end()) {

@@ -41,7 +41,8 @@ struct ShownName {
 /// (a letter written, dropped, changed or two swapped; letter case costs nothing), nearest first
 /// and in the candidates' order among equals, at most `most` of them. A candidate more edits away
 /// than a third of the longer of the two names, or than 1 for short names, is no likely meaning.
-/// `wanted` itself, where it is a candidate, is not listed.
+/// `wanted` itself, where it is a candidate, is not listed; a candidate that differs from it only
+/// in letter case is listed alone.
 std::vector<std::string_view> NearestNames(std::string_view wanted,
                                            std::span<const std::string_view> candidates,
                                            std::size_t most = 3);

@@ -67,7 +67,7 @@ TEST(Text, OffersTheNamesThatAMisspeltNameWasLikelyMeantToBe) {
         {"Blod", {"Blood"}},           // one letter dropped; "Bleed" is two edits away
         {"Bleod", {"Blood", "Bleed"}}, // as near to both, in their order
         {"Bolod", {"Blood"}},          // two letters swapped
-        {"blood", {"Blood"}},          // letter case is no difference
+        {"blood", {"Blood"}},          // letter case is no difference, and it is offered alone
         {"Speed", {}},                 // the name itself is not offered
         {"Wisdom", {}},                // nothing near
         {"Atack", {"Attack"}},
@@ -77,6 +77,9 @@ TEST(Text, OffersTheNamesThatAMisspeltNameWasLikelyMeantToBe) {
         EXPECT_EQ(NearestNames(each.Wanted, fields), each.Nearest) << each.Wanted;
     }
     EXPECT_EQ(NearestNames("Bleod", fields, 1), std::vector<std::string_view>{"Blood"});
+    const std::vector<std::string_view> axes = {"x", "y", "z"};
+    EXPECT_EQ(NearestNames("X", axes), std::vector<std::string_view>{"x"});
+    EXPECT_EQ(NearestNames("w", axes), axes);
     // A class's short name is found from its full name, whose namespace is a third of it.
     const std::vector<std::string_view> classes = {"AddBuffs", "AddPetHeroCharacterEffects"};
     EXPECT_EQ(NearestNames("AddPetHeroCharacterEffectsExecutor", classes),
