@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "common/random/logic_random.h"
+#include "common/random/logic_unique_id.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_root_object.h"
 #include "fight_core/controllers/game_logic.h"
@@ -68,6 +69,7 @@ TEST_F(SingleFightControllerTest, AMapNameThatTheMapsLackIsRefusedBeforeTheBattl
     EXPECT_EQ(SingleFightController(App, "Orchard", 7).GetMap()->Name, "Orchard");
 
     LogicRandom::Init(3);
+    const std::int64_t lastId = LogicUniqueId::NewId();
     for (const auto& [name, message] :
          {std::pair{"Orchad", "Maps.json has no map 'Orchad'; did you mean Orchard?"},
           {"Nobody", "Maps.json has no map 'Nobody'."}}) {
@@ -75,6 +77,7 @@ TEST_F(SingleFightControllerTest, AMapNameThatTheMapsLackIsRefusedBeforeTheBattl
                     testing::ThrowsMessage<InvalidDataException>(testing::StrEq(message)));
     }
     EXPECT_EQ(LogicRandom::Instance().NextDouble(), Random(3).NextDouble());
+    EXPECT_EQ(LogicUniqueId::NewId(), lastId + 1);
 }
 
 TEST_F(SingleFightControllerTest, KeepsTheActorsOfEachUnionUntilTheyAreDestroyed) {
