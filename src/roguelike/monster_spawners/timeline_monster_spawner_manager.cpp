@@ -41,9 +41,14 @@ std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t first
 }
 
 /// Whether the content check has said, where the line is written, that what it spawns names
-/// nothing: its formation, and its actor unless there is none.
+/// nothing: its formation, and its actor unless there is none; or that it names neither. Every
+/// line comes from a spawner file, which the check reads before its lines are used.
 bool WasReported(const AppCore::MonsterSpawner& line) {
     const ContentReferences& references = ContentReferences::Instance();
+    if (line.Actor.empty() && line.Formation.empty()) {
+        return references.WasReportedWithoutName(AppCore::ContentTables::MonsterSpawners) ||
+               references.WasReportedWithoutName(AppCore::ContentTables::ChallengeSpawners);
+    }
     const bool isActorReported = references.WasReported(line.Actor, typeid(AppCore::ActorDefine));
     if (line.Formation.empty()) {
         return isActorReported;
