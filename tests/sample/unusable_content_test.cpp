@@ -931,7 +931,7 @@ const UnusableContent Cases[] = {
       R"("Name": "Early", "Type": "Branch", "TrunkName": "Orchard"},
     {"Name": "Orchard", "Type": "Trunk",)"},
      "standard",
-     "RoguelikeLevels.json: [0].TrunkName",
+     "RoguelikeLevels.json: [0] 'Early'.TrunkName",
      "a branch hangs only under a level above it, and 'Orchard' comes after it"},
     {"ABranchUnderNoLevel",
      {"RoguelikeLevels.json", R"("WallNearlyWhole"])",
