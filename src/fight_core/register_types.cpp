@@ -472,8 +472,8 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<StickerDefine>("*.DrawParamModifiers[]", "draw parameter modifier");
 }
 
-/// What every level of a mode names of the spawner files, played or not: checked when the run
-/// first reads the file that it names. A spawner line must name what it spawns.
+/// What every level of every mode names for its monsters, played or not, checked once the file
+/// that it names is read; and what a spawner line must name.
 void AddLevelSpawnerReferences(ContentReferences& references) {
     using namespace ContentTables;
     references.AddReference(Models::ContentTables::RoguelikeLevels, "[].SpawnerName",
