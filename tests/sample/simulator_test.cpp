@@ -244,6 +244,10 @@ const UnreadName UnreadNames[] = {
     {"ExecutorsOfACurioEffectWithoutTrigger",
      {"CurioLevelDefines.json", R"("CurioEffects": [{"ConditionTrigger": "ThirdBlueCard")",
       R"("CurioEffects": [{"EffectExecutors": ["Nobody"]}, {"ConditionTrigger": "ThirdBlueCard")"}},
+    // A challenge level that takes no line of a group draws nothing from it, by name or not.
+    {"ASpawnerGroupThatAChallengeLevelTakesNoneOf",
+     {"AbyssChallengeLevels.json", R"("NormalSpawnerName": "BogSwarms", "NormalSpawnerCount": 2)",
+      R"("NormalSpawnerName": "Nobody", "NormalSpawnerCount": 0, "EliteSpawnerName": "Nobody")"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadNameTest, testing::ValuesIn(UnreadNames),
