@@ -38,6 +38,7 @@
 #include "fight_core/sight/sight_map.h"
 #include "fight_core/skills/restrain_define.h"
 #include "fight_core/skills/skill_kinds.h"
+#include "models/content_tables.h"
 #include "models/defines/skill_card_define.h"
 #include "models/fight_consts.h"
 
@@ -471,6 +472,30 @@ void AddDefineReferences(ContentReferences& references) {
     references.AddReference<StickerDefine>("*.DrawParamModifiers[]", "draw parameter modifier");
 }
 
+/// What every level of every mode names for its monsters, played or not, checked once the file
+/// that it names is read; and what a spawner line must name.
+void AddLevelSpawnerReferences(ContentReferences& references) {
+    using namespace ContentTables;
+    references.AddReference(Models::ContentTables::RoguelikeLevels, "[].SpawnerName",
+                            MonsterSpawnerKind);
+    references.AddKind(ChallengeSpawnerKind, "spawner");
+    references.AddNames(ChallengeSpawnerKind, ChallengeSpawners, "*");
+    // A challenge level draws no line of a group that it takes none of.
+    for (const std::string_view group : {"Normal", "Elite"}) {
+        const std::string count = Format("{0}SpawnerCount", group);
+        references.AddReference(Models::ContentTables::AbyssChallengeLevels,
+                                Format("[].{0}SpawnerName", group), ChallengeSpawnerKind,
+                                [count](const Json& level) {
+                                    return ContentFilters::ReadMember(level, count, 0.0) > 0.0;
+                                });
+    }
+    references.AddReference(Models::ContentTables::DeadmanLevels, "[].Formation", FormationKind);
+    for (const std::string_view spawners : {MonsterSpawners, ChallengeSpawners}) {
+        references.AddNeededName(spawners, "*.Spawners[]", {"Actor", "Formation"},
+                                 "the line names no actor and no formation, so it spawns nothing.");
+    }
+}
+
 void AddTableReferences(ContentReferences& references) {
     using namespace ContentTables;
     references.AddKind("buff group", "buff group");
@@ -489,6 +514,7 @@ void AddTableReferences(ContentReferences& references) {
         references.AddReference(spawners, "*.Spawners[].Buffs[]", "buff");
         references.AddReference(spawners, "*.Spawners[].DropActorSpawner", "drop spawner");
     }
+    AddLevelSpawnerReferences(references);
     references.AddReference(DeadmanSpawners, "*.Spawners[].Actor", "actor");
     references.AddReference(MonsterFormation, "Cells[].ActorName", "actor");
     // A deadman formation's cells, which name chains, are said where the formation is placed.

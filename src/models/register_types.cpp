@@ -57,9 +57,9 @@ bool ReadsItsChapter(const Json& level) {
 }
 
 /// Each mode has its chapters and levels, which name each other within the mode only. The spawner
-/// groups that a level names are said where the level starts, with what it means for the run.
-/// `readsChapter` takes the levels whose chapter, and in it whose map, the mode's loader looks up;
-/// the run reads the rest of a level's names from whichever level a map names.
+/// entries and formations that a level names are rows of the fight's library, which reads those
+/// files. `readsChapter` takes the levels whose chapter, and in it whose map, the mode's loader
+/// looks up; the run reads the rest of a level's names from whichever level a map names.
 void AddModeReferences(ContentReferences& references, std::string_view mode,
                        std::string_view chapters, std::string_view levels,
                        const ContentReferences::EntryFilter& readsChapter = {}) {
@@ -97,8 +97,6 @@ void AddLevelReferences(ContentReferences& references) {
     // Every deadman and challenge level looks its chapter up, and in it its map. A deadman level
     // has no settlement handlers.
     AddModeReferences(references, "deadman", DeadmanChapters, DeadmanLevels);
-    // A deadman level's formation file is said by the run that places it, which cannot start
-    // without it.
     references.AddReference(DeadmanLevels, "[].CityWallBuffs[]", "buff");
     for (const std::string_view lottery :
          {"SkillCardLottery", "ExcludeSkillCardLottery", "ExcludeCurioLottery"}) {

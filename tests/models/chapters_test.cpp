@@ -115,9 +115,9 @@ TEST_F(Chapters, TrunksChainAcrossChaptersAndBranchesUnderTheirTrunkOnEveryLoad)
         EXPECT_THAT(level("Self")->Branchs, IsEmpty());
         EXPECT_THAT(
             GetErrors(),
-            ElementsAre("levels: [0].TrunkName: a branch hangs only under a level above "
+            ElementsAre("levels: [0] 'Early'.TrunkName: a branch hangs only under a level above "
                         "it, and 'T1' comes after it; the branch hangs under none.",
-                        "levels: [8].TrunkName: a branch hangs only under a level above "
+                        "levels: [8] 'Self'.TrunkName: a branch hangs only under a level above "
                         "it, and 'Self' is the branch itself; the branch hangs under none."));
 
         const RoguelikeChapter& second = manager.GetChapters()[1];

@@ -51,6 +51,15 @@ TEST_F(Tables, QualityRowsCountFromOne) {
                     "qualities has no row for level 3: its levels are 1 to 2."));
 }
 
+TEST_F(Tables, AQualityNameTakesOneRowAndRowsOfNoNameTakeAny) {
+    SetConfigFile("qualities", R"([{"Name": "Common"}, {}, {"Name": ""}, {"Name": "Fine"},
+                                   {"Name": "Common", "Type": "Green"}])");
+    EXPECT_THAT([] { QualityLevelManager::Instance().Start("qualities"); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    "qualities: [4].Name: the quality level is listed twice, first at [0] "
+                    "'Common'"));
+}
+
 TEST_F(Tables, ADowngradeRefundsTheStepsThatLedFromTheTarget) {
     SetConfigFile("pets", R"([{"UpItems":[{}, {"UpCoin":1, "UpPaper":2}]},
                               {"UpItems":[{}, {"UpCoin":10, "UpPaper":20}]},

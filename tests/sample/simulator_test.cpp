@@ -88,17 +88,16 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
                 ElementsAre(testing::EndsWith("ClientActorDefines.json: Mudling.SpecialSkills[0]: "
                                               "ClientSkillDefines.json has no skill 'Nobody'.")));
 
-    // In a table that the run reads when it starts: the line is left out, and the run plays on.
+    // In a table that the run reads when it needs it: the cell is left out, and the run plays on.
     Problems.clear();
-    Simulator& simulator =
-        Start(1, {{"MonsterSpawner.json", R"({"Actor": "Mudling", "StartTime": 0,)",
-                   R"({"Actor": "Mudlin", "StartTime": 0,)"}});
+    Simulator& simulator = Start(1, {{"Formations/Wedge.json", R"({"ActorName": "Stoneback")",
+                                      R"({"ActorName": "Stonebak")"}});
     const RunSummary first = simulator.Play("standard", 1);
     EXPECT_EQ(first.Errors, 1);
     EXPECT_EQ(first.State, SettleStateId);
-    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
-                              "MonsterSpawner.json: OrchardWaves.Spawners[0].Actor: "
-                              "ClientActorDefines.json has no actor 'Mudlin'.")));
+    EXPECT_THAT(Problems,
+                ElementsAre(testing::EndsWith("Formations/Wedge.json: Cells[0].ActorName: "
+                                              "ClientActorDefines.json has no actor 'Stonebak'.")));
     const RunSummary second = simulator.Play("standard", 1);
     EXPECT_EQ(second.Errors, 0);
     EXPECT_EQ(second.Digest, first.Digest);
@@ -245,6 +244,10 @@ const UnreadName UnreadNames[] = {
     {"ExecutorsOfACurioEffectWithoutTrigger",
      {"CurioLevelDefines.json", R"("CurioEffects": [{"ConditionTrigger": "ThirdBlueCard")",
       R"("CurioEffects": [{"EffectExecutors": ["Nobody"]}, {"ConditionTrigger": "ThirdBlueCard")"}},
+    // A challenge level that takes no line of a group draws nothing from it, by name or not.
+    {"ASpawnerGroupThatAChallengeLevelTakesNoneOf",
+     {"AbyssChallengeLevels.json", R"("NormalSpawnerName": "BogSwarms", "NormalSpawnerCount": 2)",
+      R"("NormalSpawnerName": "Nobody", "NormalSpawnerCount": 0, "EliteSpawnerName": "Nobody")"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadNameTest, testing::ValuesIn(UnreadNames),
@@ -338,12 +341,14 @@ TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered
 
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
     // Without a single monster, the final fight never finds that none is left.
-    Simulator& simulator = Start(1, {{"RoguelikeLevels.json", "OrchardWaves", "NoWaves"}});
+    Simulator& simulator = Start(1, {{"MonsterSpawner.json", LoadSampleFile("MonsterSpawner.json"),
+                                      R"({"OrchardWaves": {"Spawners": []}})"}});
     EXPECT_THAT([&] { simulator.Play("standard", 1); },
                 ThrowsMessage<TimeoutException>(HasSubstr("state FinalFight (20)")));
     Application::DumpLeaks();
-    EXPECT_THAT(Problems, ElementsAre(HasSubstr("RoguelikeLevels.json: Orchard.SpawnerName: "
-                                                "MonsterSpawner.json has no entry 'NoWaves'")));
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("RoguelikeLevels.json: Orchard: nothing spawns "
+                                                "from the entry 'OrchardWaves' of "
+                                                "MonsterSpawner.json: there are no lines.")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "fight_core/characters/actor_level_manager.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/abysm_challenge_config.h"
+#include "fight_core/definitions/config_consts.h"
 #include "fight_core/definitions/content_tables.h"
 #include "fight_core/definitions/hero_weapon_manager.h"
 #include "fight_core/frame/logic_looper.h"
@@ -27,6 +28,7 @@
 #include "models/tables/quality_level_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "roguelike/actor_drop/drop_actor_spawner_manager.h"
+#include "roguelike/monster_spawners/spawner_timeline_manager.h"
 #include "roguelike/register_types.h"
 
 namespace Wallkeep::Sample {
@@ -55,6 +57,12 @@ void LoadTables() {
     // Read now, though only a challenge draws its groups: the lotteries' prizes are checked
     // against it with the rest of the content.
     AppCore::ClientBuffLevelLibrary::Find({});
+    // Read now, though a run reads them when its level starts: the names that every level of
+    // every mode gives for them are checked with the rest of the content.
+    DuruderuzOdov::ReadSpawnerFile(AppCore::ConfigConsts::MonsterSpawner,
+                                   AppCore::ContentTables::MonsterSpawners);
+    DuruderuzOdov::ReadSpawnerFile(AppCore::ConfigConsts::AbysChallengeMonsterSpawner,
+                                   AppCore::ContentTables::ChallengeSpawners);
 }
 
 void AddReferences(ContentReferences& references) {

@@ -51,11 +51,26 @@ std::vector<Step> ParsePath(std::string_view path) {
     return steps;
 }
 
+/// How a list's element is shown in a place: its index, and its `Name` where it has one, as
+/// "[3] 'BogDeeps'". Only the elements of a file's root are named so: they are its entries.
+std::string ElementPlace(const std::string& place, std::size_t index, const Json& element) {
+    if (place.empty() && element.IsObject()) {
+        if (const Json* name = element.Find("Name"); name && name->IsString()) {
+            const auto text = name->As<std::string>();
+            if (!text.empty()) {
+                return Format("[{0}] '{1}'", index, ShownName{text});
+            }
+        }
+    }
+    return Format("{0}[{1}]", place, index);
+}
+
 /// Calls `visit(name, place)` for each string that the steps reach, and for each member's name
-/// when the last step is every member. `place` is the walk so far, as "Mudling.Buffs[0]". A
-/// `holds` filter is asked of each node that the step `holdsAt` steps on reaches (the first step
-/// at 0), and skips those it refuses.
-template <class Visit>
+/// when the last step is every member; or, with `VisitNodes`, `visit(node, place)` for each node
+/// that they reach. `place` is the walk so far, as "Mudling.Buffs[0]". A `holds` filter is asked
+/// of each node that the step `holdsAt` steps on reaches (the first step at 0), and skips those
+/// it refuses.
+template <bool VisitNodes, class Visit>
 void Walk(const Json& node, std::span<const Step> steps, const std::string& place,
           const ContentReferences::EntryFilter* holds, std::size_t holdsAt, Visit& visit) {
     const auto append = [&](std::string_view name) {
@@ -65,8 +80,13 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
     // The filter is asked once, of the nodes of its step.
     const ContentReferences::EntryFilter* const innerHolds = holdsAt > 0 ? holds : nullptr;
     const std::size_t innerHoldsAt = holdsAt > 0 ? holdsAt - 1 : 0;
+    const auto walk = [&](const Json& next, std::span<const Step> rest, const std::string& at) {
+        Walk<VisitNodes>(next, rest, at, innerHolds, innerHoldsAt, visit);
+    };
     if (steps.empty()) {
-        if (node.IsString()) {
+        if constexpr (VisitNodes) {
+            visit(node, place);
+        } else if (node.IsString()) {
             visit(node.As<std::string>(), place);
         }
         return;
@@ -77,7 +97,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
         case StepKind::Member:
             if (node.IsObject()) {
                 if (const Json* member = node.Find(step.Name); member && isHeld(*member)) {
-                    Walk(*member, rest, append(step.Name), innerHolds, innerHoldsAt, visit);
+                    walk(*member, rest, append(step.Name));
                 }
             }
             break;
@@ -89,11 +109,13 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
                 if (!isHeld(member.Value)) {
                     continue;
                 }
-                if (rest.empty()) {
-                    visit(member.Name, append(member.Name));
-                } else {
-                    Walk(member.Value, rest, append(member.Name), innerHolds, innerHoldsAt, visit);
+                if constexpr (!VisitNodes) {
+                    if (rest.empty()) {
+                        visit(member.Name, append(member.Name));
+                        continue;
+                    }
                 }
+                walk(member.Value, rest, append(member.Name));
             }
             break;
         case StepKind::AnyValue:
@@ -102,7 +124,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
             }
             for (const JsonMember& member : node.GetMembers()) {
                 if (isHeld(member.Value)) {
-                    Walk(member.Value, rest, append(member.Name), innerHolds, innerHoldsAt, visit);
+                    walk(member.Value, rest, append(member.Name));
                 }
             }
             break;
@@ -113,8 +135,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
             for (std::size_t i = 0; i < node.GetElements().size(); ++i) {
                 const Json& element = node.GetElements()[i];
                 if (isHeld(element)) {
-                    Walk(element, rest, Format("{0}[{1}]", place, i), innerHolds, innerHoldsAt,
-                         visit);
+                    walk(element, rest, ElementPlace(place, i, element));
                 }
             }
             break;
@@ -123,7 +144,7 @@ void Walk(const Json& node, std::span<const Step> steps, const std::string& plac
 
 } // namespace
 
-template <class Visit>
+template <bool VisitNodes, class Visit>
 void ContentReferences::WalkFile(std::string_view file, std::string_view path,
                                  const EntryFilter& holds, std::size_t holdsAt, Visit visit) const {
     auto tree = _trees.find(file);
@@ -132,7 +153,8 @@ void ContentReferences::WalkFile(std::string_view file, std::string_view path,
     }
     if (tree->second) {
         const std::vector<Step> steps = ParsePath(path);
-        Walk(*tree->second, steps, std::string(), holds ? &holds : nullptr, holdsAt, visit);
+        Walk<VisitNodes>(*tree->second, steps, std::string(), holds ? &holds : nullptr, holdsAt,
+                         visit);
     }
 }
 
@@ -192,11 +214,19 @@ void ContentReferences::AddReferenceWithin(std::string_view table, std::string_v
     _references.back().HoldsAt = entrySteps - 1;
 }
 
+void ContentReferences::AddNeededName(std::string_view table, std::string_view path,
+                                      std::vector<std::string> fields,
+                                      std::string_view consequence) {
+    ParsePath(path);
+    _needs.push_back(
+        {std::string(table), std::string(path), std::move(fields), std::string(consequence)});
+}
+
 bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
     }
-    _files.push_back({std::string(file), std::string(table), {}});
+    _files.push_back({std::string(file), std::string(table), {}, false});
     return true;
 }
 
@@ -212,6 +242,7 @@ void ContentReferences::ForgetFiles() {
     _reportedDefines.clear();
     _reportedDefineNames.clear();
     _reportedKinds.clear();
+    _tablesWithoutNames.clear();
 }
 
 ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
@@ -355,7 +386,49 @@ int ContentReferences::Check() {
                      });
         }
     }
+    for (File& file : _files) {
+        count += CheckNeeds(file);
+    }
     return count;
+}
+
+int ContentReferences::CheckNeeds(File& file) {
+    if (file.AreNeedsChecked) {
+        return 0;
+    }
+    file.AreNeedsChecked = true;
+    int count = 0;
+    for (const Need& need : _needs) {
+        if (need.Table != file.Table) {
+            continue;
+        }
+        const auto givesName = [](const Json& entry, std::string_view field) {
+            const Json* name = entry.Find(field);
+            if (!name || name->IsNull()) {
+                return false;
+            }
+            // A value of another type is left to the file's reader.
+            return !name->IsString() || !name->As<std::string>().empty();
+        };
+        WalkFile<true>(
+            file.Name, need.Path, {}, 0, [&](const Json& entry, const std::string& place) {
+                // What is no record is left to the file's reader, as is a name of another type.
+                if (!entry.IsObject() ||
+                    std::ranges::any_of(need.Fields, [&](const std::string& field) {
+                        return givesName(entry, field);
+                    })) {
+                    return;
+                }
+                Logger::Instance().LogError("{0}: {1}: {2}", file.Name, place, need.Consequence);
+                _tablesWithoutNames.emplace(file.Table);
+                ++count;
+            });
+    }
+    return count;
+}
+
+bool ContentReferences::WasReportedWithoutName(std::string_view table) const {
+    return _tablesWithoutNames.contains(table);
 }
 
 bool ContentReferences::WasReported(std::string_view name, const std::type_info& defineType) const {

@@ -102,6 +102,13 @@ public:
         AddReferenceWithin(DefineTable<TDefine>(), within, path, kind, std::move(holds));
     }
 
+    /// The entries at `path` in the files of `table` must each give a name in one of `fields`;
+    /// absent, null and empty give none. One that gives none is said where it is written, with
+    /// `consequence`: "MonsterSpawner.json: OrchardWaves.Spawners[3]: the line names no actor and
+    /// no formation, so it spawns nothing."
+    void AddNeededName(std::string_view table, std::string_view path,
+                       std::vector<std::string> fields, std::string_view consequence);
+
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
     /// gives false.
     bool AddFile(std::string_view file, std::string_view table);
@@ -128,6 +135,9 @@ public:
     bool WasReported(std::string_view name) const;
     /// Whether `Check` reported `name` where a thing of `kind` was meant.
     bool WasReported(std::string_view name, std::string_view kind) const;
+    /// Whether `Check` said of an entry of a file of `table` that it gives none of the names
+    /// that it needs, so that the run that meets it need not say it again.
+    bool WasReportedWithoutName(std::string_view table) const;
 
 private:
     struct Source {
@@ -158,11 +168,21 @@ private:
         std::size_t HoldsAt = 0;
     };
 
+    struct Need {
+        std::string Table;
+        std::string Path;
+        std::vector<std::string> Fields;
+        std::string Consequence;
+    };
+
     struct File {
         std::string Name;
         std::string Table;
         /// The indices of the references already checked in this file.
         std::set<std::size_t> CheckedRows;
+        /// The needed names ask nothing of another file, so they are checked at the file's first
+        /// check.
+        bool AreNeedsChecked = false;
     };
 
     Kind& RequireKind(std::string_view name);
@@ -171,9 +191,12 @@ private:
     bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
                std::string_view name) const;
     std::string DescribeMissing(const Kind& kind, std::string_view name) const;
+    /// Logs an error for each entry of the file that gives none of the names that it needs,
+    /// once, and returns how many.
+    int CheckNeeds(File& file);
     /// Calls `visit(name, place)` for each name at `path` in the file's tree, in the entries that
-    /// `holds` takes.
-    template <class Visit>
+    /// `holds` takes; with `VisitNodes`, `visit(node, place)` for each node that `path` reaches.
+    template <bool VisitNodes = false, class Visit>
     void WalkFile(std::string_view file, std::string_view path, const EntryFilter& holds,
                   std::size_t holdsAt, Visit visit) const;
     void Report(const Kind& kind, std::string_view name);
@@ -181,11 +204,13 @@ private:
     bool _isChecking = false;
     std::vector<Kind> _kinds;
     std::vector<Reference> _references;
+    std::vector<Need> _needs;
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
     /// The names reported where a define, of any type, was meant.
     std::set<std::string, std::less<>> _reportedDefineNames;
     std::set<std::pair<std::string, std::string>, std::less<>> _reportedKinds;
+    std::set<std::string, std::less<>> _tablesWithoutNames;
     /// The trees of the files that the check in progress has read.
     mutable std::map<std::string, std::shared_ptr<const Json>, std::less<>> _trees;
 };

@@ -32,4 +32,7 @@ inline constexpr std::string_view HeroWeapons = "AppCore.HeroWeapons";
 inline constexpr std::string_view FormationKind = "formation";
 /// The kind of the name of an entry of "MonsterSpawner.json", which a run adds whole.
 inline constexpr std::string_view MonsterSpawnerKind = "monster spawner";
+/// The kind of the name of an entry of "AbyssChallengeMonsterSpawner.json", whose lines a
+/// challenge level draws from.
+inline constexpr std::string_view ChallengeSpawnerKind = "challenge spawner";
 } // namespace Wallkeep::AppCore::ContentTables

@@ -72,9 +72,9 @@ void RoguelikeChapterManager::SayTrunksBelowTheirBranches(std::span<const Roguel
             continue;
         }
         Logger::Instance().LogError(
-            "{0}: [{1}].TrunkName: a branch hangs only under a level above it, and '{2}' {3}; the "
-            "branch hangs under none.",
-            GetLevelFileName(), i, ShownName{branch.TrunkName},
+            "{0}: [{1}] '{2}'.TrunkName: a branch hangs only under a level above it, and '{3}' "
+            "{4}; the branch hangs under none.",
+            GetLevelFileName(), i, ShownName{branch.Name}, ShownName{branch.TrunkName},
             trunk == &branch ? "is the branch itself" : "comes after it");
     }
 }

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/random/probability_selector.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/definitions/config_consts.h"
@@ -76,8 +77,11 @@ void AbysmChallengeMonsterSpawnerManager::AddSpawnerTimeline(std::string_view sp
     const auto config =
         FindSpawnerConfig(File, AppCore::ContentTables::ChallengeSpawners, spawnerName);
     if (!config) {
-        // A level without the group leaves its name empty.
-        if (!spawnerName.empty() && count > 0) {
+        // A level without the group leaves its name empty; a name that names nothing is said
+        // where the level gives it.
+        if (!spawnerName.empty() && count > 0 &&
+            !ContentReferences::Instance().WasReported(
+                spawnerName, AppCore::ContentTables::ChallengeSpawnerKind)) {
             Logger::Instance().LogError("{0}: {1} has no entry '{2}', so nothing spawns from it.",
                                         DescribeLevel(), File, ShownName{spawnerName});
         }

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/config_consts.h"
 #include "fight_core/definitions/content_tables.h"
@@ -25,6 +26,10 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
     _spawnerConfig =
         FindSpawnerConfig(File, AppCore::ContentTables::MonsterSpawners, timedLevel->SpawnerName);
     if (!_spawnerConfig) {
+        if (ContentReferences::Instance().WasReported(timedLevel->SpawnerName,
+                                                      AppCore::ContentTables::MonsterSpawnerKind)) {
+            return;
+        }
         Logger::Instance().LogError("{0}.SpawnerName: {1} has no entry '{2}', so nothing spawns.",
                                     LevelLookUps::Describe(*timedLevel), File,
                                     ShownName{timedLevel->SpawnerName});

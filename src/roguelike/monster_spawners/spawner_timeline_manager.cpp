@@ -17,14 +17,28 @@ namespace Wallkeep::DuruderuzOdov {
 using AppCore::SpawnerConfig;
 using Models::ILevelMonsterExtraConfig;
 
-std::shared_ptr<const SpawnerConfig> FindSpawnerConfig(std::string_view fileName,
-                                                       std::string_view table,
-                                                       std::string_view spawnerName) {
-    const auto file =
+namespace {
+
+std::shared_ptr<const LogicDictionary<std::string, SpawnerConfig>> ReadFile(
+    std::string_view fileName, std::string_view table) {
+    auto file =
         ConfigManager::Instance().Get<LogicDictionary<std::string, SpawnerConfig>>(fileName, true);
     if (file) {
         ContentReferences::Instance().CheckFile(fileName, table);
     }
+    return file;
+}
+
+} // namespace
+
+void ReadSpawnerFile(std::string_view fileName, std::string_view table) {
+    ReadFile(fileName, table);
+}
+
+std::shared_ptr<const SpawnerConfig> FindSpawnerConfig(std::string_view fileName,
+                                                       std::string_view table,
+                                                       std::string_view spawnerName) {
+    const auto file = ReadFile(fileName, table);
     const SpawnerConfig* config = file ? file->TryGetValue(spawnerName) : nullptr;
     return config ? std::shared_ptr<const SpawnerConfig>(file, config) : nullptr;
 }

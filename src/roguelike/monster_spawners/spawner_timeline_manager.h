@@ -12,6 +12,11 @@
 
 namespace Wallkeep::DuruderuzOdov {
 
+/// Reads a spawner file, whose shape is `table`'s (one of `AppCore::ContentTables`), as a run
+/// reads it when it first needs it, and tells the content check of it: a host may read it with the
+/// rest of its content, so that the names that every level gives for it are said at load.
+void ReadSpawnerFile(std::string_view fileName, std::string_view table);
+
 /// The configuration of that name in a spawner file, whose shape is `table`'s (one of
 /// `AppCore::ContentTables`). Null when the file or the name is missing.
 std::shared_ptr<const AppCore::SpawnerConfig> FindSpawnerConfig(std::string_view fileName,

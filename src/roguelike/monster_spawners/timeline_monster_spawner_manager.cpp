@@ -41,9 +41,14 @@ std::string WhyNothingSpawns(const SpawnerTimelineData& data, std::int64_t first
 }
 
 /// Whether the content check has said, where the line is written, that what it spawns names
-/// nothing: its formation, and its actor unless there is none.
+/// nothing: its formation, and its actor unless there is none; or that it names neither. Every
+/// line comes from a spawner file, which the check reads before its lines are used.
 bool WasReported(const AppCore::MonsterSpawner& line) {
     const ContentReferences& references = ContentReferences::Instance();
+    if (line.Actor.empty() && line.Formation.empty()) {
+        return references.WasReportedWithoutName(AppCore::ContentTables::MonsterSpawners) ||
+               references.WasReportedWithoutName(AppCore::ContentTables::ChallengeSpawners);
+    }
     const bool isActorReported = references.WasReported(line.Actor, typeid(AppCore::ActorDefine));
     if (line.Formation.empty()) {
         return isActorReported;
@@ -80,20 +85,27 @@ void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origi
     std::string reasons;
     std::string withoutMonster;
     bool spawns = false;
+    bool hasLines = false;
     _spawnerTimelineManager.ForeachSpawners([&](const ISpawnerTimeline& timeline) {
+        hasLines = true;
         const SpawnerTimelineData& data = timeline.GetData();
         const std::string reason = WhyNothingSpawns(data, firstUpdate);
         spawns = spawns || reason.empty();
-        reasons += (reasons.empty() || reason.empty() ? "" : "; ") + reason;
-        if (!data.MonsterFormation && !data.ActorDefine && !WasReported(data.Config)) {
+        const bool hasMonster = data.MonsterFormation || data.ActorDefine;
+        // What the content check said where the line is written is not said again.
+        if (reason.empty() || (!hasMonster && WasReported(data.Config))) {
+            return true;
+        }
+        reasons += (reasons.empty() ? "" : "; ") + reason;
+        if (!hasMonster) {
             withoutMonster += (withoutMonster.empty() ? "" : "; ") + reason;
         }
         return true;
     });
-    if (!spawns) {
+    if (!spawns && (!hasLines || !reasons.empty())) {
         Logger::Instance().LogError("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
                                     reasons.empty() ? "there are no lines" : reasons);
-    } else if (!withoutMonster.empty()) {
+    } else if (spawns && !withoutMonster.empty()) {
         // The others spawn, but these would be left out in silence.
         Logger::Instance().LogError("{0}: in {1}, {2}, so it spawns nothing.", DescribeLevel(),
                                     origin, withoutMonster);

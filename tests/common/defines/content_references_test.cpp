@@ -198,6 +198,50 @@ TEST_F(References, ARowWithinAnEntryHoldsOnlyForTheElementsThatItTakes) {
     EXPECT_THROW(Table.AddReferenceWithin("Game.Rooms", "", "Gem", "gem", {}), ArgumentException);
 }
 
+TEST_F(References, AnEntryOfAListIsShownByItsNameWhereItHasOne) {
+    Table.AddReference("Game.Rooms", "[].Doors[].Gem", "gem");
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("Rooms.json", R"([
+        {"Name": "Hall", "Gem": "Jet"}, {"Gem": "Onyx"}, {"Name": "", "Gem": "Jade"},
+        {"Name": 4, "Gem": "Jet"}, {"Name": "Cellar", "Doors": [{"Name": "Trap", "Gem": "Tin"}]}])");
+    Table.AddFile("Rooms.json", "Game.Rooms");
+    EXPECT_EQ(LoadAndCheck(), 5);
+    // Only the file's entries are named; an element within one is shown by its place.
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Rooms.json: [0] 'Hall'.Gem: Gems.json has no gem 'Jet'.",
+                            "Rooms.json: [1].Gem: Gems.json has no gem 'Onyx'.",
+                            "Rooms.json: [2].Gem: Gems.json has no gem 'Jade'.",
+                            "Rooms.json: [3].Gem: Gems.json has no gem 'Jet'.",
+                            "Rooms.json: [4] 'Cellar'.Doors[0].Gem: Gems.json has no gem 'Tin'."));
+}
+
+TEST_F(References, AnEntryThatGivesNoneOfTheNamesThatItNeedsIsSaidOnce) {
+    Table.AddNeededName("Game.Rooms", "[].Doors[]", {"Gem", "Key"}, "the door opens with nothing.");
+    SetConfigFile("Traps.json", R"({"Pit": {}})");
+    SetConfigFile("East.json", R"([{"Doors": [
+        {"Gem": "Ruby"}, {"Key": "Iron"}, {"Key": ""}, {"Gem": null, "Key": null}, {},
+        {"Key": 3}, "Oak"]}])");
+    SetConfigFile("West.json", R"([{"Name": "Hall", "Doors": [{"Gem": ""}]}])");
+    Table.AddFile("East.json", "Game.Rooms");
+    EXPECT_FALSE(Table.WasReportedWithoutName("Game.Rooms"));
+
+    // A value of another type, and what is no record, are left to the file's reader.
+    EXPECT_EQ(LoadAndCheck(), 3);
+    EXPECT_EQ(Table.Check(), 0);
+    EXPECT_TRUE(Table.WasReportedWithoutName("Game.Rooms"));
+    EXPECT_FALSE(Table.WasReportedWithoutName("Game.Baits"));
+    Table.CheckFile("West.json", "Game.Rooms");
+    Table.CheckFile("West.json", "Game.Rooms");
+    EXPECT_THAT(GetErrors(), ElementsAre("East.json: [0].Doors[2]: the door opens with nothing.",
+                                         "East.json: [0].Doors[3]: the door opens with nothing.",
+                                         "East.json: [0].Doors[4]: the door opens with nothing.",
+                                         "West.json: [0] 'Hall'.Doors[0]: the door opens with "
+                                         "nothing."));
+
+    Table.ForgetFiles();
+    EXPECT_FALSE(Table.WasReportedWithoutName("Game.Rooms"));
+}
+
 TEST_F(References, ALongNameIsShownCutAndABadRowIsRefused) {
     const std::string longName(200, 'x');
     SetConfigFile("Traps.json", Format(R"({{"Pit": {{"Gems": ["{0}"]}}}})", longName));

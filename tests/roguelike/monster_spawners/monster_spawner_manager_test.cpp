@@ -149,6 +149,36 @@ TEST_F(MonsterSpawnerManagerTest, ALineOfNoActorIsSaidWhereItIsWrittenAndLeftOut
     EXPECT_THAT(Births, testing::Contains(testing::EndsWith(":B")));
 }
 
+TEST_F(MonsterSpawnerManagerTest, ALineThatNamesNoMonsterIsSaidWithItsIndexWhereItIsWritten) {
+    // `Actor` written as a formation's cells write it: the line names nothing.
+    Patch("MonsterSpawner.json", R"({"Waves": {"Spawners": [
+        {"Actor": "B", "StopTime": 10, "Interval": 1, "CountPerBatch": 1},
+        {"ActorName": "A", "Formation": "", "StopTime": 10, "Interval": 1, "CountPerBatch": 1}]}})");
+    IsContentChecked = true;
+    Start(GameType::ZoRidEVU);
+    Step(40);
+    // Once, where the file is checked; the run that meets the line stays quiet.
+    EXPECT_THAT(GetErrors(), ElementsAre("MonsterSpawner.json: Waves.Spawners[1]: the line names "
+                                         "no actor and no formation, so it spawns nothing."));
+    EXPECT_THAT(Births, testing::Contains(testing::EndsWith(":B")));
+}
+
+TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesNameNoMonsterIsSaidOnlyWhereTheyAre) {
+    Patch("AbyssChallengeMonsterSpawner.json", R"({"Waves": {"Spawners": [
+        {"Formation": null, "StopTime": 10, "Interval": 1, "CountPerBatch": 1},
+        {"Actor": "", "StopTime": 10, "Interval": 1, "CountPerBatch": 1}]}})");
+    IsContentChecked = true;
+    Start(GameType::AbyssChallenge);
+    GetChallenge().Clear();
+    GetChallenge().AddSpawnerTimeline("Waves", 2);
+    GetChallenge().Run();
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("AbyssChallengeMonsterSpawner.json: Waves.Spawners[0]: the line names "
+                            "no actor and no formation, so it spawns nothing.",
+                            "AbyssChallengeMonsterSpawner.json: Waves.Spawners[1]: the line names "
+                            "no actor and no formation, so it spawns nothing."));
+}
+
 TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesSpawnNothingIsReportedAtItsStart) {
     Patch("AbyssChallengeMonsterSpawner.json", R"({"Waves": {"Spawners": [
         {"Actor": "A", "StopTime": 10, "Interval": 1},
