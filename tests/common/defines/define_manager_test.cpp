@@ -228,22 +228,36 @@ TEST_F(Defines, LoadingSaysOnceWhatADefineMadeIntoAnEntityCannotBe) {
                 "FloatParams": [{"Name": "Width", "Value": 2}, {"Name": "Depth", "Value": 1}]},
         "Loop": {"EntityType": "Snare", "FloatParams": [{"Name": "Width", "Value": 2}]},
         "Lost": {"EntityType": "Nobody"},
-        "Blank": {}})");
+        "Blank": {},
+        "Full": {"EntityType": "Game.NetSnare"},
+        "Typo": {"EntityType": "NetSanre"},
+        "Trapped": {"EntityType": "SpikeTrap"}})");
     Manager.Start();
 
-    EXPECT_EQ(Manager.GetDefineCount<SnareDefine>(), 4);
-    EXPECT_THAT(GetErrors(),
-                ElementsAre("Snares.json: Net.FloatParams[1].Name: Game.NetSnare reads no "
-                            "parameter 'Depth'; it reads Width",
-                            "Snares.json: Loop.FloatParams[0].Name: Game.Snare reads no "
-                            "parameter 'Width'; it reads none",
-                            "Snares.json: Lost.EntityType: there is no entity class named 'Nobody'",
-                            "Snares.json: Blank.EntityType: the define names no entity class"));
+    EXPECT_EQ(Manager.GetDefineCount<SnareDefine>(), 7);
+    // The classes offered are those made from the file's defines, in the form that they are named.
+    EXPECT_THAT(
+        GetErrors(),
+        ElementsAre("Snares.json: Net.FloatParams[1].Name: Game.NetSnare reads no "
+                    "parameter 'Depth'; it reads Width",
+                    "Snares.json: Loop.FloatParams[0].Name: Game.Snare reads no "
+                    "parameter 'Width'; it reads none",
+                    "Snares.json: Lost.EntityType: there is no entity class named 'Nobody'; it is "
+                    "one of Snare or NetSnare",
+                    "Snares.json: Blank.EntityType: the define names no entity class",
+                    "Snares.json: Full.EntityType: there is no entity class named "
+                    "'Game.NetSnare'; did you mean NetSnare?",
+                    "Snares.json: Typo.EntityType: there is no entity class named 'NetSanre'; did "
+                    "you mean NetSnare?",
+                    "Snares.json: Trapped.EntityType: 'SpikeTrap' is an entity class of "
+                    "Traps.json; it is one of Snare or NetSnare"));
 
-    // What the load said, a use does not repeat; it creates nothing, as before.
+    // What the load said, a use does not repeat; it creates nothing, as before, and a class of
+    // another file is not created to be refused as the wrong kind.
     ClearLog();
     EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Lost", 1)), nullptr);
     EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Blank", 2)), nullptr);
+    EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Trapped", 4)), nullptr);
     Snare* net = Manager.CreateEntity<Snare, SnareDefine>("Net", 3);
     ASSERT_NE(net, nullptr);
     const Snare& created = *net;
