@@ -184,6 +184,13 @@ void EntityDefineCollection::AddDefineFile(std::string_view fileName, const Type
     _typedDefines.Add(defineType, list);
     try {
         ReadDefineFile(fileName, *defineType, *list);
+    } catch (const InvalidDataException& failure) {
+        // One mistake, one message: the content error names the file, and says no more alone.
+        if (failure.GetMessage().starts_with(fileName)) {
+            throw;
+        }
+        throw InvalidDataException(Format("{0}: {1}", fileName, failure.GetMessage()),
+                                   failure.GetInnerException());
     } catch (...) {
         Logger::Instance().LogError(fileName);
         throw;

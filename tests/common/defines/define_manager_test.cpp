@@ -156,7 +156,8 @@ TEST_F(Defines, AFileThatFailsStaysHalfLoadedUntilStop) {
     EXPECT_THAT([&] { Manager.IsDefine("Ruby"); },
                 ThrowsMessage<InvalidDataException>(
                     "Gems.json: another define is already named Pit, in Traps.json"));
-    EXPECT_THAT(GetErrors(), ElementsAre("Gems.json"));
+    // The error names the file; a line that names it alone would say the mistake twice.
+    EXPECT_THAT(GetErrors(), IsEmpty());
 
     SetConfigFile("Gems.json", R"({"Opal": {}})");
     EXPECT_TRUE(Manager.IsDefine("Ruby"));
@@ -184,7 +185,7 @@ TEST_F(Defines, ABadOrMissingFileIsNamed) {
     Manager.Start();
     ClearLog();
     EXPECT_THROW(Manager.GetDefine<LostDefine>("Any"), InvalidDataException);
-    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json", "Lost.json"));
+    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json"));
 }
 
 TEST_F(Defines, CreatesTheClassThatTheDefineNames) {
@@ -283,7 +284,7 @@ TEST_F(Defines, ATextParameterNotOfTheFormThatItsClassReadsRefusesTheFile) {
     EXPECT_THAT([&] { Manager.GetDefineCount<SnareDefine>(); },
                 ThrowsMessage<InvalidDataException>(
                     "Snares.json: Loose.StringParams[0].Value: 'x' is not a number."));
-    EXPECT_THAT(GetErrors(), ElementsAre("Snares.json"));
+    EXPECT_THAT(GetErrors(), IsEmpty());
     EXPECT_TRUE(Manager.IsDefine<SnareDefine>("Tight"));
     EXPECT_FALSE(Manager.IsDefine<SnareDefine>("Late"));
 }
