@@ -98,7 +98,8 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
     EXPECT_EQ(first.State, SettleStateId);
     EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
                               "MonsterSpawner.json: OrchardWaves.Spawners[0].Actor: "
-                              "ClientActorDefines.json has no actor 'Mudlin'.")));
+                              "ClientActorDefines.json has no actor 'Mudlin'; did you mean "
+                              "Mudling?")));
     const RunSummary second = simulator.Play("standard", 1);
     EXPECT_EQ(second.Errors, 0);
     EXPECT_EQ(second.Digest, first.Digest);
@@ -333,7 +334,8 @@ TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered
                  InvalidDataException);
     EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
                               "CurioEffectExecutorDefines.json: Fortify.EntityType: there is no "
-                              "entity class named 'DuruderuzOdov.AddCityWallSkillsExecutor'")));
+                              "entity class named 'DuruderuzOdov.AddCityWallSkillsExecutor'; "
+                              "did you mean AddCityWallSkillsExecutor?")));
 }
 
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
