@@ -262,4 +262,15 @@ std::string_view IndefiniteArticle(std::string_view word) {
     return !word.empty() && Vowels.find(word.front()) != Vowels.npos ? "an" : "a";
 }
 
+std::string OfferChoices(std::span<const std::string_view> near,
+                         std::span<const std::string_view> choices, std::size_t mostListed) {
+    if (!near.empty()) {
+        return "; did you mean " + JoinChoices(near) + "?";
+    }
+    if (choices.empty() || choices.size() > mostListed) {
+        return {};
+    }
+    return (choices.size() == 1 ? "; it can only be " : "; it is one of ") + JoinChoices(choices);
+}
+
 } // namespace Wallkeep

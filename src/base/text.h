@@ -53,6 +53,12 @@ std::string JoinChoices(std::span<const std::string_view> names);
 /// "a" or "an", as English writes it before `word`: "an ActorType", "a GameType".
 std::string_view IndefiniteArticle(std::string_view word);
 
+/// What a message adds after a name that is none of `choices`: the names that it was likely meant
+/// to be, `near`, as "; did you mean A or B?"; without those, when there are at most `mostListed`
+/// choices, all of them, as "; it is one of A, B or C" ("; it can only be A"); else nothing.
+std::string OfferChoices(std::span<const std::string_view> near,
+                         std::span<const std::string_view> choices, std::size_t mostListed = 0);
+
 /// Reads a decimal number with an optional sign and surrounding blanks; none when the text holds
 /// anything else or the number does not fit. For the integer types, `float` and `double`.
 template <class Number>

@@ -1,5 +1,6 @@
 #include "base/value_io.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/enums.h"
@@ -46,6 +47,38 @@ private:
     std::string& _path;
     std::size_t _length;
 };
+
+/// An enumeration with no more values than this lists them all when a value is none of them.
+constexpr std::size_t MostListedValues = 8;
+
+/// '"Monstr" is not an ActorType; did you mean Monster?': the piece of `text` that names no
+/// value (a set of flags is written as names joined by commas), and the values that it was likely
+/// meant to be, or all of them when they are few. Only values from `min` to `max` are offered.
+std::string DescribeNotAValue(const EnumInfo& names, std::string_view text, bool ignoreCase,
+                              std::int64_t min, std::int64_t max) {
+    std::vector<std::string_view> values;
+    for (const EnumInfo::Member& member : names.GetMembers()) {
+        if (member.Value >= min && member.Value <= max) {
+            values.push_back(member.Name);
+        }
+    }
+    std::string_view wrong = text;
+    if (!TryParse<std::int64_t>(text)) {
+        for (const std::string_view piece : Split(text, ',')) {
+            const std::string_view name = Trim(piece);
+            const auto isValue = [&](const EnumInfo::Member& member) {
+                return ignoreCase ? EqualsIgnoreCase(member.Name, name) : member.Name == name;
+            };
+            if (std::ranges::none_of(names.GetMembers(), isValue)) {
+                wrong = name;
+                break;
+            }
+        }
+    }
+    return Format("\"{0}\" is not {1} {2}{3}", ShownName{wrong}, IndefiniteArticle(names.GetName()),
+                  names.GetName(),
+                  OfferChoices(NearestNames(wrong, values), values, MostListedValues));
+}
 
 } // namespace
 
@@ -135,7 +168,7 @@ std::int64_t ValueReader::ReadEnum(const EnumInfo* names, std::int64_t min,
     }
     const auto value = names->Parse(GetString(), _options.IgnoreCase);
     if (!value || *value < min || *value > max) {
-        Fail(Format("\"{0}\" is not a {1}", GetString(), names->GetName()));
+        Fail(DescribeNotAValue(*names, GetString(), _options.IgnoreCase, min, max));
     }
     return *value;
 }

@@ -91,6 +91,13 @@ TEST(Text, OffersTheNamesThatAMisspeltNameWasLikelyMeantToBe) {
     EXPECT_EQ(JoinChoices(three), "A, B or C");
     EXPECT_EQ(Format("{0} {1}", IndefiniteArticle("ActorType"), "ActorType"), "an ActorType");
     EXPECT_EQ(IndefiniteArticle("GameType"), "a");
+
+    // A message offers the near names, else every choice while they are few.
+    EXPECT_EQ(OfferChoices(std::span(three).first(1), three, 8), "; did you mean A?");
+    EXPECT_EQ(OfferChoices({}, three, 3), "; it is one of A, B or C");
+    EXPECT_EQ(OfferChoices({}, std::span(three).first(1), 3), "; it can only be A");
+    EXPECT_EQ(OfferChoices({}, three, 2), "");
+    EXPECT_EQ(OfferChoices({}, {}, 2), "");
 }
 
 } // namespace

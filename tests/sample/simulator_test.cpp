@@ -95,9 +95,9 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
     const RunSummary first = simulator.Play("standard", 1);
     EXPECT_EQ(first.Errors, 1);
     EXPECT_EQ(first.State, SettleStateId);
-    EXPECT_THAT(Problems,
-                ElementsAre(testing::EndsWith("Formations/Wedge.json: Cells[0].ActorName: "
-                                              "ClientActorDefines.json has no actor 'Stonebak'.")));
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "Formations/Wedge.json: Cells[0].ActorName: ClientActorDefines.json "
+                              "has no actor 'Stonebak'; did you mean Stoneback?")));
     const RunSummary second = simulator.Play("standard", 1);
     EXPECT_EQ(second.Errors, 0);
     EXPECT_EQ(second.Digest, first.Digest);
@@ -336,7 +336,8 @@ TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered
                  InvalidDataException);
     EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
                               "CurioEffectExecutorDefines.json: Fortify.EntityType: there is no "
-                              "entity class named 'DuruderuzOdov.AddCityWallSkillsExecutor'")));
+                              "entity class named 'DuruderuzOdov.AddCityWallSkillsExecutor'; "
+                              "did you mean AddCityWallSkillsExecutor?")));
 }
 
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {

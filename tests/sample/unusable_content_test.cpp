@@ -9,6 +9,7 @@ namespace Wallkeep::Sample {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Stands for the whole text of the file in an edit's `Old`.
@@ -766,17 +767,17 @@ const UnusableContent Cases[] = {
       R"({"Section": "Card", "Name": "Arows",)"},
      "standard",
      "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0].Name",
-     "has an effect group 'Arows'."},
+     "has an effect group 'Arows'; did you mean Arrows?"},
     {"ACurioLevelNamingNoCurio",
      {"CurioLevelDefines.json", R"("Curio": "LuckyAcorn")", R"("Curio": "LuckyAcron")"},
      "standard",
      "CurioLevelDefines.json: LuckyAcorn_0.Curio",
-     "CurioDefines.json has no curio 'LuckyAcron'."},
+     "CurioDefines.json has no curio 'LuckyAcron'; did you mean LuckyAcorn?"},
     {"APetOfThePlayerThatNoDefineHolds",
      {"Player.json", R"("Pet": "Owl")", R"("Pet": "Owll")"},
      "standard",
      "Player.json: Pets[2].Pet",
-     "PetDefines.json has no pet 'Owll'."},
+     "PetDefines.json has no pet 'Owll'; did you mean Owl?"},
     // An empty name is no pet, so the wall's slot stays empty.
     {"AWallSlotWithAnEmptyPet",
      {"Player.json", R"("Pet": "OrchardWall")", R"("Pet": "")"},
@@ -793,31 +794,31 @@ const UnusableContent Cases[] = {
      {"DeadmanLevels.json", R"("MapName": "StoneCircle")", R"("MapName": "StoneCircel")"},
      "deadman",
      "DeadmanLevels.json: [0] 'StoneCircle'.MapName",
-     "Maps.json has no map 'StoneCircel'."},
+     "Maps.json has no map 'StoneCircel'; did you mean StoneCircle?"},
     {"ALevelDrawingFromNoLottery",
      {"RoguelikeLevels.json", R"("EventLottery": "OrchardEvents")",
       R"("EventLottery": "OrchardEvent")"},
      "standard",
      "RoguelikeLevels.json: [0] 'Orchard'.EventLottery",
-     "DropSchemes.json has no lottery 'OrchardEvent'."},
+     "DropSchemes.json has no lottery 'OrchardEvent'; did you mean OrchardEvents?"},
     {"ALotteryPrizeThatNamesNothing",
      {"DropSchemes.json", R"("Masons_0": 40)", R"("Masonz_0": 40)"},
      "standard",
      "DropSchemes.json: OrchardEvents.Masonz_0",
-     "has a card, card level, buff group or curio 'Masonz_0'."},
+     "has a card, card level, buff group or curio 'Masonz_0'; did you mean Masons_0 or WarSong_0?"},
     {"ABuffGroupNamingNoBuff",
      {"ClientBuffLevelLibrary.json", R"("Haste": {"Buffs": ["Haste1",)",
       R"("Haste": {"Buffs": ["Hast1",)"},
      "challenge",
      "ClientBuffLevelLibrary.json: Haste.Buffs[0]",
-     "ClientBuffDefines.json has no buff 'Hast1'."},
+     "ClientBuffDefines.json has no buff 'Hast1'; did you mean Haste1 or Haste2?"},
     // Tables that a run reads when it needs them are checked then, before they are used.
     {"ASpawnerLineOfNoActor",
      {"MonsterSpawner.json", R"({"Actor": "Mudling", "StartTime": 0,)",
       R"({"Actor": "Mudlin", "StartTime": 0,)"},
      "standard",
      "MonsterSpawner.json: OrchardWaves.Spawners[0].Actor",
-     "ClientActorDefines.json has no actor 'Mudlin'."},
+     "ClientActorDefines.json has no actor 'Mudlin'; did you mean Mudling?"},
     {"ASpawnerLineDroppingFromNoSpawner",
      {"MonsterSpawner.json", R"({"Actor": "Mudling", "StartTime": 0,)",
       R"({"Actor": "Mudling", "DropActorSpawner": "Nobody", "StartTime": 0,)"},
@@ -829,12 +830,12 @@ const UnusableContent Cases[] = {
       R"({"Deaths": 0, "Actor": "Mudlin")"},
      "deadman",
      "DeadmanMonsterSpawner.json: Burrows.Spawners[0].Actor",
-     "ClientActorDefines.json has no actor 'Mudlin'."},
+     "ClientActorDefines.json has no actor 'Mudlin'; did you mean Mudling?"},
     {"AFormationCellOfNoActor",
      {"Formations/Wedge.json", R"({"ActorName": "Stoneback")", R"({"ActorName": "Stonebak")"},
      "standard",
      "Formations/Wedge.json: Cells[0].ActorName",
-     "ClientActorDefines.json has no actor 'Stonebak'."},
+     "ClientActorDefines.json has no actor 'Stonebak'; did you mean Stoneback?"},
     {"ASpawnerLineOfNoFormationFile",
      {"MonsterSpawner.json", R"("Formation": "Formations/Wedge")", R"("Formation": "Nobody")"},
      "standard",
@@ -1062,10 +1063,79 @@ const UnusableContent Cases[] = {
      "standard",
      "SkillCardLevelDefines.json: WarSong_0.CharacterEffects[0].Name",
      "ClientBuffDefines.json has an effect group 'Nobody'."},
+    // A value that is none of the choices names those it was likely meant to be, or all of them.
+    {"AnActorTypeMisspelt",
+     {"ClientActorDefines.json", R"("Type": "Monster", "AI": "MonsterAI")",
+      R"("Type": "Monstr", "AI": "MonsterAI")"},
+     "standard",
+     "ClientActorDefines.json: Mudling.Type",
+     "\"Monstr\" is not an ActorType; did you mean Monster?"},
+    {"AGameTypeThatIsNone",
+     {"Maps.json", R"("GameType": "ZoRidEVU")", R"("GameType": "Standard")"},
+     "standard",
+     "Maps.json: Orchard.GameType",
+     "\"Standard\" is not a GameType; it is one of ZoRidEVU, Deadman, BattleRoyaleA or "
+     "AbyssChallenge"},
+    {"AnEffectOfACharacteristicMisspelt",
+     {"CurioEffectExecutorDefines.json", R"("Type": "PhysicalDamageDeepenFactor")",
+      R"("Type": "PhysicalDamageDeepFactor")"},
+     "standard",
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0].Type",
+     "\"PhysicalDamageDeepFactor\" is not a CharacterType; did you mean "
+     "PhysicalDamageDeepenFactor?"},
+    // Executors go by their short names, actors by their full ones.
+    {"AnExecutorNamedByItsFullName",
+     {"CurioEffectExecutorDefines.json", R"("AddPetHeroCharacterEffectsAndBuffsExecutor")",
+      R"("DuruderuzOdov.AddPetHeroCharacterEffectsAndBuffsExecutor")"},
+     "standard",
+     "CurioEffectExecutorDefines.json: StrongerHeroes.EntityType",
+     "named 'DuruderuzOdov.AddPetHeroCharacterEffectsAndBuffsExecutor'; did you mean "
+     "AddPetHeroCharacterEffectsAndBuffsExecutor?"},
+    {"AnActorNamedByItsShortName",
+     {"ClientActorDefines.json", "AppCore.Actors.Actor", "Actor"},
+     "standard",
+     "ClientActorDefines.json: Ground.EntityType",
+     "there is no entity class named 'Actor'; did you mean AppCore.Actors.Actor?"},
+    {"AnExecutorMisspelt",
+     {"CurioEffectExecutorDefines.json", R"("DoubleCardExecutor")", R"("DoubleCardsExecutor")"},
+     "standard",
+     "CurioEffectExecutorDefines.json: DoubleCards.EntityType",
+     "there is no entity class named 'DoubleCardsExecutor'; did you mean DoubleCardExecutor?"},
+    // Created, it would be refused as the wrong kind of object.
+    {"AnActorOfABrainsClass",
+     {"ClientActorDefines.json", "AppCore.Actors.Actor", "DuruderuzOdov.AI.MonsterAI"},
+     "standard",
+     "ClientActorDefines.json: Ground.EntityType",
+     "'DuruderuzOdov.AI.MonsterAI' is an entity class of ClientAIDefines.json; it can only be "
+     "AppCore.Actors.Actor"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+using OneMistakeTest = SimulatorTest;
+
+// A file that fails to load is said by its error alone, which names it.
+TEST_F(OneMistakeTest, ADefineFileThatFailsToLoadIsSaidOnce) {
+    const EditedContent::Edit misspelt{"ClientActorDefines.json", R"("Type": "Monster")",
+                                       R"("Type": "Monstr")"};
+    EXPECT_THAT([&] { Start(1, {misspelt}).Play("standard", 1); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    HasSubstr("ClientActorDefines.json: Mudling.Type: \"Monstr\"")));
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// Every card built on a base card without a skill meets that one mistake.
+TEST_F(OneMistakeTest, ABaseCardWithoutASkillIsSaidOnceForAllItsCards) {
+    const RunSummary run =
+        Start(1, {{"SkillCardDefines.json",
+                   R"("IsBase": true, "BaseSkillCard": "FirePot", "Skill": "LobPot")",
+                   R"("IsBase": true, "BaseSkillCard": "FirePot")"}})
+            .Play("standard", 1);
+    EXPECT_EQ(run.Errors, 1);
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("SkillCardDefines.json: FirePot.Skill: the base "
+                                                "card of 'HotterPot' names no skill")));
+}
 
 } // namespace
 } // namespace Wallkeep::Sample

@@ -315,21 +315,35 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
         return Format("the content has no {0} file '{1}{2}'.", kind.Noun, ShownName{name},
                       *kind.FileSuffix);
     }
+    // The names of the kind that it was likely meant to be end the message.
+    std::set<std::string, std::less<>> names = kind.FixedNames;
+    CollectNames(kind, names);
+    for (const Source& source : kind.Sources) {
+        if (source.DefineType) {
+            DefineManager::Instance().ForeachDefines(*source.DefineType, [&](const Define& define) {
+                names.insert(define.Name);
+                return true;
+            });
+        }
+    }
+    const std::vector<std::string_view> candidates(names.begin(), names.end());
+    const std::vector<std::string_view> near = NearestNames(name, candidates);
+    const std::string end = near.empty() ? std::string(".") : OfferChoices(near, candidates);
     std::string where;
     for (std::size_t i = 0; i < files.size(); ++i) {
         where += i == 0 ? "" : (i + 1 == files.size() ? " nor " : ", ");
         where += files[i];
     }
     if (files.empty()) {
-        return Format("there is no {0} '{1}'.", kind.Noun, ShownName{name});
+        return Format("there is no {0} '{1}'{2}", kind.Noun, ShownName{name}, end);
     }
     if (files.size() == 1) {
-        return Format("{0} has no {1} '{2}'.", where, kind.Noun, ShownName{name});
+        return Format("{0} has no {1} '{2}'{3}", where, kind.Noun, ShownName{name}, end);
     }
     constexpr std::string_view Vowels = "aeiou";
     const bool isVowel = !kind.Noun.empty() && Vowels.find(kind.Noun.front()) != Vowels.npos;
-    return Format("neither {0} has {1} {2} '{3}'.", where, isVowel ? "an" : "a", kind.Noun,
-                  ShownName{name});
+    return Format("neither {0} has {1} {2} '{3}'{4}", where, isVowel ? "an" : "a", kind.Noun,
+                  ShownName{name}, end);
 }
 
 void ContentReferences::Report(const Kind& kind, std::string_view name) {

@@ -72,6 +72,7 @@ public:
             return visit(static_cast<const TDefine&>(define));
         });
     }
+    bool ForeachDefines(const std::type_info& type, FunctionRef<bool(const Define&)> visit);
 
     /// Rents the class that the define names and calls its `DoInit(define, args...)`. Null when
     /// there is no such `TDefine` or no such class.
@@ -106,7 +107,6 @@ private:
     std::shared_ptr<const Define> GetDefine(std::string_view name, const std::type_info& type);
     bool IsDefine(std::string_view name, const std::type_info& type);
     int GetDefineCount(const std::type_info& type);
-    bool ForeachDefines(const std::type_info& type, FunctionRef<bool(const Define&)> visit);
     Recipe FindRecipe(std::string_view name, const std::type_info& type,
                       bool (*isOfType)(const Define&));
     EntityDefineCollection& GetDefines();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "base/event.h"
 #include "common/defines/define.h"
@@ -63,6 +64,12 @@ private:
     std::int64_t _id = 0;
 };
 
+/// The define type whose defines make an entity class; `Entity` marks each of its classes with it,
+/// so that a define file can be told which classes its defines may name.
+struct EntityDefineTypeAttribute {
+    const std::type_info* DefineType = nullptr;
+};
+
 /// A pooled object that a define creates; `TEntity` is the class that derives from this one.
 ///
 /// `DefineManager::CreateEntity<TEntity, TDefine>(name, args...)` calls
@@ -75,6 +82,13 @@ public:
     Event<TEntity&> OnDestroy;
 
     void DoInit(const TDefine& define, std::int64_t id) { InitEntity(define, id); }
+
+    /// See `TypeModule::Add`.
+    template <class T>
+    static void MarkType(auto& type) {
+        EntityBase::MarkType<T>(type);
+        type.With(EntityDefineTypeAttribute{&typeid(TDefine)});
+    }
 
     /// Readable from `DoInit` on, also after `Destroy`.
     const TDefine& GetDefine() const { return static_cast<const TDefine&>(GetBaseDefine()); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -99,6 +102,8 @@ private:
     std::vector<std::unique_ptr<PetHero>> _ownedHeroes;
     std::vector<PetHero*> _petHeroes;
     std::vector<Subscription> _relays;
+    /// The cards whose `Skill` left a card without a hero, said once each.
+    std::set<std::string, std::less<>> _saidMissingLearners;
 };
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -41,27 +41,33 @@ int SumOver(const std::vector<PetHero*>& heroes, Count count) {
     return sum;
 }
 
+/// Why a card finds no hero: the card whose `Skill` is the mistake, and what is wrong with it.
+struct MissingLearner {
+    std::string_view Card;
+    std::string Message;
+};
+
 /// Why `card` finds no hero once every hero holds a card: the cards of one skill share a hero, so a
 /// card that names no skill, or another skill than its base card, takes a hero of its own.
-std::string DescribeMissingLearner(const std::vector<PetHero*>& heroes,
-                                   const SkillCardDefine& card) {
+MissingLearner DescribeMissingLearner(const std::vector<PetHero*>& heroes,
+                                      const SkillCardDefine& card) {
     constexpr std::string_view FileName = "SkillCardDefines.json";
     if (card.Skill.empty()) {
-        return Format("{0}: {1}.Skill: the card names no skill, so it shares no hero", FileName,
-                      ShownName{card.Name});
+        return {card.Name, Format("{0}: {1}.Skill: the card names no skill, so it shares no hero",
+                                  FileName, ShownName{card.Name})};
     }
     // The hero of a base card holds the base card's skill.
     if (const auto base = card.GetBaseSkillCardDefine(); base && base->Skill != card.Skill) {
-        return base->Skill.empty()
-                   ? Format(
-                         "{0}: {1}.Skill: the base card of '{2}' names no skill, so its cards "
-                         "share no hero",
-                         FileName, ShownName{base->Name}, ShownName{card.Name})
-                   : Format(
-                         "{0}: {1}.Skill: '{2}' is not the skill of its base card '{3}', so "
-                         "the card shares no hero with it",
-                         FileName, ShownName{card.Name}, ShownName{card.Skill},
-                         ShownName{base->Name});
+        if (base->Skill.empty()) {
+            return {base->Name,
+                    Format("{0}: {1}.Skill: the base card of '{2}' names no skill, so its cards "
+                           "share no hero",
+                           FileName, ShownName{base->Name}, ShownName{card.Name})};
+        }
+        return {card.Name, Format("{0}: {1}.Skill: '{2}' is not the skill of its base card '{3}', "
+                                  "so the card shares no hero with it",
+                                  FileName, ShownName{card.Name}, ShownName{card.Skill},
+                                  ShownName{base->Name})};
     }
     for (const PetHero* hero : heroes) {
         for (const auto& item : hero->GetSkillCardItemManager().GetItems()) {
@@ -69,15 +75,15 @@ std::string DescribeMissingLearner(const std::vector<PetHero*>& heroes,
                                   ? item->BaseLevelDefine->GetSkillCardDefine()
                                   : nullptr;
             if (held) {
-                return Format(
-                    "{0}: {1}.Skill: '{2}' gives the card's hero no skill, so no other "
-                    "card shares that hero",
-                    FileName, ShownName{held->Name}, ShownName{held->Skill});
+                return {held->Name,
+                        Format("{0}: {1}.Skill: '{2}' gives the card's hero no skill, "
+                               "so no other card shares that hero",
+                               FileName, ShownName{held->Name}, ShownName{held->Skill})};
             }
         }
     }
-    return Format("{0}: {1}.Skill: every hero holds a card of another skill than '{2}'", FileName,
-                  ShownName{card.Name}, ShownName{card.Skill});
+    return {card.Name, Format("{0}: {1}.Skill: every hero holds a card of another skill than '{2}'",
+                              FileName, ShownName{card.Name}, ShownName{card.Skill})};
 }
 
 } // namespace
@@ -120,8 +126,11 @@ PetHero& PetHeroManager::ChooseLearner(const SkillCardDefine& card) {
     if (supportCount < std::ssize(FightConsts::EquipPetSlotIndexes)) {
         return InitLateHero(AddEquipPet(At(FightConsts::EquipPetSlotIndexes, supportCount)));
     }
-    Logger::Instance().LogError("基础技能卡超过了最大可习得数量: {0}",
-                                DescribeMissingLearner(_petHeroes, card));
+    // Each card that meets the mistake would say it again: the run says it once.
+    const MissingLearner missing = DescribeMissingLearner(_petHeroes, card);
+    if (_saidMissingLearners.emplace(missing.Card).second) {
+        Logger::Instance().LogError("基础技能卡超过了最大可习得数量: {0}", missing.Message);
+    }
     return *_petHeroes.back();
 }
 

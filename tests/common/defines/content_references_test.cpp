@@ -95,8 +95,28 @@ TEST_F(References, AKindTakesItsNamesFromDefinesTablesPrefixesAndCode) {
         "Pit": {"Bait": "Honey"}, "Net": {"Bait": "Cheese"}, "Box": {"Bait": "@Sweet"},
         "Cage": {"Bait": "Sweet"}, "Jar": {"Bait": "@Honey"}, "Pot": {"Bait": ""}})");
     EXPECT_EQ(LoadAndCheck(), 2);
-    EXPECT_THAT(GetErrors(), ElementsAre("Traps.json: Cage.Bait: Baits.json has no bait 'Sweet'.",
-                                         "Traps.json: Jar.Bait: Baits.json has no bait '@Honey'."));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Traps.json: Cage.Bait: Baits.json has no bait 'Sweet'; did you mean "
+                            "@Sweet?",
+                            "Traps.json: Jar.Bait: Baits.json has no bait '@Honey'; did you mean "
+                            "Honey?"));
+}
+
+// Whatever gives a kind its names offers those near a name that names nothing.
+TEST_F(References, ANameThatNamesNothingOffersTheNamesOfItsKindThatItWasLikelyMeantToBe) {
+    SetConfigFile("Traps.json", R"({
+        "Pit": {"Bait": "Chese", "Gems": ["Rubby", "opal", "Jade"]}, "Net": {"Bait": "Honye"}})");
+    EXPECT_EQ(LoadAndCheck(), 5);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Traps.json: Pit.Gems[0]: Gems.json has no gem 'Rubby'; did you mean "
+                            "Ruby?",
+                            "Traps.json: Pit.Gems[1]: Gems.json has no gem 'opal'; did you mean "
+                            "Opal?",
+                            "Traps.json: Pit.Gems[2]: Gems.json has no gem 'Jade'.",
+                            "Traps.json: Pit.Bait: Baits.json has no bait 'Chese'; did you mean "
+                            "Cheese?",
+                            "Traps.json: Net.Bait: Baits.json has no bait 'Honye'; did you mean "
+                            "Honey?"));
 }
 
 TEST_F(References, AKindFromSeveralFilesNamesThemAllAndOneFromAnUnreadTableIsNotChecked) {

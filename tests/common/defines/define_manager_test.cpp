@@ -156,7 +156,8 @@ TEST_F(Defines, AFileThatFailsStaysHalfLoadedUntilStop) {
     EXPECT_THAT([&] { Manager.IsDefine("Ruby"); },
                 ThrowsMessage<InvalidDataException>(
                     "Gems.json: another define is already named Pit, in Traps.json"));
-    EXPECT_THAT(GetErrors(), ElementsAre("Gems.json"));
+    // The error names the file; a line that names it alone would say the mistake twice.
+    EXPECT_THAT(GetErrors(), IsEmpty());
 
     SetConfigFile("Gems.json", R"({"Opal": {}})");
     EXPECT_TRUE(Manager.IsDefine("Ruby"));
@@ -184,7 +185,7 @@ TEST_F(Defines, ABadOrMissingFileIsNamed) {
     Manager.Start();
     ClearLog();
     EXPECT_THROW(Manager.GetDefine<LostDefine>("Any"), InvalidDataException);
-    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json", "Lost.json"));
+    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json"));
 }
 
 TEST_F(Defines, CreatesTheClassThatTheDefineNames) {
@@ -228,22 +229,36 @@ TEST_F(Defines, LoadingSaysOnceWhatADefineMadeIntoAnEntityCannotBe) {
                 "FloatParams": [{"Name": "Width", "Value": 2}, {"Name": "Depth", "Value": 1}]},
         "Loop": {"EntityType": "Snare", "FloatParams": [{"Name": "Width", "Value": 2}]},
         "Lost": {"EntityType": "Nobody"},
-        "Blank": {}})");
+        "Blank": {},
+        "Full": {"EntityType": "Game.NetSnare"},
+        "Typo": {"EntityType": "NetSanre"},
+        "Trapped": {"EntityType": "SpikeTrap"}})");
     Manager.Start();
 
-    EXPECT_EQ(Manager.GetDefineCount<SnareDefine>(), 4);
-    EXPECT_THAT(GetErrors(),
-                ElementsAre("Snares.json: Net.FloatParams[1].Name: Game.NetSnare reads no "
-                            "parameter 'Depth'; it reads Width",
-                            "Snares.json: Loop.FloatParams[0].Name: Game.Snare reads no "
-                            "parameter 'Width'; it reads none",
-                            "Snares.json: Lost.EntityType: there is no entity class named 'Nobody'",
-                            "Snares.json: Blank.EntityType: the define names no entity class"));
+    EXPECT_EQ(Manager.GetDefineCount<SnareDefine>(), 7);
+    // The classes offered are those made from the file's defines, in the form that they are named.
+    EXPECT_THAT(
+        GetErrors(),
+        ElementsAre("Snares.json: Net.FloatParams[1].Name: Game.NetSnare reads no "
+                    "parameter 'Depth'; it reads Width",
+                    "Snares.json: Loop.FloatParams[0].Name: Game.Snare reads no "
+                    "parameter 'Width'; it reads none",
+                    "Snares.json: Lost.EntityType: there is no entity class named 'Nobody'; it is "
+                    "one of Snare or NetSnare",
+                    "Snares.json: Blank.EntityType: the define names no entity class",
+                    "Snares.json: Full.EntityType: there is no entity class named "
+                    "'Game.NetSnare'; did you mean NetSnare?",
+                    "Snares.json: Typo.EntityType: there is no entity class named 'NetSanre'; did "
+                    "you mean NetSnare?",
+                    "Snares.json: Trapped.EntityType: 'SpikeTrap' is an entity class of "
+                    "Traps.json; it is one of Snare or NetSnare"));
 
-    // What the load said, a use does not repeat; it creates nothing, as before.
+    // What the load said, a use does not repeat; it creates nothing, as before, and a class of
+    // another file is not created to be refused as the wrong kind.
     ClearLog();
     EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Lost", 1)), nullptr);
     EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Blank", 2)), nullptr);
+    EXPECT_EQ((Manager.CreateEntity<Snare, SnareDefine>("Trapped", 4)), nullptr);
     Snare* net = Manager.CreateEntity<Snare, SnareDefine>("Net", 3);
     ASSERT_NE(net, nullptr);
     const Snare& created = *net;
@@ -269,7 +284,7 @@ TEST_F(Defines, ATextParameterNotOfTheFormThatItsClassReadsRefusesTheFile) {
     EXPECT_THAT([&] { Manager.GetDefineCount<SnareDefine>(); },
                 ThrowsMessage<InvalidDataException>(
                     "Snares.json: Loose.StringParams[0].Value: 'x' is not a number."));
-    EXPECT_THAT(GetErrors(), ElementsAre("Snares.json"));
+    EXPECT_THAT(GetErrors(), IsEmpty());
     EXPECT_TRUE(Manager.IsDefine<SnareDefine>("Tight"));
     EXPECT_FALSE(Manager.IsDefine<SnareDefine>("Late"));
 }
