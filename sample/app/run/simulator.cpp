@@ -240,6 +240,7 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     if (errors.GetCount() > 0) {
         throw InvalidDataException("The content did not load without errors; see the log.");
     }
+    _loadWarnings = errors.GetWarningCount();
 }
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view) {
@@ -256,6 +257,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     summary.Mode = mode;
     summary.Seed = seed;
     summary.Errors = errors.GetCount();
+    summary.Warnings = _loadWarnings + errors.GetWarningCount();
     summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
     return summary;
 }
