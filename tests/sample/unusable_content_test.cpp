@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -1026,6 +1027,75 @@ const UnusableContent Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct MisspeltKey {
+    const char* Name;
+    EditedContent::Edit Edit;
+    const char* Mode;
+    /// The one warning, whole but for the log's own prefix.
+    const char* Warning;
+    /// The field that the key was meant to be must name something, so leaving it out is also an
+    /// error, at load or in the run.
+    bool IsAlsoError = false;
+
+    friend void PrintTo(const MisspeltKey& content, std::ostream* out) { *out << content.Name; }
+};
+
+class MisspeltKeyTest : public SimulatorTest, public testing::WithParamInterface<MisspeltKey> {};
+
+// The key is ignored, as it always was, and said once where its file is read, as a warning that
+// refuses nothing; the field it was meant to be keeps its default.
+TEST_P(MisspeltKeyTest, IsIgnoredAndSaidOnceAsAWarning) {
+    const MisspeltKey& content = GetParam();
+    if (content.IsAlsoError) {
+        try {
+            EXPECT_GT(Start(1, {content.Edit}).Play(content.Mode, 1).Errors, 0);
+        } catch (const InvalidDataException&) {
+        }
+        EXPECT_THAT(Problems, testing::Contains(HasSubstr(content.Warning)).Times(1));
+        return;
+    }
+    const RunSummary run = Start(1, {content.Edit}).Play(content.Mode, 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::Contains(HasSubstr(content.Warning)).Times(1));
+    EXPECT_EQ(run.Warnings, static_cast<int>(Problems.size()));
+    EXPECT_THAT(run.ToAccount(), HasSubstr(Format("0 errors, {0} warnings,", run.Warnings)));
+}
+
+const MisspeltKey MisspeltKeys[] = {
+    {"AnActorsCharacteristic",
+     {"ClientActorDefines.json", R"({"Blood": 90, "AttackForce": 10)",
+      R"({"Blod": 90, "AttackForce": 10)"},
+     "standard",
+     "ClientActorDefines.json: Mudling.BaseCharacters.Blod: no field of that name; did you mean "
+     "Blood?"},
+    {"AnActorsSkills",
+     {"ClientActorDefines.json", R"("SpecialSkills": ["Bite"])", R"("SpecialSkill": ["Bite"])"},
+     "standard",
+     "ClientActorDefines.json: Mudling.SpecialSkill: no field of that name; did you mean "
+     "SpecialSkills?"},
+    {"ACurioExecutorsEffects",
+     {"CurioEffectExecutorDefines.json", R"("CharacterEffects": [{"Section": "Character")",
+      R"("CharacterEffect": [{"Section": "Character")"},
+     "standard",
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffect: no field of that name; did "
+     "you mean CharacterEffects?"},
+    {"AChallengeLevelsElites",
+     {"AbyssChallengeLevels.json", R"("EliteSpawnerName": "BogGuards", "EliteSpawnerCount": 1)",
+      R"("EliteSpawnerName": "BogGuards", "EliteSpawnCount": 1)"},
+     "challenge",
+     ".EliteSpawnCount: no field of that name; did you mean EliteSpawnerCount?"},
+    {"ASpawnerLinesActor",
+     {"MonsterSpawner.json", R"({"Actor": "Skitter", "StartTime": 20)",
+      R"({"ActorName": "Skitter", "StartTime": 20)"},
+     "standard",
+     "MonsterSpawner.json: OrchardWaves.Spawners[3].ActorName: no field of that name; did you mean "
+     "Actor?",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MisspeltKeyTest, testing::ValuesIn(MisspeltKeys),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
