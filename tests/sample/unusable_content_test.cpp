@@ -1093,6 +1093,28 @@ const MisspeltKey MisspeltKeys[] = {
      "MonsterSpawner.json: OrchardWaves.Spawners[3].ActorName: no field of that name; did you mean "
      "Actor?",
      true},
+    {"AFormationsCell",
+     {"Formations/Wedge.json", R"({"ActorName": "Stoneback", "Pos": {"X": 3, "Y": 0}})",
+      R"({"ActorName": "Stoneback", "Pos": {"X": 3, "Yy": 0}})"},
+     "standard",
+     "Formations/Wedge.json: Cells[0].Pos.Yy: no field of that name; did you mean Y?"},
+    {"ADeadmanSpawnersLine",
+     {"DeadmanMonsterSpawner.json", R"({"Deaths": 1, "Actor": "Totem", "Weight": 1)",
+      R"({"Deaths": 1, "Actor": "Totem", "Wieght": 1)"},
+     "deadman",
+     "DeadmanMonsterSpawner.json: Totems.Spawners[1].Wieght: no field of that name; did you mean "
+     "Weight?"},
+    {"APlayersPet",
+     {"Player.json", R"({"Slot": 1, "Pet": "Salamander", "Level": 2})",
+      R"({"Slot": 1, "Pet": "Salamander", "Levl": 2})"},
+     "standard",
+     "Player.json: Pets[1].Levl: no field of that name; did you mean Level?"},
+    // No simulated run takes a debug command, but the file is read with the rest of the content.
+    {"ADebugCommand",
+     {"GMCommands.json", R"({"Name": "PauseUpgradeInFight", "Description")",
+      R"({"Name": "PauseUpgradeInFight", "Descripton")"},
+     "standard",
+     "GMCommands.json: [1].Descripton: no field of that name; did you mean Description?"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, MisspeltKeyTest, testing::ValuesIn(MisspeltKeys),
