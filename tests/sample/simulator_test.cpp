@@ -267,14 +267,18 @@ TEST_F(SimulatorTest, TakesNoChapterMapOrTrunkOfALevelWhoseTypeDoesNotReadThem) 
 }
 
 TEST_F(SimulatorTest, TakesNoSettlementHandlersOfADeadmanLevel) {
-    // A deadman level has no settlement handlers: the member is unknown to it, and ignored.
+    // A deadman level has no settlement handlers: the member is unknown to it, ignored and said,
+    // and the name in it is none.
     const RunSummary plain = Start(1, {}).Play("deadman", 1);
     const EditedContent::Edit level{
         "DeadmanLevels.json", R"("CityWallBuffs": ["Buttress"])",
         R"("CityWallBuffs": ["Buttress"], "SettlementHandlers": ["Nobody"])"};
     const RunSummary run = Start(1, {level}).Play("deadman", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
-    EXPECT_THAT(Problems, IsEmpty());
+    EXPECT_EQ(run.Warnings, 1);
+    EXPECT_THAT(Problems,
+                ElementsAre(HasSubstr("Warning - DeadmanLevels.json: [0].SettlementHandlers: "
+                                      "no field of that name, so it is ignored.")));
     EXPECT_EQ(run.Digest, plain.Digest);
 }
 
