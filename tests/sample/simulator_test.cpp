@@ -7,6 +7,8 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "platform/engine/log.h"
+#include "sample/app/run/error_counter.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -16,6 +18,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+class ErrorCounterTest : public ProcessTest {};
+
+// The views log to the engine's log and the rest to the logger; a warning is no error.
+TEST_F(ErrorCounterTest, CountsTheWarningsOfBothLogsApartFromTheErrors) {
+    Logger::Instance().Start();
+    Logger::Instance().LogWarning("before");
+    const ErrorCounter counter;
+    Logger::Instance().LogWarning("Maps.json: Orchard.Colour: no field of that name");
+    Logger::Instance().LogInfo("a line");
+    Engine::Log::Warning("Templates/Critter.json: a warning of the views");
+    Engine::Log::Error("an error of the views");
+    Logger::Instance().LogError("an error");
+    EXPECT_EQ(counter.GetWarningCount(), 2);
+    EXPECT_EQ(counter.GetCount(), 2);
+}
 
 struct Mode {
     const char* Name;
