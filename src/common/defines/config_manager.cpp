@@ -124,13 +124,13 @@ bool ConfigManager::Exists(std::string_view file) {
 std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,
                                             bool cache) {
     const std::shared_ptr<const Json> tree = Get(file, cache);
-    return tree ? NamingFile(file,
-                             [&] {
-                                 return WarningOfUnknownKeys(file, [&](const ReadOptions& options) {
-                                     return type.Convert(*tree, options);
-                                 });
-                             })
-                : nullptr;
+    if (!tree) {
+        return nullptr;
+    }
+    return NamingFile(file, [&] {
+        return WarningOfUnknownKeys(
+            file, [&](const ReadOptions& options) { return type.Convert(*tree, options); });
+    });
 }
 
 void ConfigManager::ThrowMissingFile(std::string_view file) {
