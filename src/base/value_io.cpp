@@ -80,6 +80,27 @@ std::string DescribeNotAValue(const EnumInfo& names, std::string_view text, bool
                   OfferChoices(NearestNames(wrong, values), values, MostListedValues));
 }
 
+/// The fields that a key names with a word more or less around them ("ActorName" for "Actor", as
+/// another file spells the field), where none is a letter or two away. A field or key of fewer
+/// letters than `ShortestPart` is passed over: it would be found in too many names.
+std::vector<std::string_view> FieldsWithinKey(std::string_view key,
+                                              std::span<const std::string_view> fields) {
+    constexpr std::size_t ShortestPart = 4;
+    const std::string lowerKey = ToLower(key);
+    std::vector<std::string_view> within;
+    for (const std::string_view field : fields) {
+        const std::string lowerField = ToLower(field);
+        const std::string_view shorter =
+            lowerField.size() < lowerKey.size() ? lowerField : lowerKey;
+        const std::string_view longer = lowerField.size() < lowerKey.size() ? lowerKey : lowerField;
+        if (shorter.size() >= ShortestPart && shorter != longer &&
+            (longer.starts_with(shorter) || longer.ends_with(shorter))) {
+            within.push_back(field);
+        }
+    }
+    return within;
+}
+
 } // namespace
 
 void RethrowAt(const std::string& step) {
@@ -100,7 +121,10 @@ std::string DescribeUnknownKey(std::string_view place, std::string_view path,
                                std::span<const std::string_view> fields) {
     const std::size_t keyStart = path.find_last_of(".]");
     const std::string_view key = keyStart == path.npos ? path : path.substr(keyStart + 1);
-    const std::vector<std::string_view> near = NearestNames(key, fields);
+    std::vector<std::string_view> near = NearestNames(key, fields);
+    if (near.empty()) {
+        near = FieldsWithinKey(key, fields);
+    }
     const std::string where = place.empty() ? std::string(path) : Format("{0}: {1}", place, path);
     if (near.empty()) {
         return Format("{0}: no field of that name, so it is ignored.", where);

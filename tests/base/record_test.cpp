@@ -181,13 +181,18 @@ TEST(Record, AKeyThatNamesNoFieldIsIgnoredAndToldToTheListenerByItsPath) {
 TEST(Record, AnUnknownKeyIsWordedWithTheFieldsThatItWasLikelyMeantToBe) {
     UnknownKeyMessages messages("Waves.json");
     FromJson<std::map<std::string, Wave>>(
-        R"({"First": {"Cells": [{"Wieght": 1}], "Nmae": "a", "Colour": "red"}})",
+        R"({"First": {"Cells": [{"Wieght": 1}], "Nmae": "a", "Colour": "red",
+            "WaveName": "b", "Next": {"WaveCells": []}}})",
         {.UnknownKeys = &messages});
+    // A field with a word around it, as another file may spell it, is likely meant too.
     EXPECT_THAT(messages.GetMessages(),
                 ElementsAre("Waves.json: First.Cells[0].Wieght: no field of that name; did you "
                             "mean Weight?",
                             "Waves.json: First.Nmae: no field of that name; did you mean Name?",
-                            "Waves.json: First.Colour: no field of that name, so it is ignored."));
+                            "Waves.json: First.Colour: no field of that name, so it is ignored.",
+                            "Waves.json: First.WaveName: no field of that name; did you mean Name?",
+                            "Waves.json: First.Next.WaveCells: no field of that name; did you mean "
+                            "Cells?"));
 }
 
 // A value walked by hand names the path to the bad member as a reader does.

@@ -20,11 +20,12 @@ TEST_F(GMCommandTableTest, FindsTheSampleCommandsByName) {
     EXPECT_EQ(table.GetCommand(""), nullptr);
 }
 
-// A look-up finds the first command of a name, so the second could never be run.
+// A look-up finds the first command of a name, so the second could never be run. The simulator
+// reads the table with the rest of the content, and so refuses it at load.
 TEST_F(GMCommandTableTest, RefusesACommandNamedTwiceAndSaysWhereBothAre) {
-    Start(1, {{"GMCommands.json", R"("Name": "ResumeUpgradeInFight")",
-               R"("Name": "FastUpgradeInFight")"}});
-    EXPECT_THAT([] { GMCommandTable{}; },
+    const EditedContent::Edit twice{"GMCommands.json", R"("Name": "ResumeUpgradeInFight")",
+                                    R"("Name": "FastUpgradeInFight")"};
+    EXPECT_THAT([&] { Start(1, {twice}); },
                 ThrowsMessage<InvalidDataException>(
                     "GMCommands.json: [2].Name: the command is listed twice, first at [0] "
                     "'FastUpgradeInFight'"));

@@ -79,6 +79,9 @@ protected:
     void ExpectSettledCleanly(const RunSummary& run) {
         EXPECT_EQ(run.State, SettleStateId);
         EXPECT_EQ(run.Errors, 0);
+        EXPECT_EQ(run.Warnings, 0);
+        // Warnings are shown only when there are any.
+        EXPECT_THAT(run.ToAccount(), testing::HasSubstr(" s, 0 errors, digest "));
         Application::DumpLeaks();
         EXPECT_THAT(Problems, testing::IsEmpty());
     }

@@ -7,6 +7,8 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "platform/engine/log.h"
+#include "sample/app/run/error_counter.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -16,6 +18,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
+
+class ErrorCounterTest : public ProcessTest {};
+
+// The views log to the engine's log and the rest to the logger; a warning is no error.
+TEST_F(ErrorCounterTest, CountsTheWarningsOfBothLogsApartFromTheErrors) {
+    Logger::Instance().Start();
+    Logger::Instance().LogWarning("before");
+    const ErrorCounter counter;
+    Logger::Instance().LogWarning("Maps.json: Orchard.Colour: no field of that name");
+    Logger::Instance().LogInfo("a line");
+    Engine::Log::Warning("Templates/Critter.json: a warning of the views");
+    Engine::Log::Error("an error of the views");
+    Logger::Instance().LogError("an error");
+    EXPECT_EQ(counter.GetWarningCount(), 2);
+    EXPECT_EQ(counter.GetCount(), 2);
+}
 
 struct Mode {
     const char* Name;
@@ -270,14 +288,18 @@ TEST_F(SimulatorTest, TakesNoChapterMapOrTrunkOfALevelWhoseTypeDoesNotReadThem) 
 }
 
 TEST_F(SimulatorTest, TakesNoSettlementHandlersOfADeadmanLevel) {
-    // A deadman level has no settlement handlers: the member is unknown to it, and ignored.
+    // A deadman level has no settlement handlers: the member is unknown to it, ignored and said,
+    // and the name in it is none.
     const RunSummary plain = Start(1, {}).Play("deadman", 1);
     const EditedContent::Edit level{
         "DeadmanLevels.json", R"("CityWallBuffs": ["Buttress"])",
         R"("CityWallBuffs": ["Buttress"], "SettlementHandlers": ["Nobody"])"};
     const RunSummary run = Start(1, {level}).Play("deadman", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
-    EXPECT_THAT(Problems, IsEmpty());
+    EXPECT_EQ(run.Warnings, 1);
+    EXPECT_THAT(Problems,
+                ElementsAre(HasSubstr("Warning - DeadmanLevels.json: [0].SettlementHandlers: "
+                                      "no field of that name, so it is ignored.")));
     EXPECT_EQ(run.Digest, plain.Digest);
 }
 

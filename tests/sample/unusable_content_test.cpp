@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -1136,6 +1137,130 @@ TEST_F(OneMistakeTest, ABaseCardWithoutASkillIsSaidOnceForAllItsCards) {
     EXPECT_THAT(Problems, ElementsAre(HasSubstr("SkillCardDefines.json: FirePot.Skill: the base "
                                                 "card of 'HotterPot' names no skill")));
 }
+
+struct MisspeltKey {
+    const char* Name;
+    EditedContent::Edit Edit;
+    const char* Mode;
+    /// The one warning, whole but for the log's own prefix.
+    const char* Warning;
+    /// The field that the key was meant to be must name something, so leaving it out is also an
+    /// error, at load or in the run.
+    bool IsAlsoError = false;
+
+    friend void PrintTo(const MisspeltKey& content, std::ostream* out) { *out << content.Name; }
+};
+
+class MisspeltKeyTest : public SimulatorTest, public testing::WithParamInterface<MisspeltKey> {};
+
+// The key is ignored, as it always was, and said once where its file is read, as a warning that
+// refuses nothing; the field it was meant to be keeps its default.
+TEST_P(MisspeltKeyTest, IsIgnoredAndSaidOnceAsAWarning) {
+    const MisspeltKey& content = GetParam();
+    if (content.IsAlsoError) {
+        try {
+            EXPECT_GT(Start(1, {content.Edit}).Play(content.Mode, 1).Errors, 0);
+        } catch (const InvalidDataException&) {
+        }
+        EXPECT_THAT(Problems, testing::Contains(HasSubstr(content.Warning)).Times(1));
+        return;
+    }
+    const RunSummary run = Start(1, {content.Edit}).Play(content.Mode, 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::Contains(HasSubstr(content.Warning)).Times(1));
+    EXPECT_EQ(run.Warnings, static_cast<int>(Problems.size()));
+    EXPECT_THAT(run.ToAccount(), HasSubstr(Format("0 errors, {0} warnings,", run.Warnings)));
+}
+
+const MisspeltKey MisspeltKeys[] = {
+    {"AnActorsCharacteristic",
+     {"ClientActorDefines.json", R"({"Blood": 90, "AttackForce": 10)",
+      R"({"Blod": 90, "AttackForce": 10)"},
+     "standard",
+     "ClientActorDefines.json: Mudling.BaseCharacters.Blod: no field of that name; did you mean "
+     "Blood?"},
+    {"AnActorsSkills",
+     {"ClientActorDefines.json", R"("SpecialSkills": ["Bite"])", R"("SpecialSkill": ["Bite"])"},
+     "standard",
+     "ClientActorDefines.json: Mudling.SpecialSkill: no field of that name; did you mean "
+     "SpecialSkills?"},
+    {"ACurioExecutorsEffects",
+     {"CurioEffectExecutorDefines.json", R"("CharacterEffects": [{"Section": "Character")",
+      R"("CharacterEffect": [{"Section": "Character")"},
+     "standard",
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffect: no field of that name; did "
+     "you mean CharacterEffects?"},
+    {"AChallengeLevelsElites",
+     {"AbyssChallengeLevels.json", R"("EliteSpawnerName": "BogGuards", "EliteSpawnerCount": 1)",
+      R"("EliteSpawnerName": "BogGuards", "EliteSpawnCount": 1)"},
+     "challenge",
+     ".EliteSpawnCount: no field of that name; did you mean EliteSpawnerCount?"},
+    {"ASpawnerLinesActor",
+     {"MonsterSpawner.json", R"({"Actor": "Skitter", "StartTime": 20)",
+      R"({"ActorName": "Skitter", "StartTime": 20)"},
+     "standard",
+     "MonsterSpawner.json: OrchardWaves.Spawners[3].ActorName: no field of that name; did you mean "
+     "Actor?",
+     true},
+    {"AFormationsCell",
+     {"Formations/Wedge.json", R"({"ActorName": "Stoneback", "Pos": {"X": 3, "Y": 0}})",
+      R"({"ActorName": "Stoneback", "Pos": {"X": 3, "Yy": 0}})"},
+     "standard",
+     "Formations/Wedge.json: Cells[0].Pos.Yy: no field of that name; did you mean Y?"},
+    {"ADeadmanSpawnersLine",
+     {"DeadmanMonsterSpawner.json", R"({"Deaths": 1, "Actor": "Totem", "Weight": 1)",
+      R"({"Deaths": 1, "Actor": "Totem", "Wieght": 1)"},
+     "deadman",
+     "DeadmanMonsterSpawner.json: Totems.Spawners[1].Wieght: no field of that name; did you mean "
+     "Weight?"},
+    {"APlayersPet",
+     {"Player.json", R"({"Slot": 1, "Pet": "Salamander", "Level": 2})",
+      R"({"Slot": 1, "Pet": "Salamander", "Levl": 2})"},
+     "standard",
+     "Player.json: Pets[1].Levl: no field of that name; did you mean Level?"},
+    {"ARunsMode",
+     {"Runs.json", R"("DeadmanSeconds": 120)", R"("DeadmanSecond": 120)"},
+     "deadman",
+     "Runs.json: deadman.DeadmanSecond: no field of that name; did you mean DeadmanSeconds?"},
+    {"AStandardLevel",
+     {"RoguelikeLevels.json", R"("WaveInterval": 30)", R"("WaveIntervl": 30)"},
+     "standard",
+     ".WaveIntervl: no field of that name; did you mean WaveInterval?"},
+    {"ABuffGroup",
+     {"ClientBuffLevelLibrary.json", R"("Haste": {"Buffs")", R"("Haste": {"Buff")"},
+     "challenge",
+     "ClientBuffLevelLibrary.json: Haste.Buff: no field of that name; did you mean Buffs?",
+     true},
+    {"ACardDrawSetting",
+     {"DrawSkillCardMisc.json", R"("DoubleCardWeight": 20)", R"("DoubleCardWieght": 20)"},
+     "standard",
+     "DrawSkillCardMisc.json: [0].DoubleCardWieght: no field of that name; did you mean "
+     "DoubleCardWeight?"},
+    {"AQualityLevel",
+     {"QualityLevels.json", R"("Type": "Green", "MaxLevel": 3)",
+      R"("Type": "Green", "MaxLvel": 3)"},
+     "standard",
+     "QualityLevels.json: [1].MaxLvel: no field of that name; did you mean MaxLevel?"},
+    {"AnActorLevel",
+     {"ActorLevels.json", R"({"Level": 2, "ThresholdExp": 100)",
+      R"({"Level": 2, "ThresholdExpp": 100)"},
+     "standard",
+     "ActorLevels.json: [1].ThresholdExpp: no field of that name; did you mean ThresholdExp?"},
+    {"AChallengesGrowth",
+     {"AbyssChallenge.json", R"("MonsterBuffCount": 2)", R"("MonsterBuffCont": 2)"},
+     "challenge",
+     "AbyssChallenge.json: [0].MonsterBuffCont: no field of that name; did you mean "
+     "MonsterBuffCount?"},
+    // No simulated run takes a debug command, but the file is read with the rest of the content.
+    {"ADebugCommand",
+     {"GMCommands.json", R"({"Name": "PauseUpgradeInFight", "Description")",
+      R"({"Name": "PauseUpgradeInFight", "Descripton")"},
+     "standard",
+     "GMCommands.json: [1].Descripton: no field of that name; did you mean Description?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MisspeltKeyTest, testing::ValuesIn(MisspeltKeys),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Wallkeep::Sample

@@ -6,8 +6,9 @@
 namespace Wallkeep::Sample {
 
 std::shared_ptr<void> JsonConfigSerializer::Deserialize(std::string_view bytes,
-                                                        const ConfigType& type) {
-    return type.Convert(Json::Parse(bytes, RepeatedNames::Refuse));
+                                                        const ConfigType& type,
+                                                        const ReadOptions& options) {
+    return type.Convert(Json::Parse(bytes, RepeatedNames::Refuse), options);
 }
 
 void JsonConfigSerializer::Serialize(const void* value, const ValueType& type,

@@ -11,7 +11,8 @@ public:
     using IConfigSerializer::Deserialize;
     using IConfigSerializer::Serialize;
 
-    std::shared_ptr<void> Deserialize(std::string_view bytes, const ConfigType& type) override;
+    std::shared_ptr<void> Deserialize(std::string_view bytes, const ConfigType& type,
+                                      const ReadOptions& options) override;
     void Serialize(const void* value, const ValueType& type, MemoryStream& output) override;
     Json AsJToken(std::string_view bytes) override;
 };

@@ -89,9 +89,14 @@ RunSummary PlayOneRun() {
     ShowNotices(app);
     EnterGame(server, simulator.GetPlayer().UserId);
 
+    const ErrorCounter viewStart;
     BattleView view;
+    const int viewWarnings = viewStart.GetWarningCount();
     LiveController::Instance().ReportOperation(Reason::ShowFightView);
-    return simulator.Play(shell.Mode, shell.Seed, &view);
+    RunSummary summary = simulator.Play(shell.Mode, shell.Seed, &view);
+    // What the views read as they start counts among the run's warnings, as the content does.
+    summary.Warnings += viewWarnings;
+    return summary;
 }
 
 /// The launcher makes one of these as its last step.

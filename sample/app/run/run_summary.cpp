@@ -24,6 +24,7 @@ std::string RunSummary::ToJsonLine() const {
         {"kills", Kills},
         {"wall_blood", WallBlood},
         {"errors", Errors},
+        {"warnings", Warnings},
         {"seconds", Seconds},
         {"digest", Digest},
     });
@@ -43,8 +44,10 @@ std::string RunSummary::ToAccount() const {
                    IsWon ? "Won" : "Lost", ToMinutesAndSeconds(Frames * LogicTime::Interval), Level,
                    Kills, Coins, WallBlood);
     text += Format("Settlement: {0}.\n", Settlement);
-    text +=
-        Format("{0} frames in {1:F3} s, {2} errors, digest {3}\n", Frames, Seconds, Errors, Digest);
+    // Warnings are shown only when there are any: content that gives none reads as it always did.
+    const std::string warnings = Warnings > 0 ? Format(", {0} warnings", Warnings) : "";
+    text += Format("{0} frames in {1:F3} s, {2} errors{3}, digest {4}\n", Frames, Seconds, Errors,
+                   warnings, Digest);
     return text;
 }
 

@@ -36,6 +36,8 @@ struct RunSummary {
 
     /// How many errors were logged.
     int Errors = 0;
+    /// How many warnings were logged, while the content loaded and during the run.
+    int Warnings = 0;
     /// How long the run took to compute.
     double Seconds = 0.0;
     /// Of every frame's actors and of the fight record.

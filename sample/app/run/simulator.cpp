@@ -8,6 +8,7 @@
 #include "base/checks.h"
 #include "base/clock.h"
 #include "base/format.h"
+#include "base/process_state.h"
 #include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -30,6 +31,7 @@
 #include "roguelike/skill_card_lottery/card_lottery_machine.h"
 #include "sample/app/host/frame_digest.h"
 #include "sample/app/run/error_counter.h"
+#include "sample/app/run/gm_command_table.h"
 #include "sample/app/run/run_driver.h"
 
 namespace Wallkeep::Sample {
@@ -233,6 +235,8 @@ Simulator::Simulator(int workerCount) : Simulator(workerCount, ErrorCounter()) {
 Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerCount) {
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
+    // No simulated run takes a debug command, but the file is content like the others.
+    ProcessWide<GMCommandTable>::Get();
     _player.Load(PlayerFile);
     // Every name in what has loaded, said once where it is written; the look-ups stay quiet.
     ContentReferences::Instance().Check();
@@ -240,6 +244,7 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     if (errors.GetCount() > 0) {
         throw InvalidDataException("The content did not load without errors; see the log.");
     }
+    _loadWarnings = errors.GetWarningCount();
 }
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view) {
@@ -256,6 +261,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     summary.Mode = mode;
     summary.Seed = seed;
     summary.Errors = errors.GetCount();
+    summary.Warnings = _loadWarnings + errors.GetWarningCount();
     summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
     return summary;
 }

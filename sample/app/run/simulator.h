@@ -22,8 +22,8 @@ class IRunView;
 /// It reads the content only through `ConfigManager` and the installed resource loader.
 class Simulator {
 public:
-    /// Loads the content, and throws if that fails or logs an error. A `workerCount` of 0 means one
-    /// for each processor.
+    /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
+    /// field, ignored) is only counted. A `workerCount` of 0 means one for each processor.
     explicit Simulator(int workerCount = 1);
 
     Application& GetApplication() { return _app; }
@@ -39,6 +39,8 @@ private:
 
     Application _app;
     LocalPlayer _player;
+    /// What loading the content warned of, which every run's summary counts among its own.
+    int _loadWarnings = 0;
 };
 
 } // namespace Wallkeep::Sample

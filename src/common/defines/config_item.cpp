@@ -19,10 +19,10 @@ std::shared_ptr<void> Upcast(const std::shared_ptr<void>& object, const std::typ
 } // namespace
 
 ObjectConfigItem::ObjectConfigItem(std::string_view rawData, ConfigType type,
-                                   IConfigSerializer& serializer)
-    : _type(std::move(type)), _configObject(serializer.Deserialize(rawData, _type)) {}
+                                   IConfigSerializer& serializer, const ReadOptions& options)
+    : _type(std::move(type)), _configObject(serializer.Deserialize(rawData, _type, options)) {}
 
-std::shared_ptr<void> ObjectConfigItem::AsObject(const ConfigType& type) {
+std::shared_ptr<void> ObjectConfigItem::AsObject(const ConfigType& type, const ReadOptions&) {
     return *type.Id == *_type.Id ? _configObject : nullptr;
 }
 
@@ -41,13 +41,14 @@ std::shared_ptr<void> ObjectConfigItem::GetKeptObjectAs(const ConfigType& type) 
 JTokenConfigItem::JTokenConfigItem(std::string_view rawData, IConfigSerializer& serializer)
     : _jToken(std::make_shared<Json>(serializer.AsJToken(rawData))) {}
 
-std::shared_ptr<void> JTokenConfigItem::AsObject(const ConfigType& type) {
-    return type.Convert(*_jToken);
+std::shared_ptr<void> JTokenConfigItem::AsObject(const ConfigType& type,
+                                                 const ReadOptions& options) {
+    return type.Convert(*_jToken, options);
 }
 
 std::shared_ptr<void> JTokenConfigItem::GetKeptObjectAs(const ConfigType& type) {
     if (!_configObject) {
-        _configObject = AsObject(type);
+        _configObject = AsObject(type, {});
         _objectType = type.Id;
     }
     return Upcast(_configObject, *_objectType, *type.Id);

@@ -12,7 +12,8 @@ class IConfigItem {
 public:
     virtual ~IConfigItem() = default;
 
-    virtual std::shared_ptr<void> AsObject(const ConfigType& type) = 0;
+    /// `options` is for an object that this call reads.
+    virtual std::shared_ptr<void> AsObject(const ConfigType& type, const ReadOptions& options) = 0;
     virtual std::shared_ptr<const Json> AsJToken() = 0;
 
     /// The object that the item keeps, if it is a `T` or is registered as deriving from one.
@@ -28,11 +29,12 @@ private:
 /// A file that was first asked for as an object.
 class ObjectConfigItem final : public IConfigItem {
 public:
-    ObjectConfigItem(std::string_view rawData, ConfigType type, IConfigSerializer& serializer);
+    ObjectConfigItem(std::string_view rawData, ConfigType type, IConfigSerializer& serializer,
+                     const ReadOptions& options = {});
 
     using IConfigItem::AsObject;
-    /// Null unless `type` is exactly the object's.
-    std::shared_ptr<void> AsObject(const ConfigType& type) override;
+    /// Null unless `type` is exactly the object's, which was read at construction.
+    std::shared_ptr<void> AsObject(const ConfigType& type, const ReadOptions& options) override;
     /// Made from the object on the first call.
     std::shared_ptr<const Json> AsJToken() override;
 
@@ -51,7 +53,7 @@ public:
 
     using IConfigItem::AsObject;
     /// A new object on every call.
-    std::shared_ptr<void> AsObject(const ConfigType& type) override;
+    std::shared_ptr<void> AsObject(const ConfigType& type, const ReadOptions& options) override;
     std::shared_ptr<const Json> AsJToken() override { return _jToken; }
 
 private:

@@ -34,6 +34,19 @@ auto NamingFile(std::string_view file, Read read) {
     }
 }
 
+/// Runs `read` with a listener for the keys of the file that name no field, and warns once of
+/// each: the key is ignored, as a reader always ignores it, but in content it is most likely a
+/// slip that changes the game.
+template <class Read>
+auto WarningOfUnknownKeys(std::string_view file, Read read) {
+    UnknownKeyMessages unknownKeys{std::string(file)};
+    auto object = read(ReadOptions{.UnknownKeys = &unknownKeys});
+    for (const std::string& message : unknownKeys.GetMessages()) {
+        Logger::Instance().LogWarning("{0}", message);
+    }
+    return object;
+}
+
 } // namespace
 
 ConfigManager::ConfigManager()
@@ -67,16 +80,19 @@ void ConfigManager::SetConfigSerializerProvider(
 std::shared_ptr<void> ConfigManager::Get(std::string_view file, const ConfigType& type,
                                          bool cache) {
     return NamingFile(file, [&]() -> std::shared_ptr<void> {
-        if (!cache) {
-            const std::optional<std::string> rawData = LoadConfigRawData(file);
-            return rawData ? GetSerializer(file).Deserialize(*rawData, type) : nullptr;
-        }
-        const std::lock_guard lock(_lock);
-        IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
-            const auto sample = _getConfigObjectMarker.Auto();
-            return std::make_unique<ObjectConfigItem>(rawData, type, GetSerializer(file));
+        return WarningOfUnknownKeys(file, [&](const ReadOptions& options) -> std::shared_ptr<void> {
+            if (!cache) {
+                const std::optional<std::string> rawData = LoadConfigRawData(file);
+                return rawData ? GetSerializer(file).Deserialize(*rawData, type, options) : nullptr;
+            }
+            const std::lock_guard lock(_lock);
+            IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
+                const auto sample = _getConfigObjectMarker.Auto();
+                return std::make_unique<ObjectConfigItem>(rawData, type, GetSerializer(file),
+                                                          options);
+            });
+            return item ? item->AsObject(type, options) : nullptr;
         });
-        return item ? item->AsObject(type) : nullptr;
     });
 }
 
@@ -108,7 +124,13 @@ bool ConfigManager::Exists(std::string_view file) {
 std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,
                                             bool cache) {
     const std::shared_ptr<const Json> tree = Get(file, cache);
-    return tree ? NamingFile(file, [&] { return type.Convert(*tree); }) : nullptr;
+    if (!tree) {
+        return nullptr;
+    }
+    return NamingFile(file, [&] {
+        return WarningOfUnknownKeys(
+            file, [&](const ReadOptions& options) { return type.Convert(*tree, options); });
+    });
 }
 
 void ConfigManager::ThrowMissingFile(std::string_view file) {

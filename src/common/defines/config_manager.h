@@ -18,7 +18,9 @@ namespace Wallkeep::inline Common2 {
 class IConfigItem;
 
 /// Reads configuration files by name, for any thread. A missing file gives null after an error
-/// line; a bad one throws `InvalidDataException` naming the file and the member.
+/// line; a bad one throws `InvalidDataException` naming the file and the member. A key that names
+/// no field of its record is ignored, and logged as a warning each time the file is read as an
+/// object: it is content, where such a key is most likely a slip.
 ///
 /// With `cache`, every caller shares one object until `Stop`, and a file that was first read as
 /// another type gives null. Without it, each call makes a new object.

@@ -27,13 +27,16 @@ class IConfigSerializer {
 public:
     virtual ~IConfigSerializer() = default;
 
-    virtual std::shared_ptr<void> Deserialize(std::string_view bytes, const ConfigType& type) = 0;
+    /// Passes `options` to the type's reader: content gives a listener for the keys that name no
+    /// field.
+    virtual std::shared_ptr<void> Deserialize(std::string_view bytes, const ConfigType& type,
+                                              const ReadOptions& options) = 0;
     virtual void Serialize(const void* value, const ValueType& type, MemoryStream& output) = 0;
     virtual Json AsJToken(std::string_view bytes) = 0;
 
     template <class T>
     std::shared_ptr<T> Deserialize(std::string_view bytes) {
-        return std::static_pointer_cast<T>(Deserialize(bytes, ConfigType::Of<T>()));
+        return std::static_pointer_cast<T>(Deserialize(bytes, ConfigType::Of<T>(), {}));
     }
 
     template <class T>

@@ -4,9 +4,9 @@
 
 namespace Wallkeep::inline Common2 {
 
-std::shared_ptr<void> ConfigType::Convert(const Json& tree) const {
+std::shared_ptr<void> ConfigType::Convert(const Json& tree, const ReadOptions& options) const {
     std::shared_ptr<void> object;
-    tree.Read([&](const ValueReader& reader) { object = Read(reader); });
+    tree.Read([&](const ValueReader& reader) { object = Read(reader); }, options);
     return object;
 }
 

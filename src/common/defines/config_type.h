@@ -19,7 +19,8 @@ struct ConfigType {
     std::function<std::shared_ptr<void>(const ValueReader& reader)> Read;
     void (*Write)(ValueWriter& writer, const void* object) = nullptr;
 
-    std::shared_ptr<void> Convert(const Json& tree) const;
+    /// `options` may carry a listener for the keys that name no field.
+    std::shared_ptr<void> Convert(const Json& tree, const ReadOptions& options = {}) const;
 
     template <class T>
     static ConfigType Of() {

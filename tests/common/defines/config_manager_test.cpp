@@ -40,7 +40,28 @@ TEST_F(Configs, ACachedFileIsOneMutableObjectOfItsFirstType) {
     EXPECT_EQ(Manager.Get<Row>("Row.json", true), nullptr);
     EXPECT_EQ(Manager.Get("Row.json", true)->ToString(), R"({"Level":4})");
     EXPECT_EQ(Manager.Get("Row.json", true), Manager.Get("Row.json", true));
-    EXPECT_THAT(GetLog(), testing::IsEmpty());
+    EXPECT_THAT(GetErrors(), testing::IsEmpty());
+}
+
+// "Extra" is ignored, and said once each time the file is read as an object.
+TEST_F(Configs, AKeyThatNamesNoFieldIsAWarningOfEachReadAsAnObject) {
+    constexpr std::string_view Warning =
+        "Row.json: Extra: no field of that name, so it is ignored.";
+    Manager.Get<Row>("Row.json", true);
+    Manager.Get<Row>("Row.json", true);
+    Manager.Get("Row.json", true);
+    EXPECT_THAT(GetWarnings(), ElementsAre(Warning));
+
+    SetConfigFile("Table.json", R"({"a": {"Levle": 1}})");
+    Manager.Get("Table.json", true);
+    using Table = LogicDictionary<std::string, Row>;
+    EXPECT_EQ(Manager.Create<Table>("Table.json", true)->GetCount(), 1);
+    Manager.Get<Row>("Row.json", false);
+    EXPECT_THAT(
+        GetWarnings(),
+        ElementsAre(Warning, "Table.json: a.Levle: no field of that name; did you mean Level?",
+                    Warning));
+    EXPECT_THAT(GetErrors(), testing::IsEmpty());
 }
 
 TEST_F(Configs, AFileFirstReadAsATreeGivesANewObjectEachTime) {

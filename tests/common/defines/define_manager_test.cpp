@@ -113,6 +113,21 @@ TEST_F(Defines, ADefineIsNamedByItsKeyAndTranslatedWhenRead) {
     EXPECT_EQ(GetValueByName(spikes->FloatParams, "levels"), 0.0f);
 }
 
+// Each define type's file is read once, and its misspelt keys are said once, below the define.
+TEST_F(Defines, AKeyThatNamesNoFieldOfItsDefineIsAWarningOnce) {
+    SetConfigFile("Traps.json", R"({"Pit": {"EntityType": "Game.Trap", "FloatParms": [],
+        "FloatParams": [{"Name": "Depth", "Valeu": 2}]}})");
+    EXPECT_TRUE(Manager.IsDefine("Pit"));
+    EXPECT_TRUE(Manager.IsDefine<TrapDefine>("Pit"));
+    EXPECT_EQ(GetValueByName(Manager.GetDefine<TrapDefine>("Pit")->FloatParams, "Depth"), 0.0f);
+    EXPECT_THAT(GetWarnings(),
+                ElementsAre("Traps.json: Pit.FloatParms: no field of that name; did you mean "
+                            "FloatParams?",
+                            "Traps.json: Pit.FloatParams[0].Valeu: no field of that name; did you "
+                            "mean Value?"));
+    EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
 TEST_F(Defines, ATypedLookUpReadsItsOwnFileAndAnUntypedOneReadsAll) {
     EXPECT_EQ(Manager.GetDefine(""), nullptr);
     EXPECT_EQ(Manager.GetDefine<TrapDefine>(""), nullptr);

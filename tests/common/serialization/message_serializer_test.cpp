@@ -147,10 +147,18 @@ TEST_F(Messages, DatesAreTimestampsInTheirShortestForm) {
     ExpectEncoding(TimeSpan::FromMilliseconds(1), "cd 27 10");
 }
 
+// A newer peer may add fields: they are ignored in silence, unlike a content file's.
 TEST_F(Messages, APeerMaySendFewerOrMoreFieldsAndIntegersForFloats) {
     EXPECT_EQ(Serializer.Deserialize<Report>(FromHex("91 a1 61")).Name, "a");
     EXPECT_THAT(Serializer.Deserialize<Report>(FromHex("94 c0 c0 81 01 d0 02 91 c3")).Levels,
                 ElementsAre(Pair(1, 2.0)));
+    // {"Speed": 1.5, "Colour": 1}
+    EXPECT_EQ(Serializer
+                  .Deserialize<Sighting>(FromHex("82 a5 53 70 65 65 64 ca 3f c0 00 00 "
+                                                 "a6 43 6f 6c 6f 75 72 01"))
+                  .Speed,
+              1.5f);
+    EXPECT_THAT(GetLog(), testing::IsEmpty());
 }
 
 TEST_F(Messages, TruncatedAndHostileBytesAreRefused) {

@@ -66,8 +66,10 @@ constexpr std::pair<const char*, const char*> Files[] = {
 };
 
 constexpr const char* EveryLevel = R"({"ChapterName": "Chapter", "PlotActor": "Ground",
-    "Columns": 8, "ColumnWidth": 1,
-    "BloodMultiple": 1, "AttackForceMultiple": 1, "BaseDefenseMultiple": 1})";
+    "Columns": 8, "ColumnWidth": 1})";
+/// A deadman level reads no multiples: its monsters are as strong as its spawner makes them.
+constexpr const char* MultipliedLevel =
+    R"({"BloodMultiple": 1, "AttackForceMultiple": 1, "BaseDefenseMultiple": 1})";
 
 constexpr const char* WallTemplate = R"({
     "Components": [{"Type": "DuruderuzOdov.PetHeroBornPoints",
@@ -115,6 +117,8 @@ void RunTest::AddBasicContent() {
         Patch(file, json);
     }
     PatchLevels(EveryLevel);
+    Patch("RoguelikeLevels.json", MultipliedLevel);
+    Patch("AbyssChallengeLevels.json", MultipliedLevel);
     Resources.Add("WallTemplate", WallTemplate);
     AddActors(Actors);
     AddDefines<AppCore::AIDefine>(Brains);
