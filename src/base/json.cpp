@@ -22,7 +22,8 @@ double WidenAsDecimal(float value) {
 /// Shows a value, or the name of a member, to codecs.
 class Json::Reader final : public ValueReader {
 public:
-    Reader(const Json& json, const ReadOptions& options) : ValueReader(options), _json(&json) {}
+    Reader(const Json& json, const ReadOptions& options, bool isRoot = false)
+        : ValueReader(options), _json(&json), _isRoot(isRoot) {}
     Reader(const JsonMember& member, const ReadOptions& options)
         : ValueReader(options), _key(member.Name) {}
 
@@ -46,6 +47,7 @@ private:
     }
 
     bool IsTextKey() const override { return !_json; }
+    bool IsRoot() const override { return _isRoot; }
     bool GetBool() const override { return std::get<bool>(_json->_value); }
     double GetReal() const override { return std::get<double>(_json->_value); }
 
@@ -74,6 +76,7 @@ private:
 
     const Json* _json = nullptr;
     std::string_view _key;
+    bool _isRoot = false;
 };
 
 /// Makes a tree of what codecs write.
@@ -250,7 +253,7 @@ Json& Json::Set(std::string_view name, Json value) {
 }
 
 void Json::Read(FunctionRef<void(const ValueReader&)> read, const ReadOptions& options) const {
-    read(Reader(*this, options));
+    read(Reader(*this, options, true));
 }
 
 Json Json::Write(FunctionRef<void(ValueWriter&)> write) {

@@ -219,19 +219,41 @@ void ValueReader::ReadArray(ElementVisitor visit) const {
         return;
     }
     std::size_t index = 0;
+    bool isPlaced = false;
     try {
         VisitElements([&](const ValueReader& element) {
-            if (UnknownKeyListener* listener = _options.UnknownKeys) {
-                const PathStep step(listener->_path, Format("[{0}]", index));
-                visit(element);
-            } else {
-                visit(element);
+            try {
+                if (UnknownKeyListener* listener = _options.UnknownKeys) {
+                    const PathStep step(listener->_path, DescribeElement(element, index));
+                    visit(element);
+                } else {
+                    visit(element);
+                }
+            } catch (const Exception&) {
+                isPlaced = true;
+                RethrowAt(DescribeElement(element, index));
             }
             ++index;
         });
     } catch (const Exception&) {
+        if (isPlaced) {
+            throw;
+        }
         RethrowAt(Format("[{0}]", index));
     }
+}
+
+std::string ValueReader::DescribeElement(const ValueReader& element, std::size_t index) const {
+    std::string_view name;
+    if (IsRoot() && element.GetKind() == ValueKind::Map) {
+        element.VisitEntries([&](const ValueReader& key, const ValueReader& value) {
+            if (key.GetKind() == ValueKind::String && key.GetString() == "Name" &&
+                value.GetKind() == ValueKind::String) {
+                name = value.GetString();
+            }
+        });
+    }
+    return name.empty() ? Format("[{0}]", index) : Format("[{0}] '{1}'", index, ShownName{name});
 }
 
 void ValueReader::ReadMap(EntryVisitor visit) const {

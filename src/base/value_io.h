@@ -122,12 +122,17 @@ protected:
 
     /// True for a map key of a format that spells integer keys as text.
     virtual bool IsTextKey() const { return false; }
+    /// True for the value that the reading began at: the elements of a list there are a file's
+    /// entries, and a path names one by its `Name` too, as "[3] 'BogDeeps'".
+    virtual bool IsRoot() const { return false; }
 
 private:
     Integer ReadInteger() const;
     /// False for null; fails for any other kind than `expected`.
     bool IsNonNull(ValueKind expected) const;
     std::string DescribeKey() const;
+    /// An element's step in a path: "[3]", or "[3] 'BogDeeps'" for an entry with a name.
+    std::string DescribeElement(const ValueReader& element, std::size_t index) const;
 
     const ReadOptions& _options;
 };

@@ -15,6 +15,7 @@ namespace Wallkeep {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 enum class Side { None = 0, Left = 1, Right = 2 };
@@ -193,6 +194,23 @@ TEST(Record, AnUnknownKeyIsWordedWithTheFieldsThatItWasLikelyMeantToBe) {
                             "Waves.json: First.WaveName: no field of that name; did you mean Name?",
                             "Waves.json: First.Next.WaveCells: no field of that name; did you mean "
                             "Cells?"));
+}
+
+// The entries of a file that is a list are named by their `Name` too; deeper lists by index alone.
+TEST(Record, AnEntryOfAListIsNamedByItsName) {
+    constexpr std::string_view Text = R"([{"Name": "First"}, {"Nmae": "x", "Name": "Second",
+        "Next": {"Cells": [{"Cuont": 1}]}}, {"Name": ""}])";
+    UnknownKeyMessages messages("Waves.json");
+    FromJson<std::vector<Wave>>(Text, {.UnknownKeys = &messages});
+    EXPECT_THAT(messages.GetMessages(),
+                ElementsAre(HasSubstr("Waves.json: [1] 'Second'.Nmae:"),
+                            HasSubstr("Waves.json: [1] 'Second'.Next.Cells[0].Cuont:")));
+    EXPECT_THAT([&] { FromJson<std::vector<Wave>>(R"([{}, {"Name": "Second", "Damage": -1}])"); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    testing::StrEq("[1] 'Second'.Damage: the number is out of range")));
+    EXPECT_THAT([&] { FromJson<std::vector<Wave>>(R"([{}, {"Damage": -1, "Name": ""}])"); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    testing::StrEq("[1].Damage: the number is out of range")));
 }
 
 // A value walked by hand names the path to the bad member as a reader does.

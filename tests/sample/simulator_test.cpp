@@ -297,9 +297,9 @@ TEST_F(SimulatorTest, TakesNoSettlementHandlersOfADeadmanLevel) {
     const RunSummary run = Start(1, {level}).Play("deadman", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_EQ(run.Warnings, 1);
-    EXPECT_THAT(Problems,
-                ElementsAre(HasSubstr("Warning - DeadmanLevels.json: [0].SettlementHandlers: "
-                                      "no field of that name, so it is ignored.")));
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr(
+                              "Warning - DeadmanLevels.json: [0] 'StoneCircle'.SettlementHandlers: "
+                              "no field of that name, so it is ignored.")));
     EXPECT_EQ(run.Digest, plain.Digest);
 }
 
