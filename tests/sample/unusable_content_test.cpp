@@ -465,7 +465,7 @@ const UnusableContent Cases[] = {
       R"("EliteSpawnerName": "NoCourt")"},
      "deadman",
      "AbyssChallengeLevels.json: [2] 'BogThrone'.EliteSpawnerName",
-     "AbyssChallengeMonsterSpawner.json has no spawner 'NoCourt'."},
+     "AbyssChallengeMonsterSpawner.json has no spawner 'NoCourt'; did you mean BogCourt?"},
     {"ADeadmanLevelOfNoFormationInAnotherMode",
      {"DeadmanLevels.json", R"("Formation": "Formations/StoneCircle")",
       R"("Formation": "Formations/Nowhere")"},
@@ -501,7 +501,7 @@ const UnusableContent Cases[] = {
       R"("NormalSpawnerName": "NoSwarms")"},
      "challenge",
      "AbyssChallengeLevels.json: [0] 'BogEdge'.NormalSpawnerName",
-     "AbyssChallengeMonsterSpawner.json has no spawner 'NoSwarms'."},
+     "AbyssChallengeMonsterSpawner.json has no spawner 'NoSwarms'; did you mean BogSwarms?"},
     {"ChallengeLinesOfNoMonsters",
      {"AbyssChallengeMonsterSpawner.json", R"("Spawners": [
       {"Actor": "Mudling", "StopTime": 35, "Interval": 1, "CountPerBatch": 1.5},
