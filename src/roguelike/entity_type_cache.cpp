@@ -133,15 +133,6 @@ const TypeInfo* EntityTypeCache::GetEntityType(std::string_view name) const {
     return index ? GetType(*index) : nullptr;
 }
 
-void EntityTypeCache::ForeachEntityType(
-    FunctionRef<void(std::string_view name, const TypeInfo& type)> visit) const {
-    for (const auto& [name, index] : _entityIndexes) {
-        if (const TypeInfo* type = GetType(index)) {
-            visit(name, *type);
-        }
-    }
-}
-
 const TypeInfo* EntityTypeCache::GetType(int key) const {
     return key >= 0 && key < std::ssize(_entityTypes) ? _entityTypes[key] : nullptr;
 }

@@ -36,9 +36,6 @@ public:
     /// Drops and brains go by their full names, the other classes by their simple ones. Null for a
     /// name outside the table, even if the module registers a class of that name.
     const TypeInfo* GetEntityType(std::string_view name) const override;
-    /// In the table's order, passing over the names that nothing registered.
-    void ForeachEntityType(
-        FunctionRef<void(std::string_view name, const TypeInfo& type)> visit) const override;
     /// The class at a place of the table; null outside it, or when nothing registered that name.
     const TypeInfo* GetType(int key) const;
     /// Throws `KeyNotFoundException`, for it lists no define type.

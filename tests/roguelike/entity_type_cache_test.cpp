@@ -32,15 +32,6 @@ TEST_F(EntityTypeCacheTest, KnowsTheRunsClassesByTheirExactNamesAndNoFiles) {
     EXPECT_EQ(cache.GetType(-1), nullptr);
     EXPECT_EQ(cache.GetType(EntityTypeCache::EntityCount), nullptr);
 
-    // A define file's mistakes are told the names of its classes from the same table.
-    std::vector<std::string> names;
-    cache.ForeachEntityType([&](std::string_view name, const TypeInfo& type) {
-        EXPECT_EQ(cache.GetEntityType(name), &type) << name;
-        names.emplace_back(name);
-    });
-    EXPECT_EQ(std::ssize(names), EntityTypeCache::EntityCount);
-    EXPECT_EQ(names.back(), "DuruderuzOdov.AI.MonsterAI");
-
     using FileName = EntityTypeCache::FileNameCache<AppCore::ActorDefine>;
     EXPECT_EQ(cache.GetFileName(typeid(AppCore::ActorDefine)), "");
     FileName::Create("First.json");

@@ -340,10 +340,8 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
     if (files.size() == 1) {
         return Format("{0} has no {1} '{2}'{3}", where, kind.Noun, ShownName{name}, end);
     }
-    constexpr std::string_view Vowels = "aeiou";
-    const bool isVowel = !kind.Noun.empty() && Vowels.find(kind.Noun.front()) != Vowels.npos;
-    return Format("neither {0} has {1} {2} '{3}'{4}", where, isVowel ? "an" : "a", kind.Noun,
-                  ShownName{name}, end);
+    return Format("neither {0} has {1} {2} '{3}'{4}", where, IndefiniteArticle(kind.Noun),
+                  kind.Noun, ShownName{name}, end);
 }
 
 void ContentReferences::Report(const Kind& kind, std::string_view name) {

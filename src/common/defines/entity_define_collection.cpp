@@ -27,16 +27,28 @@ bool IsMadeFrom(const TypeInfo& entityClass, const TypeInfo& defineType) {
     return !made || defineType.Is(*made->DefineType);
 }
 
-/// The classes that a define of `defineType` can create, in the query's order.
+/// The classes that a define of `defineType` can create, in the order of the type registry, by
+/// the names that `query` knows them by. A query answers names alone (an application may supply
+/// its own), so each class is asked for by its full name and by its simple one.
 std::vector<NamedClass> ClassesMadeFrom(const IEntityTypeDefineQuery& query,
                                         const TypeInfo& defineType) {
     std::vector<NamedClass> classes;
-    query.ForeachEntityType([&](std::string_view name, const TypeInfo& type) {
-        if (type.CanCreate() && type.FindAttribute<PoolClass>() &&
-            type.FindAttribute<EntityDefineTypeAttribute>() && IsMadeFrom(type, defineType)) {
-            classes.push_back({std::string(name), &type});
+    for (const auto& module : TypeRegistry::Instance().GetModules()) {
+        for (const auto& type : module->GetTypes()) {
+            if (!type->CanCreate() || !type->FindAttribute<PoolClass>() ||
+                !type->FindAttribute<EntityDefineTypeAttribute>() ||
+                !IsMadeFrom(*type, defineType)) {
+                continue;
+            }
+            for (const std::string_view name :
+                 {std::string_view(type->GetFullName()), type->GetName()}) {
+                if (query.GetEntityType(name) == type.get()) {
+                    classes.push_back({std::string(name), type.get()});
+                    break;
+                }
+            }
         }
-    });
+    }
     return classes;
 }
 

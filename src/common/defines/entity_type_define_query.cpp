@@ -83,13 +83,6 @@ const TypeInfo* DefaultEntityTypeDefineQuery::GetEntityType(std::string_view nam
     return _entityTypes.GetValueOrDefault(name);
 }
 
-void DefaultEntityTypeDefineQuery::ForeachEntityType(
-    FunctionRef<void(std::string_view name, const TypeInfo& type)> visit) const {
-    for (const auto& [name, type] : _entityTypes) {
-        visit(name, *type);
-    }
-}
-
 const DefineDicTypeInfo& DefaultEntityTypeDefineQuery::GetDefineType(const TypeInfo& defineType) {
     return _defineDicTypeInfo.try_emplace(&defineType, defineType).first->second;
 }

@@ -48,9 +48,6 @@ public:
     virtual const std::vector<DefineFileNameInfo>& GetDefinesFileName() const = 0;
     /// Null when no entity class has that name.
     virtual const TypeInfo* GetEntityType(std::string_view name) const = 0;
-    /// Visits every entity class by the name that `GetEntityType` knows it by, in a fixed order.
-    virtual void ForeachEntityType(
-        FunctionRef<void(std::string_view name, const TypeInfo& type)> visit) const = 0;
     virtual const DefineDicTypeInfo& GetDefineType(const TypeInfo& defineType) = 0;
     /// By exact type; empty when it has no file.
     virtual std::string_view GetFileName(const std::type_info& defineType) const = 0;
@@ -66,9 +63,6 @@ public:
         return _definesFileName;
     }
     const TypeInfo* GetEntityType(std::string_view name) const override;
-    /// In the order of the scan.
-    void ForeachEntityType(
-        FunctionRef<void(std::string_view name, const TypeInfo& type)> visit) const override;
     const DefineDicTypeInfo& GetDefineType(const TypeInfo& defineType) override;
     std::string_view GetFileName(const std::type_info& defineType) const override;
 

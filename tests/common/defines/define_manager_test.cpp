@@ -7,6 +7,7 @@
 #include "base/type_registry.h"
 #include "common/defines/entity.h"
 #include "common/defines/entity_define_attribute.h"
+#include "common/defines/entity_type_define_query.h"
 #include "common/defines/value_param.h"
 #include "common/text/translator.h"
 #include "tests/support/common/common_test.h"
@@ -280,6 +281,45 @@ TEST_F(Defines, LoadingSaysOnceWhatADefineMadeIntoAnEntityCannotBe) {
     EXPECT_EQ(typeid(created), typeid(NetSnare));
     EXPECT_THAT(GetErrors(), IsEmpty());
     net->Destroy();
+}
+
+/// Knows the net snare by its full name alone, as an application's prepared query may.
+class FullNameQuery final : public IEntityTypeDefineQuery {
+public:
+    const std::vector<DefineFileNameInfo>& GetDefinesFileName() const override {
+        return _registered.GetDefinesFileName();
+    }
+    const TypeInfo* GetEntityType(std::string_view name) const override {
+        return name == "Game.NetSnare" ? &TypeRegistry::Instance().Get<NetSnare>() : nullptr;
+    }
+    const DefineDicTypeInfo& GetDefineType(const TypeInfo& defineType) override {
+        return _registered.GetDefineType(defineType);
+    }
+    std::string_view GetFileName(const std::type_info& defineType) const override {
+        return _registered.GetFileName(defineType);
+    }
+
+private:
+    DefaultEntityTypeDefineQuery _registered{ModuleNames()};
+};
+
+// A query answers names alone, so the classes offered are those that it knows, as it knows them.
+TEST_F(Defines, AnApplicationsQueryIsOfferedTheClassesThatItKnows) {
+    Types.Add<SnareDefine, Define>("Game.SnareDefine")
+        .With(DefineAttribute("Snares.json"), EntityDefineAttribute::Of<SnareDefine>());
+    Types.Add<Snare>("Game.Snare").With(EntityAttribute(false), ParamNamesAttribute{});
+    Types.Add<NetSnare, Snare>("Game.NetSnare").With(ParamNamesAttribute{});
+    SetConfigFile("Snares.json", R"({
+        "Net": {"EntityType": "Game.NetSnare"}, "Short": {"EntityType": "NetSnare"},
+        "Lost": {"EntityType": "Nobody"}})");
+    Manager.Start({}, std::make_shared<FullNameQuery>());
+
+    EXPECT_EQ(Manager.GetDefineCount<SnareDefine>(), 3);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Snares.json: Short.EntityType: there is no entity class named "
+                            "'NetSnare'; did you mean Game.NetSnare?",
+                            "Snares.json: Lost.EntityType: there is no entity class named "
+                            "'Nobody'; it can only be Game.NetSnare"));
 }
 
 // A class could not read such a value at all, so the file is refused as a bad type would be.

@@ -158,19 +158,24 @@ INSTANTIATE_TEST_SUITE_P(
                          "skill, so no other card shares that hero"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The cards built on a base card without a skill each meet that one mistake.
+// The cards built on a base card without a skill each meet that one mistake; another card's
+// mistake is still said.
 TEST_F(PetHeroManagerTest, ACardsSkillThatLeavesCardsWithoutAHeroIsSaidOnce) {
     AddCard("Odd", R"({"Skill": "", "IsBase": true, "BaseSkillCard": "Odd"})");
     AddCard("OddPlus", R"({"Skill": "Skill5", "BaseSkillCard": "Odd"})");
     AddCard("OddMore", R"({"Skill": "Skill5", "BaseSkillCard": "Odd"})");
+    AddCard("Stray", R"({"Skill": "Skill5", "BaseSkillCard": "Base1"})");
     AddPlayer();
-    for (const char* card :
-         {"Base0", "Odd", "Base1", "Base2", "Base3", "OddPlus", "OddPlus", "OddMore"}) {
+    for (const char* card : {"Base0", "Odd", "Base1", "Base2", "Base3", "OddPlus", "OddPlus",
+                             "OddMore", "Base4", "Stray"}) {
         Teach(card);
     }
-    EXPECT_THAT(GetErrors(), ElementsAre("基础技能卡超过了最大可习得数量: SkillCardDefines.json: "
-                                         "Odd.Skill: the base card of 'OddPlus' names no skill, "
-                                         "so its cards share no hero"));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("基础技能卡超过了最大可习得数量: SkillCardDefines.json: Odd.Skill: the "
+                            "base card of 'OddPlus' names no skill, so its cards share no hero",
+                            "基础技能卡超过了最大可习得数量: SkillCardDefines.json: Stray.Skill: "
+                            "'Skill5' is not the skill of its base card 'Base1', so the card "
+                            "shares no hero with it"));
     EXPECT_FALSE(GetHeroes().CardIsAdded(LevelOf("OddMore")));
 }
 
