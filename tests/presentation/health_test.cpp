@@ -171,6 +171,21 @@ TEST_F(HealthTest, AHitFlashesAndShakesAndASecondOneRestartsNeither) {
     EXPECT_EQ(Engine::Tweens::GetActiveCount(), 0u) << "the shake's end completes the new flash";
 }
 
+// The marker names no renderer: the monster is shown, hit and shaken, with no flash and no fall.
+TEST_F(HealthTest, AMonsterWhoseMarkerNamesNoRendererNeitherFlashesNorFalls) {
+    Resources.Add("Unmarked", R"({"Components": [{"Type": "Fighting.MonsterSkinRender"}],
+        "Children": [{"Name": "Body", "Components": [{"Type": "Engine.MeshRenderer"}]}]})");
+    DefineActor("Mole", R"("EntityTemplate": "Unmarked", "AttackedShakeIntensity": 0.5)");
+    Actor& mole = AddActor("Mole", 1);
+    mole.SetWayId(1000);
+    mole.Born();
+    EXPECT_EQ(BodyOf(mole).GetTransform().GetLocalPosition(), Vector3::Zero);
+    Hit(mole);
+    Wait(0.1f);
+    EXPECT_FALSE(BodyOf(mole).PropertyBlock.FindColor("_FillColor"));
+    EXPECT_NE(mole.GetTemplate()->GetTransform().GetLocalScale(), Vector3::One);
+}
+
 TEST_F(HealthTest, AMarkedMonsterFallsInAndASecondFallKeepsTheRestPose) {
     Actor& wolf = AddActor("Wolf", 1);
     const Transform& body = BodyOf(wolf).GetTransform();

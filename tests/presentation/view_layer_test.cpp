@@ -48,7 +48,6 @@ TEST_F(ViewLayerTest, ATemplateWithoutAnObjectThatAViewNeedsIsRefusedNamingTheFi
         {"VAT.GPUVertexAnimation", "m_MeshRenderer"},
         {"Brightmoor.LegcyAnimationPlayer", "_animation"},
         {"Fighting.PlayableAnimatorPlayer", "m_animator"},
-        {"Fighting.MonsterSkinRender", "m_MonsterRender"},
         {"Fighting.SpriteRenderHPBar", "m_spriteRender"},
         {"Fighting.HintText3D", "m_Text3D"},
         {"Fighting.CameraController", "m_MainCamera"},

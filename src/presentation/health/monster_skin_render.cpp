@@ -5,8 +5,7 @@
 namespace Wallkeep::Presentation {
 
 void MonsterSkinRender::DescribeFields(FieldTable<MonsterSkinRender>& fields) {
-    fields.Add("m_MonsterRender", &MonsterSkinRender::MonsterRender)
-        .With(Engine::NeededField{"the renderer of the monster's body"});
+    fields.Add("m_MonsterRender", &MonsterSkinRender::MonsterRender);
 }
 
 } // namespace Wallkeep::Presentation
