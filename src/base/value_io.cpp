@@ -81,11 +81,13 @@ std::string DescribeNotAValue(const EnumInfo& names, std::string_view text, bool
 }
 
 /// The fields that a key names with a word more or less around them ("ActorName" for "Actor", as
-/// another file spells the field), where none is a letter or two away. A field or key of fewer
-/// letters than `ShortestPart` is passed over: it would be found in too many names.
+/// another file spells the field), where none is a letter or two away: those with the fewest
+/// letters more or less first, and no more of them than a near name offers. A field or key of
+/// fewer letters than `ShortestPart` is passed over: it would be found in too many names.
 std::vector<std::string_view> FieldsWithinKey(std::string_view key,
                                               std::span<const std::string_view> fields) {
     constexpr std::size_t ShortestPart = 4;
+    constexpr std::size_t MostOffered = 3;
     const std::string lowerKey = ToLower(key);
     std::vector<std::string_view> within;
     for (const std::string_view field : fields) {
@@ -97,6 +99,13 @@ std::vector<std::string_view> FieldsWithinKey(std::string_view key,
             (longer.starts_with(shorter) || longer.ends_with(shorter))) {
             within.push_back(field);
         }
+    }
+    const auto letterDifference = [&](std::string_view field) {
+        return field.size() > key.size() ? field.size() - key.size() : key.size() - field.size();
+    };
+    std::ranges::stable_sort(within, {}, letterDifference);
+    if (within.size() > MostOffered) {
+        within.resize(MostOffered);
     }
     return within;
 }

@@ -228,5 +228,15 @@ TEST(Record, AHandWalkedReadJoinsItsStepsToThePath) {
     EXPECT_EQ(readThird(R"({"Name": "third"})").Name, "third");
 }
 
+// Many fields may hold one word: those that add the fewest letters to it are offered, as many as
+// near names are.
+TEST(Record, AnUnknownKeyWithinManyFieldsOffersTheClosestFew) {
+    constexpr std::string_view Fields[] = {"NormalSpawnerCount", "EliteSpawnerCount",
+                                           "DrawSkillCardCount", "BuffCount", "CountDown"};
+    EXPECT_EQ(DescribeUnknownKey("Levels.json", "[0].Count", Fields),
+              "Levels.json: [0].Count: no field of that name; did you mean BuffCount, CountDown or "
+              "EliteSpawnerCount?");
+}
+
 } // namespace
 } // namespace Wallkeep
