@@ -179,6 +179,27 @@ TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesNameNoMonsterIsSaidOn
                             "no actor and no formation, so it spawns nothing."));
 }
 
+TEST_F(MonsterSpawnerManagerTest, AChallengeGroupOfNoEntryIsSaidOnlyWhereTheLevelNamesIt) {
+    Patch("AbyssChallengeLevels.json", R"({"NormalSpawnerName": "Nobody"})");
+    IsContentChecked = true;
+    Start(GameType::AbyssChallenge);
+    Step(40);
+    // The level that is played has no lines, for the reason said at load.
+    EXPECT_THAT(GetErrors(), ElementsAre("AbyssChallengeLevels.json: [0] 'Challenge1'."
+                                         "NormalSpawnerName: AbyssChallengeMonsterSpawner.json "
+                                         "has no spawner 'Nobody'.",
+                                         "AbyssChallengeLevels.json: [1] 'Challenge2'."
+                                         "NormalSpawnerName: AbyssChallengeMonsterSpawner.json "
+                                         "has no spawner 'Nobody'."));
+
+    // A level that takes no line of any group is still said to spawn nothing.
+    ClearLog();
+    GetChallenge().Clear();
+    GetChallenge().AddSpawnerTimeline("Nobody", 0);
+    GetChallenge().Run();
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::EndsWith(": there are no lines.")));
+}
+
 TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesSpawnNothingIsReportedAtItsStart) {
     Patch("AbyssChallengeMonsterSpawner.json", R"({"Waves": {"Spawners": [
         {"Actor": "A", "StopTime": 10, "Interval": 1},
