@@ -296,6 +296,19 @@ TEST_F(MonsterSpawnerManagerTest, ADeadmanPlaceWorksThroughItsChainAndRepeatsThe
     EXPECT_THAT(GetMonsters(), IsEmpty());
 }
 
+TEST_F(MonsterSpawnerManagerTest, ADeadmanLineOfNoActorIsSaidWhereItIsWrittenUnlessNeverDrawn) {
+    Patch("DeadmanMonsterSpawner.json", R"({"Chain": {"Spawners": [
+        {"Deaths": 0, "Weight": 0}, {"Deaths": 0, "Actor": "", "Weight": 1},
+        {"Deaths": 1, "Actor": "A", "Weight": 1}]}})");
+    Patch("Pair.json", R"({"Cells": [{"ActorName": "Chain"}]})");
+    IsContentChecked = true;
+    Start(GameType::Deadman);
+    EXPECT_THAT(Births, IsEmpty());
+    EXPECT_THAT(GetErrors(), ElementsAre("DeadmanMonsterSpawner.json: Chain.Spawners[1]: the line "
+                                         "names no actor, so a place that draws it stays empty "
+                                         "for good."));
+}
+
 TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
     Patch("DeadmanMonsterSpawner.json",
           R"({"Void": {"Spawners": [{"Actor": "A", "Weight": -1}]}, "Empty": {"Spawners": []}})");
