@@ -516,6 +516,11 @@ void AddTableReferences(ContentReferences& references) {
     }
     AddLevelSpawnerReferences(references);
     references.AddReference(DeadmanSpawners, "*.Spawners[].Actor", "actor");
+    // A line of no weight is never drawn.
+    references.AddNeededName(
+        DeadmanSpawners, "*.Spawners[]", {"Actor"},
+        "the line names no actor, so a place that draws it stays empty for good.",
+        [](const Json& line) { return ContentFilters::ReadMember(line, "Weight", 0.0) > 0.0; });
     references.AddReference(MonsterFormation, "Cells[].ActorName", "actor");
     // A deadman formation's cells, which name chains, are said where the formation is placed.
 

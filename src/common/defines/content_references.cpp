@@ -215,11 +215,11 @@ void ContentReferences::AddReferenceWithin(std::string_view table, std::string_v
 }
 
 void ContentReferences::AddNeededName(std::string_view table, std::string_view path,
-                                      std::vector<std::string> fields,
-                                      std::string_view consequence) {
+                                      std::vector<std::string> fields, std::string_view consequence,
+                                      EntryFilter holds) {
     ParsePath(path);
-    _needs.push_back(
-        {std::string(table), std::string(path), std::move(fields), std::string(consequence)});
+    _needs.push_back({std::string(table), std::string(path), std::move(fields),
+                      std::string(consequence), std::move(holds)});
 }
 
 bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
@@ -425,7 +425,7 @@ int ContentReferences::CheckNeeds(File& file) {
         WalkFile<true>(
             file.Name, need.Path, {}, 0, [&](const Json& entry, const std::string& place) {
                 // What is no record is left to the file's reader, as is a name of another type.
-                if (!entry.IsObject() ||
+                if (!entry.IsObject() || (need.Holds && !need.Holds(entry)) ||
                     std::ranges::any_of(need.Fields, [&](const std::string& field) {
                         return givesName(entry, field);
                     })) {

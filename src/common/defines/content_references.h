@@ -102,12 +102,13 @@ public:
         AddReferenceWithin(DefineTable<TDefine>(), within, path, kind, std::move(holds));
     }
 
-    /// The entries at `path` in the files of `table` must each give a name in one of `fields`;
-    /// absent, null and empty give none. One that gives none is said where it is written, with
-    /// `consequence`: "MonsterSpawner.json: OrchardWaves.Spawners[3]: the line names no actor and
-    /// no formation, so it spawns nothing."
+    /// The entries at `path` in the files of `table` that `holds` takes (all without it) must
+    /// each give a name in one of `fields`; absent, null and empty give none. One that gives none
+    /// is said where it is written, with `consequence`: "MonsterSpawner.json:
+    /// OrchardWaves.Spawners[3]: the line names no actor and no formation, so it spawns nothing."
     void AddNeededName(std::string_view table, std::string_view path,
-                       std::vector<std::string> fields, std::string_view consequence);
+                       std::vector<std::string> fields, std::string_view consequence,
+                       EntryFilter holds = {});
 
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
     /// gives false.
@@ -173,6 +174,7 @@ private:
         std::string Path;
         std::vector<std::string> Fields;
         std::string Consequence;
+        EntryFilter Holds;
     };
 
     struct File {

@@ -46,7 +46,7 @@ void AbysmChallengeMonsterSpawnerManager::Run() {
                    level->NormalSpawnerName, level->NormalSpawnerCount, level->EliteSpawnerName,
                    level->EliteSpawnerCount, AppCore::ConfigConsts::AbysChallengeMonsterSpawner);
         // The timer first updates the timelines one interval after the start.
-        ReportIfNothingSpawns(origin, TimelineIntervalMs);
+        ReportIfNothingSpawns(origin, TimelineIntervalMs, _isMissingGroupSaid);
         ReportLinesThatOutlastTheRun(origin, level->TimeLimit);
     }
     _startLogicTime = Now();
@@ -63,6 +63,7 @@ void AbysmChallengeMonsterSpawnerManager::Clear() {
         RemoveAdditionalBuff(buffName);
     }
     _monsterGainBuffs.clear();
+    _isMissingGroupSaid = false;
     GetSpawnerTimelineManager().Clear();
     DropWaitingMonsters();
 }
@@ -77,11 +78,15 @@ void AbysmChallengeMonsterSpawnerManager::AddSpawnerTimeline(std::string_view sp
     const auto config =
         FindSpawnerConfig(File, AppCore::ContentTables::ChallengeSpawners, spawnerName);
     if (!config) {
-        // A level without the group leaves its name empty; a name that names nothing is said
-        // where the level gives it.
-        if (!spawnerName.empty() && count > 0 &&
-            !ContentReferences::Instance().WasReported(
+        // A level without the group leaves its name empty.
+        if (spawnerName.empty() || count <= 0) {
+            return;
+        }
+        // A name that names nothing is said where the level gives it.
+        if (ContentReferences::Instance().WasReported(
                 spawnerName, AppCore::ContentTables::ChallengeSpawnerKind)) {
+            _isMissingGroupSaid = true;
+        } else {
             Logger::Instance().LogError("{0}: {1} has no entry '{2}', so nothing spawns from it.",
                                         DescribeLevel(), File, ShownName{spawnerName});
         }

@@ -44,6 +44,9 @@ private:
     std::vector<std::pair<std::string, int>> _monsterGainBuffs;
     OwnedTimer _updateTimer;
     std::int64_t _startLogicTime = 0;
+    /// Whether a group taken since the last `Clear` names an entry that the content check said is
+    /// missing, where the level names it.
+    bool _isMissingGroupSaid = false;
 };
 
 } // namespace Wallkeep::DuruderuzOdov

@@ -81,7 +81,8 @@ void TimelineMonsterSpawnerManager::UpdateTimelines(std::int64_t now) {
 }
 
 void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origin,
-                                                          std::int64_t firstUpdate) const {
+                                                          std::int64_t firstUpdate,
+                                                          bool isLackOfLinesSaid) const {
     std::string reasons;
     std::string withoutMonster;
     bool spawns = false;
@@ -102,7 +103,7 @@ void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origi
         }
         return true;
     });
-    if (!spawns && (!hasLines || !reasons.empty())) {
+    if (!spawns && ((!hasLines && !isLackOfLinesSaid) || !reasons.empty())) {
         Logger::Instance().LogError("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
                                     reasons.empty() ? "there are no lines" : reasons);
     } else if (spawns && !withoutMonster.empty()) {

@@ -31,8 +31,10 @@ protected:
     void UpdateTimelines(std::int64_t now);
     /// Logs an error when no timeline can ever queue a monster, since the run would then wait for
     /// ever. `origin` names the spawner groups that the timelines come from, and `firstUpdate` is
-    /// the time of the timelines' first update.
-    void ReportIfNothingSpawns(std::string_view origin, std::int64_t firstUpdate) const;
+    /// the time of the timelines' first update. `isLackOfLinesSaid`: a group that would have given
+    /// lines was said to name nothing where it is written, so having none is not said again.
+    void ReportIfNothingSpawns(std::string_view origin, std::int64_t firstUpdate,
+                               bool isLackOfLinesSaid = false) const;
     /// Logs an error when lines go on emitting for more than a day after the level's `timeLimit`
     /// in seconds: the final fight waits for every monster, so the run would not end.
     void ReportLinesThatOutlastTheRun(std::string_view origin, int timeLimit) const;

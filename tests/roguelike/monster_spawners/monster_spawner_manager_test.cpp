@@ -179,6 +179,27 @@ TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesNameNoMonsterIsSaidOn
                             "no actor and no formation, so it spawns nothing."));
 }
 
+TEST_F(MonsterSpawnerManagerTest, AChallengeGroupOfNoEntryIsSaidOnlyWhereTheLevelNamesIt) {
+    Patch("AbyssChallengeLevels.json", R"({"NormalSpawnerName": "Nobody"})");
+    IsContentChecked = true;
+    Start(GameType::AbyssChallenge);
+    Step(40);
+    // The level that is played has no lines, for the reason said at load.
+    EXPECT_THAT(GetErrors(), ElementsAre("AbyssChallengeLevels.json: [0] 'Challenge1'."
+                                         "NormalSpawnerName: AbyssChallengeMonsterSpawner.json "
+                                         "has no spawner 'Nobody'.",
+                                         "AbyssChallengeLevels.json: [1] 'Challenge2'."
+                                         "NormalSpawnerName: AbyssChallengeMonsterSpawner.json "
+                                         "has no spawner 'Nobody'."));
+
+    // A level that takes no line of any group is still said to spawn nothing.
+    ClearLog();
+    GetChallenge().Clear();
+    GetChallenge().AddSpawnerTimeline("Nobody", 0);
+    GetChallenge().Run();
+    EXPECT_THAT(GetErrors(), ElementsAre(testing::EndsWith(": there are no lines.")));
+}
+
 TEST_F(MonsterSpawnerManagerTest, AChallengeLevelWhoseLinesSpawnNothingIsReportedAtItsStart) {
     Patch("AbyssChallengeMonsterSpawner.json", R"({"Waves": {"Spawners": [
         {"Actor": "A", "StopTime": 10, "Interval": 1},
@@ -273,6 +294,19 @@ TEST_F(MonsterSpawnerManagerTest, ADeadmanPlaceWorksThroughItsChainAndRepeatsThe
     last.OnDamage(last, GetWall(), {.Blood = 7});
     last.Destroy();
     EXPECT_THAT(GetMonsters(), IsEmpty());
+}
+
+TEST_F(MonsterSpawnerManagerTest, ADeadmanLineOfNoActorIsSaidWhereItIsWrittenUnlessNeverDrawn) {
+    Patch("DeadmanMonsterSpawner.json", R"({"Chain": {"Spawners": [
+        {"Deaths": 0, "Weight": 0}, {"Deaths": 0, "Actor": "", "Weight": 1},
+        {"Deaths": 1, "Actor": "A", "Weight": 1}]}})");
+    Patch("Pair.json", R"({"Cells": [{"ActorName": "Chain"}]})");
+    IsContentChecked = true;
+    Start(GameType::Deadman);
+    EXPECT_THAT(Births, IsEmpty());
+    EXPECT_THAT(GetErrors(), ElementsAre("DeadmanMonsterSpawner.json: Chain.Spawners[1]: the line "
+                                         "names no actor, so a place that draws it stays empty "
+                                         "for good."));
 }
 
 TEST_F(MonsterSpawnerManagerTest, DeadmanPlacesWithoutAMonsterStayEmpty) {
