@@ -100,6 +100,11 @@ const ViewContent Cases[] = {
      nullptr,
      "Texts.json has no text 'HUDText_MISS', which the fight shows for a hit that misses; did "
      "you mean HUDText_MIS?"},
+    {"MissingWord",
+     {"Texts.json", R"("HUDText_MISS")", R"("Dodged")"},
+     nullptr,
+     "Texts.json has no text 'HUDText_MISS', which the fight shows for a hit that misses, so it "
+     "shows nothing there."},
     {"MisspeltObjectName",
      {"Templates/Critter.json", R"({"Name": "Shadow"})", R"({"Nme": "Shadow"})"},
      nullptr,

@@ -51,14 +51,10 @@ private:
                 continue;
             }
             const std::vector<std::string_view> near = NearestNames(word.Key, keys);
-            const std::string missing =
-                Format("{0} has no text '{1}', which the fight shows for {2}", TextsFile, word.Key,
-                       word.ShownFor);
-            if (near.empty()) {
-                Logger::Instance().LogWarning("{0}, so it shows nothing there.", missing);
-            } else {
-                Logger::Instance().LogWarning("{0}; did you mean {1}?", missing, JoinChoices(near));
-            }
+            Logger::Instance().LogWarning(
+                "{0} has no text '{1}', which the fight shows for {2}{3}", TextsFile, word.Key,
+                word.ShownFor,
+                near.empty() ? ", so it shows nothing there." : OfferChoices(near, keys));
         }
     }
 

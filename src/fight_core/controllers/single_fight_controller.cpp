@@ -65,16 +65,14 @@ std::shared_ptr<const Models::Map> FindMap(std::string_view mapName) {
         return map;
     }
     const std::string& file = maps.GetFileName();
-    std::string message = Format("{0} has no map '{1}'", file.empty() ? "The table of maps" : file,
-                                 ShownName{mapName});
     std::vector<std::string_view> names;
     for (const std::string& name : maps.GetMaps().GetKeys()) {
         names.emplace_back(name);
     }
     const std::vector<std::string_view> near = NearestNames(mapName, names);
-    throw InvalidDataException(near.empty()
-                                   ? message + "."
-                                   : Format("{0}; did you mean {1}?", message, JoinChoices(near)));
+    throw InvalidDataException(Format("{0} has no map '{1}'{2}",
+                                      file.empty() ? "The table of maps" : file, ShownName{mapName},
+                                      near.empty() ? "." : OfferChoices(near, names)));
 }
 
 } // namespace
