@@ -27,6 +27,7 @@
 #include "fight_core/definitions/content_tables.h"
 #include "fight_core/definitions/curio_define.h"
 #include "fight_core/definitions/draw_param_modifier_define.h"
+#include "fight_core/definitions/effect_reads.h"
 #include "fight_core/definitions/pet_define.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "fight_core/definitions/sticker_define.h"
@@ -171,6 +172,17 @@ void AddEffectKinds(ContentReferences& references) {
     references.AddName("section", CharacterSections::Card);
 }
 
+/// An effect of the list at `effects` that changes nothing that the fight reads loads, and is said
+/// as a warning where it is written: one in a section that its kind is not read in, say.
+void AddEffectWarning(ContentReferences& references, std::string_view table,
+                      std::string_view effects, EffectAdding adding,
+                      ContentReferences::EntryFilter holds) {
+    references.AddWarning(
+        table, Format("*.{0}[]", effects),
+        [adding](const Json& effect) { return DescribeUnreadEffect(effect, adding); },
+        std::move(holds));
+}
+
 template <class TDefine>
 void AddEffectReferences(ContentReferences& references, std::string_view effects) {
     references.AddReference<TDefine>(Format("*.{0}[].Name", effects), "effect group");
@@ -307,6 +319,8 @@ void AddBuffReferences(ContentReferences& references) {
     references.AddReference<BuffDefine>("*.CharacterEffects[].Name", "effect group",
                                         appliesEffects);
     references.AddReference<BuffDefine>("*.CharacterEffects[].Section", "section", appliesEffects);
+    AddEffectWarning(references, ContentReferences::DefineTable<BuffDefine>(), "CharacterEffects",
+                     EffectAdding::AsWritten, appliesEffects);
 }
 
 /// What a drop's `Buff` and `Scheme` name depends on its kind. An award group that names no
@@ -341,12 +355,22 @@ void AddExecutorReferences(ContentReferences& references) {
         "*.CharacterEffects[].Name", "effect group",
         OfClass(
             {WallEffectsAndBuffs, HeroEffectsAndBuffs, SpellTypeEffects, OtherSpellTypeEffects}));
+    constexpr std::string_view SkillEffects = "DuruderuzOdov.AddSkillCharacterEfffectsExecutor";
+    constexpr std::string_view SkillGroupEffects =
+        "DuruderuzOdov.AddSkillGroupCharacterEfffectsExecutor";
+    constexpr std::string_view SkillGroupLevelEffects =
+        "DuruderuzOdov.AddSkillGroupLevelCharacterEffectsExecutor";
     references.AddReference<CurioEffectExecutorDefine>(
         "*.CharacterEffects[].Section", "section",
         OfClass({WallEffectsAndBuffs, HeroEffectsAndBuffs, SpellTypeEffects, OtherSpellTypeEffects,
-                 "DuruderuzOdov.AddSkillCharacterEfffectsExecutor",
-                 "DuruderuzOdov.AddSkillGroupCharacterEfffectsExecutor",
-                 "DuruderuzOdov.AddSkillGroupLevelCharacterEffectsExecutor"}));
+                 SkillEffects, SkillGroupEffects, SkillGroupLevelEffects}));
+    const std::string executors = ContentReferences::DefineTable<CurioEffectExecutorDefine>();
+    AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::AsWritten,
+                     OfClass({WallEffectsAndBuffs, HeroEffectsAndBuffs}));
+    AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::ForTargetSkills,
+                     OfClass({SkillEffects, SkillGroupEffects, SkillGroupLevelEffects}));
+    AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::AsElementDamageFactor,
+                     OfClass({SpellTypeEffects, OtherSpellTypeEffects}));
     // The spawner that this kind adds to the run, of "MonsterSpawner.json" in every mode that adds
     // one.
     references.AddReferenceWithin<CurioEffectExecutorDefine>(
@@ -409,6 +433,8 @@ void AddCardLevelReferences(ContentReferences& references) {
                                                   givesEffects);
     references.AddReference<SkillCardLevelDefine>("*.CharacterEffects[].Section", "section",
                                                   givesEffects);
+    AddEffectWarning(references, ContentReferences::DefineTable<SkillCardLevelDefine>(),
+                     "CharacterEffects", EffectAdding::AsWritten, givesEffects);
     // The level that this event card puts into the pool of derivative cards. Its only text is
     // "CardName"; another is refused where the file is read.
     references.AddReference<SkillCardLevelDefine>(

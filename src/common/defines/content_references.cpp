@@ -222,11 +222,17 @@ void ContentReferences::AddNeededName(std::string_view table, std::string_view p
                       std::string(consequence), std::move(holds)});
 }
 
+void ContentReferences::AddWarning(std::string_view table, std::string_view path, NodeWarning warn,
+                                   EntryFilter holds) {
+    ParsePath(path);
+    _warnings.push_back({std::string(table), std::string(path), std::move(warn), std::move(holds)});
+}
+
 bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
     }
-    _files.push_back({std::string(file), std::string(table), {}, false});
+    _files.push_back({std::string(file), std::string(table), {}, false, false});
     return true;
 }
 
@@ -400,8 +406,28 @@ int ContentReferences::Check() {
     }
     for (File& file : _files) {
         count += CheckNeeds(file);
+        CheckWarnings(file);
     }
     return count;
+}
+
+void ContentReferences::CheckWarnings(File& file) {
+    if (file.AreWarningsChecked) {
+        return;
+    }
+    file.AreWarningsChecked = true;
+    for (const Warning& warning : _warnings) {
+        if (warning.Table != file.Table) {
+            continue;
+        }
+        WalkFile<true>(file.Name, warning.Path, warning.Holds, 0,
+                       [&](const Json& node, const std::string& place) {
+                           if (const std::string text = warning.Warn(node); !text.empty()) {
+                               Logger::Instance().LogWarning("{0}: {1}: {2}", file.Name, place,
+                                                             text);
+                           }
+                       });
+    }
 }
 
 int ContentReferences::CheckNeeds(File& file) {

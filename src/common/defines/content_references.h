@@ -49,6 +49,8 @@ class ContentReferences : public Singleton<ContentReferences> {
 public:
     /// Whether a row holds for an entry; no filter holds for every entry.
     using EntryFilter = std::function<bool(const Json& entry)>;
+    /// What to say of a node that loads but does nothing; empty for one that is sound.
+    using NodeWarning = std::function<std::string(const Json& node)>;
 
     /// The table of the defines of a type, whose file is the type's.
     static std::string DefineTable(const std::type_info& defineType);
@@ -109,6 +111,13 @@ public:
     void AddNeededName(std::string_view table, std::string_view path,
                        std::vector<std::string> fields, std::string_view consequence,
                        EntryFilter holds = {});
+
+    /// Each node at `path` in the files of `table`, in the entries that `holds` takes, is asked of
+    /// `warn`, and what it gives is said once as a warning, where the node is written:
+    /// "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect ... changes
+    /// nothing: ...". For content that is valid but that the code would never heed.
+    void AddWarning(std::string_view table, std::string_view path, NodeWarning warn,
+                    EntryFilter holds = {});
 
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
     /// gives false.
@@ -177,14 +186,22 @@ private:
         EntryFilter Holds;
     };
 
+    struct Warning {
+        std::string Table;
+        std::string Path;
+        NodeWarning Warn;
+        EntryFilter Holds;
+    };
+
     struct File {
         std::string Name;
         std::string Table;
         /// The indices of the references already checked in this file.
         std::set<std::size_t> CheckedRows;
         /// The needed names ask nothing of another file, so they are checked at the file's first
-        /// check.
+        /// check, as are the warnings.
         bool AreNeedsChecked = false;
+        bool AreWarningsChecked = false;
     };
 
     Kind& RequireKind(std::string_view name);
@@ -196,6 +213,8 @@ private:
     /// Logs an error for each entry of the file that gives none of the names that it needs,
     /// once, and returns how many.
     int CheckNeeds(File& file);
+    /// Logs the warnings of the file's nodes, once.
+    void CheckWarnings(File& file);
     /// Calls `visit(name, place)` for each name at `path` in the file's tree, in the entries that
     /// `holds` takes; with `VisitNodes`, `visit(node, place)` for each node that `path` reaches.
     template <bool VisitNodes = false, class Visit>
@@ -207,6 +226,7 @@ private:
     std::vector<Kind> _kinds;
     std::vector<Reference> _references;
     std::vector<Need> _needs;
+    std::vector<Warning> _warnings;
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
     /// The names reported where a define, of any type, was meant.

@@ -257,6 +257,7 @@ void Actor::AttributesDirtied(Characters&) {
 void Actor::CharacterChanged(Characters& characters, Models::CharacterType type, std::string_view,
                              std::string_view, float, float newValue) {
     if (type == Models::CharacterType::ActorRadius) {
+        CharacterReads::Note(type, CharacterReadSection::None, CharacterReader::AnyChange);
         SetRadius((newValue + 1.0f) * GetDefine().Radius);
     } else if (type == Models::CharacterType::WalkRate ||
                type == Models::CharacterType::WalkAccRate) {

@@ -19,6 +19,7 @@
 #include "fight_core/actors/damage.h"
 #include "fight_core/actors/displacement_controllers.h"
 #include "fight_core/characters/character_effect_data.h"
+#include "fight_core/characters/character_reads.h"
 #include "fight_core/entities/game_entity.h"
 #include "fight_core/entities/node.h"
 #include "fight_core/navigation/movable_object.h"
@@ -278,7 +279,8 @@ public:
     /// The formula alone. It draws for the miss, then for the break-out.
     DamageResult CalcDamage(DamageParams& damageParams) const;
     /// This actor's critical roll: one draw, unless `isAlwaysBreakOut`.
-    BreakOutResult CalcBreakOut(std::string_view characterEffectName, bool isAlwaysBreakOut) const;
+    BreakOutResult CalcBreakOut(std::string_view characterEffectName, bool isAlwaysBreakOut,
+                                CharacterReader reader) const;
     /// For display; the formula does not use it.
     float GetPhysicalDefenseRate() const;
 

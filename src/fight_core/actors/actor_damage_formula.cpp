@@ -125,7 +125,8 @@ private:
 
     float CalcSectionDamageFactor(std::string_view section) const {
         const auto inSection = [&](CharacterType type) {
-            return _attacker.GetValueBySection(section, _hit.CharacterEffectName, type);
+            return _attacker.GetValueBySection(section, _hit.CharacterEffectName, type,
+                                               CharacterReader::Hit);
         };
         float factor = 1.0f;
         if (HasAny(_targetActor.GetDefine().Type, ActorType::Boss | ActorType::Elite)) {
@@ -175,7 +176,7 @@ private:
     }
 
     float GetNamed(const Characters& characters, CharacterType type) const {
-        return characters.GetValueByName(_hit.CharacterEffectName, type);
+        return characters.GetValueByName(_hit.CharacterEffectName, type, CharacterReader::Hit);
     }
 
     float GetElemental(const Characters& characters, CharacterType Element::*which) const {
@@ -211,8 +212,8 @@ DamageResult Actor::CalcDamage(DamageParams& damageParams) const {
 
     DamageResult result;
     if (damageParams.EnableBreakOut && !damageParams.IsUnifiedBreakOut) {
-        const BreakOutResult roll =
-            attacker.CalcBreakOut(damageParams.CharacterEffectName, damageParams.IsAlwaysBreakOut);
+        const BreakOutResult roll = attacker.CalcBreakOut(
+            damageParams.CharacterEffectName, damageParams.IsAlwaysBreakOut, CharacterReader::Hit);
         if (roll.HasBreakOut) {
             result.HasBreakOut = true;
             result.BreakOut = amount + amount * (roll.BreakOut - 1.0f);
@@ -226,13 +227,13 @@ DamageResult Actor::CalcDamage(DamageParams& damageParams) const {
     return result;
 }
 
-BreakOutResult Actor::CalcBreakOut(std::string_view characterEffectName,
-                                   bool isAlwaysBreakOut) const {
+BreakOutResult Actor::CalcBreakOut(std::string_view characterEffectName, bool isAlwaysBreakOut,
+                                   CharacterReader reader) const {
     if (!_parts.Attributes) {
         return {};
     }
     const auto named = [&](CharacterType type) {
-        return _parts.Attributes->GetValueByName(characterEffectName, type);
+        return _parts.Attributes->GetValueByName(characterEffectName, type, reader);
     };
     if (isAlwaysBreakOut || RollChance(named(CharacterType::BreakOutRate))) {
         return {.HasBreakOut = true, .BreakOut = named(CharacterType::BreakOut)};

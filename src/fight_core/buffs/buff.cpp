@@ -175,8 +175,9 @@ float Buff::GetDuration() const {
     const BuffDefine& define = GetDefine();
     float duration = define.Duration;
     if (const Actor* attacker = GetAttacker()) {
-        duration = attacker->GetCharacters().EvaluateByName(
-            define.CharacterEffectName, Models::CharacterType::BuffDuration, duration);
+        duration = attacker->GetCharacters().EvaluateByName(define.CharacterEffectName,
+                                                            Models::CharacterType::BuffDuration,
+                                                            duration, CharacterReader::Buff);
     }
     return std::max(duration, define.MinDuration);
 }
@@ -206,7 +207,8 @@ Characters& Buff::GetCharacters() const {
 
 float Buff::GetDurationFactor() const {
     return 1.0f + GetCharacters().GetValueByName(GetDefine().CharacterEffectName,
-                                                 Models::CharacterType::Duration);
+                                                 Models::CharacterType::Duration,
+                                                 CharacterReader::Buff);
 }
 
 void Buff::NotifyAdded() {

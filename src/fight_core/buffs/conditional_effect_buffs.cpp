@@ -27,8 +27,14 @@ protected:
 
     void DoAdded() override {
         UpdateEffect();
+        // The change only says when to read again.
         Watch(GetCharacters().OnCharacterChanged,
-              OnChangeOf(GetSourceType(), [this](Characters&, float, float) { UpdateEffect(); }));
+              [this](Characters&, CharacterType type, std::string_view, std::string_view, float,
+                     float) {
+                  if (type == GetSourceType()) {
+                      UpdateEffect();
+                  }
+              });
     }
 
     void DoRemoved() override {

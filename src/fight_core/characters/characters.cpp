@@ -113,7 +113,21 @@ void Characters::DoDestroy() {
     }
 }
 
-float Characters::GetValueByName(std::string_view name, CharacterType type) const {
+namespace {
+
+/// Notes a read of a section; one of a section that no code reads is none of the table's.
+void NoteInSection(CharacterType type, std::string_view section, CharacterReader reader) {
+    if (CharacterReadSection read;
+        CharacterReads::IsRecording() && CharacterReads::TryParseSection(section, read)) {
+        CharacterReads::Note(type, read, reader);
+    }
+}
+
+} // namespace
+
+float Characters::GetValueByName(std::string_view name, CharacterType type,
+                                 CharacterReader reader) const {
+    CharacterReads::Note(type, CharacterReadSection::None, reader);
     return GetCharacterByType(type).GetValueByName(name);
 }
 
@@ -122,15 +136,18 @@ void Characters::SetValueByName(std::string_view name, CharacterType type, float
 }
 
 float Characters::GetDefaultNamedValue(CharacterType type) const {
+    CharacterReads::Note(type, CharacterReadSection::None, CharacterReader::FirstGroup);
     return GetCharacterByType(type).GetDefaultNamedValue();
 }
 
 float Characters::GetValueBySection(std::string_view section, CharacterType type) const {
+    NoteInSection(type, section, CharacterReader::Plain);
     return GetCharacterByType(type).GetValueBySection(section);
 }
 
 float Characters::GetValueBySection(std::string_view section, std::string_view name,
-                                    CharacterType type) const {
+                                    CharacterType type, CharacterReader reader) const {
+    NoteInSection(type, section, reader);
     return GetCharacterByType(type).GetValueBySection(section, name);
 }
 

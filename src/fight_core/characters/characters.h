@@ -12,6 +12,7 @@
 #include "fight_core/characters/character.h"
 #include "fight_core/characters/character_effect.h"
 #include "fight_core/characters/character_effect_data.h"
+#include "fight_core/characters/character_reads.h"
 #include "models/character_type.h"
 
 namespace Wallkeep::AppCore {
@@ -50,18 +51,24 @@ public:
     Character& GetCharacterByType(CharacterType type) { return _slots[SlotOf(type)]; }
     const Character& GetCharacterByType(CharacterType type) const { return _slots[SlotOf(type)]; }
 
-    float GetValue(CharacterType type) const { return GetCharacterByType(type).GetValue(); }
+    /// The reads of the fight say whose effect group they take, or none for a plain value, so that
+    /// a test can hold the table of `CharacterReads` equal to them.
+    float GetValue(CharacterType type) const {
+        CharacterReads::Note(type, CharacterReadSection::None, CharacterReader::Plain);
+        return GetCharacterByType(type).GetValue();
+    }
     void SetValue(CharacterType type, float value) { GetCharacterByType(type).SetValue(value); }
 
     /// The plain value when the name is empty or has no value of its own.
-    float GetValueByName(std::string_view name, CharacterType type) const;
+    float GetValueByName(std::string_view name, CharacterType type, CharacterReader reader) const;
     void SetValueByName(std::string_view name, CharacterType type, float value);
+    /// The value of the first name that has one, or else the plain value.
     float GetDefaultNamedValue(CharacterType type) const;
 
     /// 0 when the characteristic has no such section.
     float GetValueBySection(std::string_view section, CharacterType type) const;
-    float GetValueBySection(std::string_view section, std::string_view name,
-                            CharacterType type) const;
+    float GetValueBySection(std::string_view section, std::string_view name, CharacterType type,
+                            CharacterReader reader) const;
     void SetValueBySection(std::string_view section, CharacterType type, float value);
     void SetValueBySection(std::string_view section, std::string_view name, CharacterType type,
                            float value);
@@ -101,7 +108,8 @@ public:
 
     /// The caller's own base value under the unnamed effects and those of `name`. It is not
     /// bounded, stored or announced.
-    float EvaluateByName(std::string_view name, CharacterType type, float baseValue) const;
+    float EvaluateByName(std::string_view name, CharacterType type, float baseValue,
+                         CharacterReader reader) const;
 
     /// Adding or removing a filter dirties every characteristic, so the next sweep also puts
     /// `CurrentBlood` and `CurrentMagic` back to their base values. Content is balanced for that.

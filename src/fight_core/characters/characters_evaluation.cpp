@@ -20,7 +20,9 @@ std::uint64_t BitOf(CharacterType type) {
 
 } // namespace
 
-float Characters::EvaluateByName(std::string_view name, CharacterType type, float baseValue) const {
+float Characters::EvaluateByName(std::string_view name, CharacterType type, float baseValue,
+                                 CharacterReader reader) const {
+    CharacterReads::Note(type, CharacterReadSection::None, reader);
     const CharacterValueContext& context = GetCharacterByType(type).GetValueContext();
     const Evaluator& evaluator = type == CharacterType::MulDamageFactor
                                      ? static_cast<const Evaluator&>(MultiplyEvaluator::Instance)

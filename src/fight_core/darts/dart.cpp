@@ -98,7 +98,8 @@ std::string_view Dart::GetCharacterEffectName() const {
 }
 
 float Dart::GetCharacterValue(CharacterType type) const {
-    return GetActor().GetCharacters().GetValueByName(GetCharacterEffectName(), type);
+    return GetActor().GetCharacters().GetValueByName(GetCharacterEffectName(), type,
+                                                     CharacterReader::Dart);
 }
 
 float Dart::GetSpeedFactor() const {

@@ -149,7 +149,8 @@ void Skill::DestroyChildSkills() {
 }
 
 float Skill::GetCharacterValue(CharacterType type) const {
-    return GetActor().GetCharacters().GetValueByName(GetDefine().CharacterEffectName, type);
+    return GetActor().GetCharacters().GetValueByName(GetDefine().CharacterEffectName, type,
+                                                     GetReader());
 }
 
 float Skill::ScaleByAttackSpeed(float time) const {
@@ -397,7 +398,7 @@ void Skill::DoFire() {
     _isFiring = true;
     if (define.IsUnifiedBreakOut) {
         _unifiedBreakOutResult =
-            owner.CalcBreakOut(define.CharacterEffectName, define.IsAlwaysBreakOut);
+            owner.CalcBreakOut(define.CharacterEffectName, define.IsAlwaysBreakOut, GetReader());
     }
     owner.OnSkillFire(owner, *this, _unifiedBreakOutResult);
 

@@ -9,6 +9,7 @@
 
 #include "common/timers/timer.h"
 #include "fight_core/actors/damage.h"
+#include "fight_core/characters/character_reads.h"
 #include "fight_core/controllers/fight_code.h"
 #include "fight_core/entities/game_entity.h"
 #include "fight_core/skills/skill_define.h"
@@ -54,6 +55,11 @@ public:
     Actor& GetActor() const { return Require(_actor, "The skill's actor"); }
     /// The owner's attribute under the define's `CharacterEffectName`.
     float GetCharacterValue(Models::CharacterType type) const;
+    /// Whose effect group the skill's reads take: a normal skill's reads are told apart, for
+    /// some characteristics only normal attacks read.
+    CharacterReader GetReader() const {
+        return IsNormal() ? CharacterReader::NormalSkill : CharacterReader::Skill;
+    }
 
     SkillUsage GetUsage() const { return _usage; }
     bool IsNormal() const { return _usage == SkillUsage::Normal; }

@@ -45,7 +45,7 @@ Vector3 Skill::GetDartStartPosition() const {
 float Skill::GetDartRepeatInterval() const {
     return GetActor().GetCharacters().EvaluateByName(GetDefine().CharacterEffectName,
                                                      Models::CharacterType::RepeatInterval,
-                                                     GetDefine().DartRepeatInterval);
+                                                     GetDefine().DartRepeatInterval, GetReader());
 }
 
 Dart* Skill::AddDart(std::string_view defineName, Vector3 startPos, const SkillTarget& target,

@@ -67,13 +67,13 @@ TEST_F(CharactersTest, NamesCountUnnamedEffectsAndSectionsOnlyTheirOwn) {
     set.Evaluate();
     EXPECT_THAT(Changes, ElementsAre("AttackForce// 10>16", "AttackForce//Bolt 0>24",
                                      "AttackForce//Ball 0>24", "AttackForce/Card/ 0>12"));
-    EXPECT_EQ(set.GetValueByName("Other", AttackForce), 16);
+    EXPECT_EQ(set.GetValueByName("Other", AttackForce, CharacterReader::Skill), 16);
     EXPECT_EQ(set.GetValueBySection("Other", AttackForce), 0);
-    EXPECT_EQ(set.EvaluateByName("Ball", AttackForce, 2), 12);
+    EXPECT_EQ(set.EvaluateByName("Ball", AttackForce, 2, CharacterReader::Skill), 12);
 
     set.RemoveEffects(effects);
     set.Evaluate();
-    EXPECT_EQ(set.GetValueByName("Bolt", AttackForce), 10);
+    EXPECT_EQ(set.GetValueByName("Bolt", AttackForce, CharacterReader::Skill), 10);
     EXPECT_EQ(ObjectPool::Instance().GetUsedObjectCount(), 1);
 }
 
@@ -91,8 +91,8 @@ TEST_F(CharactersTest, SectionsAndNamesAreMadeOnFirstStoreAndCopiedOnTheirOwn) {
     EXPECT_EQ(force.GetValueContext().GetValues()[1].Name, "Bolt");
     EXPECT_EQ(set.GetDefaultNamedValue(AttackForce), 0);
     EXPECT_EQ(set.GetValueBySection("Card", DartSpeed), 0);
-    EXPECT_EQ(set.GetValueBySection("Card", "Bolt", DartSpeed), 2);
-    EXPECT_EQ(set.GetValueBySection("Other", "Bolt", AttackForce), 0);
+    EXPECT_EQ(set.GetValueBySection("Card", "Bolt", DartSpeed, CharacterReader::Dart), 2);
+    EXPECT_EQ(set.GetValueBySection("Other", "Bolt", AttackForce, CharacterReader::Hit), 0);
     EXPECT_EQ(set.GetCharacterByType(DartSpeed).GetDefaultNamedValueBySection("Other"), 3);
 
     CharactersData copy{.Blood = 9, .AttackForce = 1, .DartSpeed = 8};
@@ -168,7 +168,7 @@ TEST_F(CharactersTest, AFilterRewritesAmountsAndResetsTheCurrentBlood) {
     set.AddEvaluatorFilter(halving, 0);
     set.Evaluate();
     EXPECT_EQ(set.GetFireDefense(), -5);
-    EXPECT_EQ(set.EvaluateByName("Unlisted", FireDefense, 1), -4);
+    EXPECT_EQ(set.EvaluateByName("Unlisted", FireDefense, 1, CharacterReader::Buff), -4);
     EXPECT_EQ(set.GetCurrentBlood(), 80);
 }
 

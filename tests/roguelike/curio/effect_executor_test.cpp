@@ -106,9 +106,9 @@ TEST_F(EffectExecutorTest, StrengthensTheWallOrTheHeroes) {
             const bool isTarget = (actor == &GetWall()) == forWall;
             const Buff* const buff = actor->GetBuff("Blessed");
             EXPECT_EQ(buff && buff->GetAttacker() == actor, isTarget);
-            EXPECT_EQ(
-                actor->GetCharacters().GetValueBySection("Card", "Own", CharacterType::DartCount),
-                isTarget ? 2 : 0);
+            EXPECT_EQ(actor->GetCharacters().GetValueBySection(
+                          "Card", "Own", CharacterType::DartCount, AppCore::CharacterReader::Skill),
+                      isTarget ? 2 : 0);
         }
     }
 }

@@ -1,0 +1,92 @@
+#include "fight_core/definitions/effect_reads.h"
+
+#include "base/enums.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "common/defines/content_filters.h"
+#include "common/defines/define_manager.h"
+#include "fight_core/actors/actor_define.h"
+#include "fight_core/buffs/buff_define.h"
+#include "fight_core/skills/skill_define.h"
+
+namespace Wallkeep::AppCore {
+
+using Models::CharacterType;
+
+namespace {
+
+constexpr std::string_view ConvertBuffClass = "AppCore.Buffs.CharacterEffectConvertBuff";
+
+/// Where the effect joins the values: "of the effect group 'Arrows' in the section Card".
+std::string DescribePlace(std::string_view section, std::string_view name, EffectAdding adding) {
+    std::string group;
+    if (adding == EffectAdding::ForTargetSkills) {
+        group = "of the effect groups of its target skills";
+    } else if (!name.empty()) {
+        group = Format("of the effect group '{0}'", ShownName{name});
+    }
+    if (section.empty()) {
+        return group.empty() ? "outside any section and effect group"
+                             : Format("{0}, outside any section", group);
+    }
+    return group.empty() ? Format("in the section {0}", section)
+                         : Format("{0} in the section {1}", group, section);
+}
+
+} // namespace
+
+ContentCharacterReads ReadContentCharacterReads() {
+    DefineManager& defines = DefineManager::Instance();
+    ContentCharacterReads reads;
+    const auto addNormalSkill = [&](std::string_view skillName) {
+        if (skillName.empty()) {
+            return;
+        }
+        if (const auto skill = defines.GetDefine<SkillDefine>(skillName)) {
+            reads.NormalSkillGroups.insert(skill->CharacterEffectName);
+        }
+    };
+    defines.ForeachDefines<ActorDefine>([&](const ActorDefine& actor) {
+        addNormalSkill(actor.NormalSkill);
+        return true;
+    });
+    const std::string convertClass(ConvertBuffClass);
+    defines.ForeachDefines<BuffDefine>([&](const BuffDefine& buff) {
+        // Only `ReplaceNormalSkillBuff` reads it.
+        addNormalSkill(buff.NormalSkill);
+        if (ContentFilters::NamesClassOf(buff.EntityType, std::span(&convertClass, 1))) {
+            reads.FirstGroupTypes.insert(buff.FromCharacterType);
+        }
+        return true;
+    });
+    // A normal skill without a group reads the plain values, which every effect group counts.
+    reads.NormalSkillGroups.erase("");
+    return reads;
+}
+
+std::string DescribeUnreadEffect(const Json& effect, EffectAdding adding) {
+    using ContentFilters::ReadMember;
+    const auto section = ReadMember<std::string>(effect, "Section");
+    const auto name = ReadMember<std::string>(effect, "Name");
+    CharacterReadSection readSection{};
+    if (!effect.IsObject() || !CharacterReads::TryParseSection(section, readSection)) {
+        return {};
+    }
+    const ContentCharacterReads content = ReadContentCharacterReads();
+    const bool isAnyGroup = adding == EffectAdding::ForTargetSkills;
+    CharacterType type = ReadMember<CharacterType>(effect, "Type");
+    std::string kind = Format("this effect of {0}", EnumName(type));
+    if (adding == EffectAdding::AsElementDamageFactor) {
+        // The three factors are read alike.
+        type = CharacterType::FireDamageFactor;
+        kind = "this effect, on the damage factors of its target skills' elements";
+    }
+    if (CharacterReads::IsEffectRead(type, readSection, name, content, isAnyGroup)) {
+        return {};
+    }
+    return Format("{0}, {1}, changes nothing: {2}.", kind, DescribePlace(section, name, adding),
+                  CharacterReads::Describe(type, content));
+}
+
+} // namespace Wallkeep::AppCore
