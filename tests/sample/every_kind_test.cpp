@@ -40,6 +40,7 @@
 #include "sample/app/run/local_player.h"
 #include "sample/app/run/run_driver.h"
 #include "sample/app/run/start_host.h"
+#include "tests/sample/recorded_reads.h"
 #include "tests/support/base/merge_json.h"
 #include "tests/support/base/process_test.h"
 
@@ -344,6 +345,19 @@ TEST_F(EveryKindTest, TakesPartInRunsThatLogNoErrorAndLeakNothing) {
     for (const std::string& kind : Missing->Names) {
         ADD_FAILURE() << kind << " never took part.";
     }
+}
+
+// Every kind's reads of the characteristics are in the table that says how content is read.
+TEST_F(EveryKindTest, ReadsTheCharacteristicsOnlyAsTheTableOfReadsSays) {
+    const char* const modes[] = {"standard", "deadman", "challenge"};
+    const std::vector<CharacterRead> recorded = RecordReads([&] {
+        for (int seed = 0; seed < DefaultSeedCount; ++seed) {
+            ASSERT_NO_FATAL_FAILURE(Play(modes[seed % std::size(modes)], seed));
+        }
+    });
+    EXPECT_THAT(CompareWithTable(recorded, ReadContentCharacterReads(), "every kind's runs"),
+                IsEmpty())
+        << "The fight reads characteristics that the table lacks.";
 }
 
 } // namespace

@@ -99,8 +99,9 @@ void Characters::DoInit(std::shared_ptr<const CharactersData> baseData) {
     }
     EvaluateSlot(GetCharacterByType(CharacterType::AttackSpeed));
 
-    _baseWalkRate = GetWalkRate();
-    _baseAttackSpeed = GetAttackSpeed();
+    // The set's own reads, which no reader of the fight makes.
+    _baseWalkRate = GetCharacterByType(CharacterType::WalkRate).GetValue();
+    _baseAttackSpeed = GetCharacterByType(CharacterType::AttackSpeed).GetValue();
 }
 
 void Characters::Destroy() {

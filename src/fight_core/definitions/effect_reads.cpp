@@ -17,6 +17,8 @@ using Models::CharacterType;
 namespace {
 
 constexpr std::string_view ConvertBuffClass = "AppCore.Buffs.CharacterEffectConvertBuff";
+/// The damage factors of the three elements are read alike; this one stands for them.
+constexpr CharacterType ElementDamageFactor = CharacterType::FireDamageFactor;
 
 /// Where the effect joins the values: "of the effect group 'Arrows' in the section Card".
 std::string DescribePlace(std::string_view section, std::string_view name, EffectAdding adding) {
@@ -75,18 +77,21 @@ std::string DescribeUnreadEffect(const Json& effect, EffectAdding adding) {
     }
     const ContentCharacterReads content = ReadContentCharacterReads();
     const bool isAnyGroup = adding == EffectAdding::ForTargetSkills;
-    CharacterType type = ReadMember<CharacterType>(effect, "Type");
-    std::string kind = Format("this effect of {0}", EnumName(type));
-    if (adding == EffectAdding::AsElementDamageFactor) {
-        // The three factors are read alike.
-        type = CharacterType::FireDamageFactor;
-        kind = "this effect, on the damage factors of its target skills' elements";
-    }
+    const CharacterType type = adding == EffectAdding::AsElementDamageFactor
+                                   ? ElementDamageFactor
+                                   : ReadMember<CharacterType>(effect, "Type");
     if (CharacterReads::IsEffectRead(type, readSection, name, content, isAnyGroup)) {
         return {};
     }
-    return Format("{0}, {1}, changes nothing: {2}.", kind, DescribePlace(section, name, adding),
-                  CharacterReads::Describe(type, content));
+    const std::string place = DescribePlace(section, name, adding);
+    const std::string reads = CharacterReads::Describe(type, content);
+    if (adding == EffectAdding::AsElementDamageFactor) {
+        return Format(
+            "this effect, on the damage factor of each target skill's element, {0}, "
+            "changes nothing: the three damage factors are{1}.",
+            place, std::string_view(reads).substr(EnumName(type).size() + 3));
+    }
+    return Format("this effect of {0}, {1}, changes nothing: {2}.", EnumName(type), place, reads);
 }
 
 } // namespace Wallkeep::AppCore

@@ -1,0 +1,146 @@
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/sample/recorded_reads.h"
+#include "tests/sample/simulator_fixture.h"
+
+namespace Wallkeep::Sample {
+namespace {
+
+using AppCore::CharacterRead;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+namespace CharacterReads = AppCore::CharacterReads;
+
+// Every read that the fight makes during the sample's runs is one of the table's, or one that
+// the sample's content makes.
+TEST_F(SimulatorTest, EveryReadOfTheSamplesRunsIsInTheTableOfReads) {
+    Simulator& simulator = Start(4);
+    const std::vector<CharacterRead> recorded = RecordReads([&] {
+        for (const std::string_view mode : {"standard", "deadman", "challenge"}) {
+            for (const int seed : {1, 2, 3}) {
+                simulator.Play(mode, seed);
+            }
+        }
+    });
+    EXPECT_THAT(CompareWithTable(recorded, AppCore::ReadContentCharacterReads(), "the sample"),
+                IsEmpty())
+        << "The fight reads characteristics that the table lacks.";
+    EXPECT_GT(recorded.size(), CharacterReads::GetTable().size() / 2);
+}
+
+struct UnreadEffect {
+    EditedContent::Edit Edit;
+    /// The end of the one warning; none when the effect is read.
+    const char* Warning = nullptr;
+    /// A second edit that the case needs.
+    std::optional<EditedContent::Edit> Also = {};
+};
+
+class UnreadEffectTest : public SimulatorTest, public testing::WithParamInterface<UnreadEffect> {};
+
+TEST_P(UnreadEffectTest, IsSaidAsOneWarningAtLoad) {
+    const UnreadEffect& effect = GetParam();
+    std::vector<EditedContent::Edit> edits = {effect.Edit};
+    if (effect.Also) {
+        edits.push_back(*effect.Also);
+    }
+    Simulator& simulator = Start(1, edits);
+    if (effect.Warning) {
+        EXPECT_THAT(Problems, ElementsAre(EndsWith(effect.Warning)));
+    } else {
+        EXPECT_THAT(Problems, IsEmpty());
+    }
+    // It plays, and its runs count the warning.
+    const RunSummary run = simulator.Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0);
+    EXPECT_EQ(run.Warnings, effect.Warning ? 1 : 0);
+}
+
+constexpr std::string_view BarbedTips =
+    R"({"Section": "Card", "Name": "Arrows", "Type": "PhysicalDamageDeepenFactor", "Value": 0.4})";
+
+EditedContent::Edit BarbedTipsEffect(std::string_view effect) {
+    return {"SkillCardLevelDefines.json", std::string(BarbedTips), std::string(effect)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, UnreadEffectTest,
+    testing::Values(
+        // A card's effects, in the wrong section, of a kind that is not read for a group, and
+        // two that are read.
+        UnreadEffect{
+            BarbedTipsEffect(
+                R"({"Name": "Arrows", "Type": "PhysicalDamageDeepenFactor", "Value": 100})"),
+            "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect of "
+            "PhysicalDamageDeepenFactor, of the effect group 'Arrows', outside any "
+            "section, changes nothing: PhysicalDamageDeepenFactor is read in the "
+            "sections Card and Character, for the hit's effect group."},
+        UnreadEffect{
+            BarbedTipsEffect(R"({"Name": "Arrows", "Type": "AttackForce", "Value": 1000})"),
+            "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect of "
+            "AttackForce, of the effect group 'Arrows', outside any section, changes "
+            "nothing: AttackForce is read plain and for a normal skill's effect group."},
+        UnreadEffect{BarbedTipsEffect(
+            R"({"Name": "Arrows", "Type": "SkillBaseAttack", "Value": 1},
+                   {"Section": "Card", "Name": "Arrows", "Type": "EliteDamageFactor", "Value": 1})")},
+        // The group of a normal skill.
+        UnreadEffect{BarbedTipsEffect(R"({"Name": "Arrows", "Type": "AttackForce", "Value": 1})"),
+                     nullptr,
+                     EditedContent::Edit{"ClientSkillDefines.json",
+                                         R"("Burst": {"EntityType": "AppCore.Skills.ShortSkill",)",
+                                         R"("Burst": {"EntityType": "AppCore.Skills.ShortSkill",
+                                             "CharacterEffectName": "Arrows",)"}},
+        // A buff's effect.
+        UnreadEffect{
+            {"ClientBuffDefines.json",
+             R"("Haste1": {"EntityType": "AppCore.Buffs.Buff", "CharacterEffects": [{)",
+             R"("Haste1": {"EntityType": "AppCore.Buffs.Buff", "CharacterEffects": [{"Section": "Card", )"},
+            "ClientBuffDefines.json: Haste1.CharacterEffects[0]: this effect of WalkRate, "
+            "in the section Card, changes nothing: WalkRate is read plain."},
+        // A kind that nothing reads, unless a buff converts it.
+        UnreadEffect{{"ClientBuffDefines.json", R"({"Type": "BaseDefense", "Value": 8})",
+                      R"({"Type": "PhysicalDefense", "Value": 8})"},
+                     "ClientBuffDefines.json: Hide1.CharacterEffects[0]: this effect of "
+                     "PhysicalDefense, outside any section and effect group, changes nothing: "
+                     "PhysicalDefense is never read."},
+        UnreadEffect{
+            {"ClientBuffDefines.json", R"({"Type": "BaseDefense", "Value": 8})",
+             R"({"Type": "PhysicalDefense", "Value": 8})"},
+            nullptr,
+            EditedContent::Edit{
+                "ClientBuffDefines.json", R"("Haste1": {"EntityType": "AppCore.Buffs.Buff",)",
+                R"("Guarded": {"EntityType": "AppCore.Buffs.CharacterEffectConvertBuff",
+                             "FromCharacterType": "PhysicalDefense", "ToCharacterType": "BaseDefense"},
+                           "Haste1": {"EntityType": "AppCore.Buffs.Buff",)"}},
+        // A curio's effects, as each kind of executor adds them.
+        UnreadEffect{{"CurioEffectExecutorDefines.json",
+                      R"([{"Section": "Character", "Type": "PhysicalDamageDeepenFactor")",
+                      R"([{"Type": "PhysicalDamageDeepenFactor")"},
+                     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this "
+                     "effect of PhysicalDamageDeepenFactor, outside any section and effect group, "
+                     "changes nothing: PhysicalDamageDeepenFactor is read in the sections Card and "
+                     "Character, for the hit's effect group."},
+        UnreadEffect{{"CurioEffectExecutorDefines.json",
+                      R"("EntityType": "AddPetHeroCharacterEffectsAndBuffsExecutor",
+    "CharacterEffects": [{"Section": "Character", "Type": "PhysicalDamageDeepenFactor")",
+                      R"("EntityType": "AddSkillCharacterEfffectsExecutor",
+    "CharacterEffects": [{"Type": "WalkRate")"},
+                     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this "
+                     "effect of WalkRate, of the effect groups of its target skills, outside any "
+                     "section, changes nothing: WalkRate is read plain."},
+        UnreadEffect{{"CurioEffectExecutorDefines.json",
+                      R"("EntityType": "AddPetHeroCharacterEffectsAndBuffsExecutor",
+    "CharacterEffects": [{"Section": "Character", "Type": "PhysicalDamageDeepenFactor")",
+                      R"("EntityType": "AddSkillSpellTypeDamageEffectsExecutor",
+    "CharacterEffects": [{"Type": "WalkRate")"},
+                     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this "
+                     "effect, on the damage factor of each target skill's element, outside any "
+                     "section and effect group, changes nothing: the three damage factors are "
+                     "read in the sections Card and Character, for the hit's effect group."}));
+
+} // namespace
+} // namespace Wallkeep::Sample
