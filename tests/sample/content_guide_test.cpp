@@ -21,6 +21,7 @@
 #include "fight_core/ai/ai.h"
 #include "fight_core/buffs/buff.h"
 #include "fight_core/buffs/buff_define.h"
+#include "fight_core/characters/character_reads.h"
 #include "fight_core/characters/characters_data.h"
 #include "fight_core/darts/dart.h"
 #include "fight_core/darts/dart_define.h"
@@ -244,6 +245,27 @@ NameSet GetFieldNames(const RecordInfo& record) {
     return names;
 }
 
+/// The rows "| Kind | how it is read |" of the table under the heading "## How the fight reads
+/// characteristics", by kind.
+std::map<std::string, std::string, std::less<>> ReadReadsTable() {
+    std::map<std::string, std::string, std::less<>> rows;
+    const std::string text = ReadAllText(NamesFile);
+    bool isInSection = false;
+    for (const std::string_view line : Split(text, '\n')) {
+        if (line.starts_with("## ")) {
+            isInSection = line == "## How the fight reads characteristics";
+            continue;
+        }
+        const std::vector<std::string_view> cells = Split(line, '|');
+        if (isInSection && cells.size() == 4 && cells[0].empty() && cells[3].empty()) {
+            rows.emplace(Trim(cells[1]), Trim(cells[2]));
+        }
+    }
+    rows.erase("Kind");
+    rows.erase("---");
+    return rows;
+}
+
 class ContentGuideTest : public ProcessTest {
 protected:
     ContentGuideTest() {
@@ -284,8 +306,33 @@ TEST_F(ContentGuideTest, ListsTheCharacteristicsAndTheValuesOfEachEnumeration) {
     }
 }
 
+TEST_F(ContentGuideTest, SaysHowTheFightReadsEachCharacteristicAsTheTableOfReads) {
+    NameSet sections;
+    for (const auto section :
+         {AppCore::CharacterReadSection::Character, AppCore::CharacterReadSection::Card}) {
+        sections.emplace(AppCore::CharacterReads::GetSectionName(section));
+    }
+    EXPECT_EQ(Compare(Lists, "CharacterSections", sections), "");
+
+    const std::map<std::string, std::string, std::less<>> rows = ReadReadsTable();
+    std::set<std::string, std::less<>> kinds;
+    for (int id = 0; id < Models::CharacterTypeCount; ++id) {
+        const auto type = Models::CharacterType{id};
+        const std::string name = EnumName(type);
+        kinds.insert(name);
+        // "X is read ...": the row says "read ...".
+        const std::string reads = AppCore::CharacterReads::Describe(type).substr(name.size() + 4);
+        const auto row = rows.find(name);
+        EXPECT_TRUE(row != rows.end() && row->second == reads)
+            << "NAMES.md should have the row | " << name << " | " << reads << " |";
+    }
+    for (const auto& [kind, reads] : rows) {
+        EXPECT_TRUE(kinds.contains(kind)) << "NAMES.md says how " << kind << " is read.";
+    }
+}
+
 TEST_F(ContentGuideTest, KnowsEveryEnumerationOfTheDefinesAndComponentsAndNoOtherList) {
-    std::set<std::string, std::less<>> known = {"BaseCharacters"};
+    std::set<std::string, std::less<>> known = {"BaseCharacters", "CharacterSections"};
     for (const EntityFile& file : EntityFiles) {
         if (file.Base) {
             known.emplace(file.File);
