@@ -1,5 +1,8 @@
 #include "fight_core/definitions/effect_reads.h"
 
+#include <span>
+#include <typeinfo>
+
 #include "base/enums.h"
 #include "base/format.h"
 #include "base/json.h"
@@ -17,6 +20,7 @@ using Models::CharacterType;
 namespace {
 
 constexpr std::string_view ConvertBuffClass = "AppCore.Buffs.CharacterEffectConvertBuff";
+constexpr std::string_view ReplaceNormalSkillBuffClass = "AppCore.Buffs.ReplaceNormalSkillBuff";
 /// The damage factors of the three elements are read alike; this one stands for them.
 constexpr CharacterType ElementDamageFactor = CharacterType::FireDamageFactor;
 
@@ -41,12 +45,11 @@ std::string DescribePlace(std::string_view section, std::string_view name, Effec
 ContentCharacterReads ReadContentCharacterReads() {
     DefineManager& defines = DefineManager::Instance();
     ContentCharacterReads reads;
+    // A name that names no skill is said by the check of names, and the look-up stays quiet.
     const auto addNormalSkill = [&](std::string_view skillName) {
-        if (skillName.empty()) {
-            return;
-        }
-        if (const auto skill = defines.GetDefine<SkillDefine>(skillName)) {
-            reads.NormalSkillGroups.insert(skill->CharacterEffectName);
+        if (!skillName.empty() && defines.IsDefineOf(skillName, typeid(SkillDefine))) {
+            reads.NormalSkillGroups.insert(
+                defines.GetDefine<SkillDefine>(skillName)->CharacterEffectName);
         }
     };
     defines.ForeachDefines<ActorDefine>([&](const ActorDefine& actor) {
@@ -54,9 +57,11 @@ ContentCharacterReads ReadContentCharacterReads() {
         return true;
     });
     const std::string convertClass(ConvertBuffClass);
+    const std::string replaceClass(ReplaceNormalSkillBuffClass);
     defines.ForeachDefines<BuffDefine>([&](const BuffDefine& buff) {
-        // Only `ReplaceNormalSkillBuff` reads it.
-        addNormalSkill(buff.NormalSkill);
+        if (ContentFilters::NamesClassOf(buff.EntityType, std::span(&replaceClass, 1))) {
+            addNormalSkill(buff.NormalSkill);
+        }
         if (ContentFilters::NamesClassOf(buff.EntityType, std::span(&convertClass, 1))) {
             reads.FirstGroupTypes.insert(buff.FromCharacterType);
         }
