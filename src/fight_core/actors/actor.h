@@ -278,7 +278,8 @@ public:
     DamageResult Damage(DamageParams damageParams, DamageSource damageSource);
     /// The formula alone. It draws for the miss, then for the break-out.
     DamageResult CalcDamage(DamageParams& damageParams) const;
-    /// This actor's critical roll: one draw, unless `isAlwaysBreakOut`.
+    /// This actor's critical roll: one draw, unless `isAlwaysBreakOut`. The rates are read for the
+    /// group of `reader`, the hit or the skill that rolls for a whole cast.
     BreakOutResult CalcBreakOut(std::string_view characterEffectName, bool isAlwaysBreakOut,
                                 CharacterReader reader) const;
     /// For display; the formula does not use it.
