@@ -1,8 +1,9 @@
-#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/format.h"
 #include "tests/sample/recorded_reads.h"
 #include "tests/sample/simulator_fixture.h"
 
@@ -33,114 +34,111 @@ TEST_F(SimulatorTest, EveryReadOfTheSamplesRunsIsInTheTableOfReads) {
 }
 
 struct UnreadEffect {
-    EditedContent::Edit Edit;
+    const char* Name;
+    std::vector<EditedContent::Edit> Edits;
     /// The end of the one warning; none when the effect is read.
     const char* Warning = nullptr;
-    /// A second edit that the case needs.
-    std::optional<EditedContent::Edit> Also = {};
+
+    friend void PrintTo(const UnreadEffect& effect, std::ostream* out) { *out << effect.Name; }
 };
 
 class UnreadEffectTest : public SimulatorTest, public testing::WithParamInterface<UnreadEffect> {};
 
 TEST_P(UnreadEffectTest, IsSaidAsOneWarningAtLoad) {
     const UnreadEffect& effect = GetParam();
-    std::vector<EditedContent::Edit> edits = {effect.Edit};
-    if (effect.Also) {
-        edits.push_back(*effect.Also);
-    }
-    Simulator& simulator = Start(1, edits);
+    Simulator& simulator = Start(1, effect.Edits);
     if (effect.Warning) {
         EXPECT_THAT(Problems, ElementsAre(EndsWith(effect.Warning)));
     } else {
         EXPECT_THAT(Problems, IsEmpty());
     }
-    // It plays, and its runs count the warning.
+    // It plays, and each run counts the warning.
     const RunSummary run = simulator.Play("standard", 1);
     EXPECT_EQ(run.Errors, 0);
     EXPECT_EQ(run.Warnings, effect.Warning ? 1 : 0);
 }
 
-constexpr std::string_view BarbedTips =
-    R"({"Section": "Card", "Name": "Arrows", "Type": "PhysicalDamageDeepenFactor", "Value": 0.4})";
-
 EditedContent::Edit BarbedTipsEffect(std::string_view effect) {
-    return {"SkillCardLevelDefines.json", std::string(BarbedTips), std::string(effect)};
+    return {"SkillCardLevelDefines.json",
+            R"({"Section": "Card", "Name": "Arrows", "Type": "PhysicalDamageDeepenFactor", )"
+            R"("Value": 0.4})",
+            std::string(effect)};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sample, UnreadEffectTest,
-    testing::Values(
-        // A card's effects, in the wrong section, of a kind that is not read for a group, and
-        // two that are read.
-        UnreadEffect{
-            BarbedTipsEffect(
-                R"({"Name": "Arrows", "Type": "PhysicalDamageDeepenFactor", "Value": 100})"),
-            "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect of "
-            "PhysicalDamageDeepenFactor, of the effect group 'Arrows', outside any "
-            "section, changes nothing: PhysicalDamageDeepenFactor is read in the "
-            "sections Card and Character, for the hit's effect group."},
-        UnreadEffect{
-            BarbedTipsEffect(R"({"Name": "Arrows", "Type": "AttackForce", "Value": 1000})"),
-            "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect of "
-            "AttackForce, of the effect group 'Arrows', outside any section, changes "
-            "nothing: AttackForce is read plain and for a normal skill's effect group."},
-        UnreadEffect{BarbedTipsEffect(
-            R"({"Name": "Arrows", "Type": "SkillBaseAttack", "Value": 1},
-                   {"Section": "Card", "Name": "Arrows", "Type": "EliteDamageFactor", "Value": 1})")},
-        // The group of a normal skill.
-        UnreadEffect{BarbedTipsEffect(R"({"Name": "Arrows", "Type": "AttackForce", "Value": 1})"),
-                     nullptr,
-                     EditedContent::Edit{"ClientSkillDefines.json",
-                                         R"("Burst": {"EntityType": "AppCore.Skills.ShortSkill",)",
-                                         R"("Burst": {"EntityType": "AppCore.Skills.ShortSkill",
-                                             "CharacterEffectName": "Arrows",)"}},
-        // A buff's effect.
-        UnreadEffect{
-            {"ClientBuffDefines.json",
-             R"("Haste1": {"EntityType": "AppCore.Buffs.Buff", "CharacterEffects": [{)",
-             R"("Haste1": {"EntityType": "AppCore.Buffs.Buff", "CharacterEffects": [{"Section": "Card", )"},
-            "ClientBuffDefines.json: Haste1.CharacterEffects[0]: this effect of WalkRate, "
-            "in the section Card, changes nothing: WalkRate is read plain."},
-        // A kind that nothing reads, unless a buff converts it.
-        UnreadEffect{{"ClientBuffDefines.json", R"({"Type": "BaseDefense", "Value": 8})",
-                      R"({"Type": "PhysicalDefense", "Value": 8})"},
-                     "ClientBuffDefines.json: Hide1.CharacterEffects[0]: this effect of "
-                     "PhysicalDefense, outside any section and effect group, changes nothing: "
-                     "PhysicalDefense is never read."},
-        UnreadEffect{
-            {"ClientBuffDefines.json", R"({"Type": "BaseDefense", "Value": 8})",
-             R"({"Type": "PhysicalDefense", "Value": 8})"},
-            nullptr,
-            EditedContent::Edit{
-                "ClientBuffDefines.json", R"("Haste1": {"EntityType": "AppCore.Buffs.Buff",)",
-                R"("Guarded": {"EntityType": "AppCore.Buffs.CharacterEffectConvertBuff",
-                             "FromCharacterType": "PhysicalDefense", "ToCharacterType": "BaseDefense"},
-                           "Haste1": {"EntityType": "AppCore.Buffs.Buff",)"}},
-        // A curio's effects, as each kind of executor adds them.
-        UnreadEffect{{"CurioEffectExecutorDefines.json",
-                      R"([{"Section": "Character", "Type": "PhysicalDamageDeepenFactor")",
-                      R"([{"Type": "PhysicalDamageDeepenFactor")"},
-                     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this "
-                     "effect of PhysicalDamageDeepenFactor, outside any section and effect group, "
-                     "changes nothing: PhysicalDamageDeepenFactor is read in the sections Card and "
-                     "Character, for the hit's effect group."},
-        UnreadEffect{{"CurioEffectExecutorDefines.json",
-                      R"("EntityType": "AddPetHeroCharacterEffectsAndBuffsExecutor",
+EditedContent::Edit StrongerHeroes(std::string_view kind, std::string_view effect) {
+    return {"CurioEffectExecutorDefines.json",
+            R"("EntityType": "AddPetHeroCharacterEffectsAndBuffsExecutor",
     "CharacterEffects": [{"Section": "Character", "Type": "PhysicalDamageDeepenFactor")",
-                      R"("EntityType": "AddSkillCharacterEfffectsExecutor",
-    "CharacterEffects": [{"Type": "WalkRate")"},
-                     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this "
-                     "effect of WalkRate, of the effect groups of its target skills, outside any "
-                     "section, changes nothing: WalkRate is read plain."},
-        UnreadEffect{{"CurioEffectExecutorDefines.json",
-                      R"("EntityType": "AddPetHeroCharacterEffectsAndBuffsExecutor",
-    "CharacterEffects": [{"Section": "Character", "Type": "PhysicalDamageDeepenFactor")",
-                      R"("EntityType": "AddSkillSpellTypeDamageEffectsExecutor",
-    "CharacterEffects": [{"Type": "WalkRate")"},
-                     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this "
-                     "effect, on the damage factor of each target skill's element, outside any "
-                     "section and effect group, changes nothing: the three damage factors are "
-                     "read in the sections Card and Character, for the hit's effect group."}));
+            Format(R"("EntityType": "{0}",
+    "CharacterEffects": [{1})",
+                   kind, effect)};
+}
+
+const EditedContent::Edit HideOfPhysicalDefense{"ClientBuffDefines.json",
+                                                R"({"Type": "BaseDefense", "Value": 8})",
+                                                R"({"Type": "PhysicalDefense", "Value": 8})"};
+
+const UnreadEffect UnreadEffects[] = {
+    // A card's effects: in no section, of a group that its kind is not read for, and two that
+    // are read.
+    {"ACardsEffectOutsideItsSection",
+     {BarbedTipsEffect(
+         R"({"Name": "Arrows", "Type": "PhysicalDamageDeepenFactor", "Value": 100})")},
+     "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect of "
+     "PhysicalDamageDeepenFactor, of the effect group 'Arrows', outside any section, changes "
+     "nothing: PhysicalDamageDeepenFactor is read in the sections Card and Character, for the "
+     "hit's effect group."},
+    {"ACardsEffectOfAGroupThatItsKindIsNotReadFor",
+     {BarbedTipsEffect(R"({"Name": "Arrows", "Type": "AttackForce", "Value": 1000})")},
+     "SkillCardLevelDefines.json: BarbedTips_0.CharacterEffects[0]: this effect of AttackForce, of "
+     "the effect group 'Arrows', outside any section, changes nothing: AttackForce is read plain "
+     "and for a normal skill's effect group."},
+    {"ACardsEffectsThatAreRead",
+     {BarbedTipsEffect(R"({"Name": "Arrows", "Type": "SkillBaseAttack", "Value": 1},
+         {"Section": "Card", "Name": "Arrows", "Type": "EliteDamageFactor", "Value": 1})")}},
+    {"ACardsEffectOfTheGroupOfANormalSkill",
+     {BarbedTipsEffect(R"({"Name": "Arrows", "Type": "AttackForce", "Value": 1})"),
+      {"ClientSkillDefines.json", R"("Burst": {"EntityType": "AppCore.Skills.ShortSkill",)",
+       R"("Burst": {"EntityType": "AppCore.Skills.ShortSkill", "CharacterEffectName": "Arrows",)"}}},
+    {"ABuffsEffectInASection",
+     {{"ClientBuffDefines.json",
+       R"("Haste1": {"EntityType": "AppCore.Buffs.Buff", "CharacterEffects": [{)",
+       R"("Haste1": {"EntityType": "AppCore.Buffs.Buff", "CharacterEffects": [{"Section": "Card", )"}},
+     "ClientBuffDefines.json: Haste1.CharacterEffects[0]: this effect of WalkRate, in the section "
+     "Card, changes nothing: WalkRate is read plain."},
+    {"ABuffsEffectOfAKindThatNothingReads",
+     {HideOfPhysicalDefense},
+     "ClientBuffDefines.json: Hide1.CharacterEffects[0]: this effect of PhysicalDefense, outside "
+     "any section and effect group, changes nothing: PhysicalDefense is never read."},
+    {"AnEffectOfAKindThatABuffConverts",
+     {HideOfPhysicalDefense,
+      {"ClientBuffDefines.json", R"("Haste1": {)",
+       R"("Guarded": {"EntityType": "AppCore.Buffs.CharacterEffectConvertBuff",
+           "FromCharacterType": "PhysicalDefense", "ToCharacterType": "BaseDefense"},
+         "Haste1": {)"}}},
+    // A curio's effects, as each kind of executor adds them.
+    {"ACuriosEffectOutsideItsSection",
+     {StrongerHeroes("AddPetHeroCharacterEffectsAndBuffsExecutor",
+                     R"({"Type": "PhysicalDamageDeepenFactor")")},
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect of "
+     "PhysicalDamageDeepenFactor, outside any section and effect group, changes nothing: "
+     "PhysicalDamageDeepenFactor is read in the sections Card and Character, for the hit's effect "
+     "group."},
+    {"ACuriosEffectForItsSkillsOfAKindReadPlain",
+     {StrongerHeroes("AddSkillCharacterEfffectsExecutor", R"({"Type": "WalkRate")")},
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect of "
+     "WalkRate, of the effect groups of its target skills, outside any section, changes nothing: "
+     "WalkRate is read plain."},
+    {"ACuriosEffectOnTheElementsDamageFactorsOutsideTheirSections",
+     {StrongerHeroes("AddSkillSpellTypeDamageEffectsExecutor", R"({"Type": "WalkRate")")},
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect, on the "
+     "damage factor of each target skill's element, outside any section and effect group, changes "
+     "nothing: the three damage factors are read in the sections Card and Character, for the "
+     "hit's effect group."},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnreadEffectTest, testing::ValuesIn(UnreadEffects),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Wallkeep::Sample
