@@ -1,5 +1,9 @@
 #include "tests/support/fight/fight_test.h"
 
+#include <algorithm>
+#include <span>
+
+#include "base/enums.h"
 #include "base/json.h"
 #include "base/type_registry.h"
 #include "common/defines/define_manager.h"
@@ -8,6 +12,7 @@
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/actor_level_manager.h"
 #include "fight_core/characters/character_names_group.h"
+#include "fight_core/characters/character_reads.h"
 #include "fight_core/frame/logic_work_manager.h"
 #include "fight_core/navigation/navigation.h"
 #include "fight_core/quad_tree/quad_tree.h"
@@ -29,10 +34,30 @@ FightTest::FightTest() {
     ActorLevelManager::Instance().Start("ActorLevels.json");
 }
 
-FightTest::~FightTest() = default;
+FightTest::~FightTest() {
+    if (CharacterReads::IsRecording()) {
+        CharacterReads::StopRecording();
+    }
+}
+
+void FightTest::SetUp() {
+    FrameLoopTest::SetUp();
+    CharacterReads::StartRecording();
+}
 
 void FightTest::TearDown() {
     EndFight();
+    const std::span<const CharacterRead> table = CharacterReads::GetTable();
+    for (const CharacterRead& read : CharacterReads::StopRecording()) {
+        // A test reads plain values itself, and its buffs may convert any kind; the runs of the
+        // sample hold those reads to the table.
+        const bool isChecked =
+            read.Reader != CharacterReader::Plain && read.Reader != CharacterReader::FirstGroup;
+        EXPECT_TRUE(!isChecked || std::ranges::find(table, read) != table.end())
+            << "The table of reads lacks " << EnumName(read.Type) << " in the section '"
+            << CharacterReads::GetSectionName(read.Section) << "' by reader "
+            << static_cast<int>(read.Reader) << ".";
+    }
     EXPECT_THAT(GetLeaks(), testing::IsEmpty());
 }
 

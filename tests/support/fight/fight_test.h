@@ -19,8 +19,9 @@ namespace Wallkeep {
 ///     Actor& wolf = Spawn("Wolf", 2, {0, 0, 10});
 ///     Step(30);
 ///
-/// The battle starts when it is first needed. After each test it is stopped, and the pools must be
-/// empty. Benchmarks use `Standalone<FightTest>`.
+/// The battle starts when it is first needed. After each test it is stopped, the pools must be
+/// empty, and every read of a characteristic for an effect group, in a section or on its changes
+/// must be one of the table of `CharacterReads`. Benchmarks use `Standalone<FightTest>`.
 class FightTest : public FrameLoopTest {
 public:
     /// Read when a battle starts.
@@ -68,6 +69,7 @@ protected:
     FightTest();
     ~FightTest() override;
 
+    void SetUp() override;
     /// A test that leaves something rented on purpose overrides this.
     void TearDown() override;
 
