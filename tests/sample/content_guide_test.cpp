@@ -332,7 +332,9 @@ TEST_F(ContentGuideTest, SaysHowTheFightReadsEachCharacteristicAsTheTableOfReads
 }
 
 TEST_F(ContentGuideTest, KnowsEveryEnumerationOfTheDefinesAndComponentsAndNoOtherList) {
-    std::set<std::string, std::less<>> known = {"BaseCharacters", "CharacterSections"};
+    std::set<std::string, std::less<>> known = {"BaseCharacters"};
+    // Held to the code by the test of how the fight reads characteristics.
+    known.emplace("CharacterSections");
     for (const EntityFile& file : EntityFiles) {
         if (file.Base) {
             known.emplace(file.File);
