@@ -368,7 +368,9 @@ void AddExecutorReferences(ContentReferences& references) {
     AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::AsWritten,
                      OfClass({WallEffectsAndBuffs, HeroEffectsAndBuffs}));
     AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::ForTargetSkills,
-                     OfClass({SkillEffects, SkillGroupEffects, SkillGroupLevelEffects}));
+                     OfClass({SkillEffects}));
+    AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::ForTargetSkillGroups,
+                     OfClass({SkillGroupEffects, SkillGroupLevelEffects}));
     AddEffectWarning(references, executors, "CharacterEffects", EffectAdding::AsElementDamageFactor,
                      OfClass({SpellTypeEffects, OtherSpellTypeEffects}));
     // The spawner that this kind adds to the run, of "MonsterSpawner.json" in every mode that adds

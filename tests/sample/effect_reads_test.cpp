@@ -129,6 +129,18 @@ const UnreadEffect UnreadEffects[] = {
      "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect of "
      "WalkRate, of the effect groups of its target skills, outside any section, changes nothing: "
      "WalkRate is read plain."},
+    // A card's skill without a group gives the effect none, and so its plain values.
+    {"ACuriosEffectForItsSkillsWhenACardsSkillHasNoGroup",
+     {StrongerHeroes("AddSkillCharacterEfffectsExecutor", R"({"Type": "WalkRate")"),
+      {"SkillCardDefines.json", R"("Skill": "StompGround", "QualityType": "Purple")",
+       R"("Skill": "Bite", "QualityType": "Purple")"}}},
+    {"ACuriosEffectForTheGroupsOfItsSkillsOfAKindReadPlain",
+     {StrongerHeroes("AddSkillGroupCharacterEfffectsExecutor", R"({"Type": "WalkRate")"),
+      {"SkillCardDefines.json", R"("Skill": "StompGround", "QualityType": "Purple")",
+       R"("Skill": "Bite", "QualityType": "Purple")"}},
+     "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect of "
+     "WalkRate, of the effect groups of its target skills, outside any section, changes nothing: "
+     "WalkRate is read plain."},
     {"ACuriosEffectOnTheElementsDamageFactorsOutsideTheirSections",
      {StrongerHeroes("AddSkillSpellTypeDamageEffectsExecutor", R"({"Type": "WalkRate")")},
      "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect, on the "

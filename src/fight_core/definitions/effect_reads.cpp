@@ -12,6 +12,7 @@
 #include "fight_core/actors/actor_define.h"
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/skills/skill_define.h"
+#include "models/defines/skill_card_define.h"
 
 namespace Wallkeep::AppCore {
 
@@ -27,7 +28,7 @@ constexpr CharacterType ElementDamageFactor = CharacterType::FireDamageFactor;
 /// Where the effect joins the values: "of the effect group 'Arrows' in the section Card".
 std::string DescribePlace(std::string_view section, std::string_view name, EffectAdding adding) {
     std::string group;
-    if (adding == EffectAdding::ForTargetSkills) {
+    if (adding == EffectAdding::ForTargetSkills || adding == EffectAdding::ForTargetSkillGroups) {
         group = "of the effect groups of its target skills";
     } else if (!name.empty()) {
         group = Format("of the effect group '{0}'", ShownName{name});
@@ -38,6 +39,20 @@ std::string DescribePlace(std::string_view section, std::string_view name, Effec
     }
     return group.empty() ? Format("in the section {0}", section)
                          : Format("{0} in the section {1}", group, section);
+}
+
+/// Whether a card gives a skill without a `CharacterEffectName`, so that an effect given the group
+/// of each target skill may have none.
+bool HasCardSkillWithoutGroup() {
+    DefineManager& defines = DefineManager::Instance();
+    bool hasOne = false;
+    defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
+        if (!card.Skill.empty() && defines.IsDefineOf(card.Skill, typeid(SkillDefine))) {
+            hasOne = defines.GetDefine<SkillDefine>(card.Skill)->CharacterEffectName.empty();
+        }
+        return !hasOne;
+    });
+    return hasOne;
 }
 
 } // namespace
@@ -81,11 +96,18 @@ std::string DescribeUnreadEffect(const Json& effect, EffectAdding adding) {
         return {};
     }
     const ContentCharacterReads content = ReadContentCharacterReads();
-    const bool isAnyGroup = adding == EffectAdding::ForTargetSkills;
+    // The executors that aim at skills give the effect their groups in place of its own, or none
+    // for a skill without one, which every read in its section takes.
+    const bool isAimed =
+        adding == EffectAdding::ForTargetSkills || adding == EffectAdding::ForTargetSkillGroups;
+    const bool mayHaveNoGroup =
+        adding == EffectAdding::ForTargetSkills && HasCardSkillWithoutGroup();
+    const std::string_view group = isAimed ? std::string_view() : std::string_view(name);
+    const bool isAnyGroup = isAimed && !mayHaveNoGroup;
     const CharacterType type = adding == EffectAdding::AsElementDamageFactor
                                    ? ElementDamageFactor
                                    : ReadMember<CharacterType>(effect, "Type");
-    if (CharacterReads::IsEffectRead(type, readSection, name, content, isAnyGroup)) {
+    if (CharacterReads::IsEffectRead(type, readSection, group, content, isAnyGroup)) {
         return {};
     }
     const std::string place = DescribePlace(section, name, adding);

@@ -19,8 +19,11 @@ ContentCharacterReads ReadContentCharacterReads();
 enum class EffectAdding {
     /// As written.
     AsWritten,
-    /// In the group of each of the skills that its curio's trigger names.
+    /// In the group of each of the skills that its curio's trigger names: in none for a skill
+    /// without a `CharacterEffectName`.
     ForTargetSkills,
+    /// In the effect-name group called like each of those skills.
+    ForTargetSkillGroups,
     /// As the damage factor of the element of each of those skills.
     AsElementDamageFactor,
 };
