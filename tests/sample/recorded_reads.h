@@ -16,12 +16,9 @@
 namespace Wallkeep::Sample {
 
 inline std::string ShowRead(const AppCore::CharacterRead& read) {
-    constexpr const char* Readers[] = {"plain", "hit",  "skill",       "normal skill",
-                                       "dart",  "buff", "first group", "any change"};
-    static_assert(std::size(Readers) == AppCore::CharacterReaderCount);
     const std::string_view section = AppCore::CharacterReads::GetSectionName(read.Section);
     return Format("{0}{1}{2}, {3}", EnumName(read.Type), section.empty() ? "" : " in ", section,
-                  Readers[static_cast<int>(read.Reader)]);
+                  EnumName(read.Reader));
 }
 
 /// The reads of the characteristics that `play` makes, with what the loaded content makes read.

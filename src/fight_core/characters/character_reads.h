@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/enums.h"
 #include "models/character_type.h"
 
 namespace Wallkeep::AppCore {
@@ -29,6 +30,7 @@ enum class CharacterReader : std::uint8_t {
     /// Every change of any of the characteristic's values, in any section and for any group.
     AnyChange,
 };
+WALLKEEP_ENUM(CharacterReader, Plain, Hit, Skill, NormalSkill, Dart, Buff, FirstGroup, AnyChange);
 inline constexpr int CharacterReaderCount = 8;
 
 /// The values of a characteristic that a read takes: its default ones, or a section's.

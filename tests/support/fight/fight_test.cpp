@@ -55,8 +55,8 @@ void FightTest::TearDown() {
             read.Reader != CharacterReader::Plain && read.Reader != CharacterReader::FirstGroup;
         EXPECT_TRUE(!isChecked || std::ranges::find(table, read) != table.end())
             << "The table of reads lacks " << EnumName(read.Type) << " in the section '"
-            << CharacterReads::GetSectionName(read.Section) << "' by reader "
-            << static_cast<int>(read.Reader) << ".";
+            << CharacterReads::GetSectionName(read.Section) << "' for the reader "
+            << EnumName(read.Reader) << ".";
     }
     EXPECT_THAT(GetLeaks(), testing::IsEmpty());
 }
