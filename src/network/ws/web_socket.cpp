@@ -10,6 +10,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "base/base64.h"
 #include "base/exception.h"
 #include "common/pools/byte_array_pool.h"
 #include "network/http/http_request_head.h"
@@ -77,6 +78,19 @@ private:
     TcpSocket& _socket;
     Bytes _outgoing;
 };
+
+/// A client's key is the Base64 of 16 random bytes.
+constexpr std::size_t KeySize = 16;
+constexpr std::size_t KeyTextSize = 24;
+
+bool IsValidKey(beast::string_view key) {
+    try {
+        return key.size() == KeyTextSize &&
+               Base64::Decode({key.data(), key.size()}).size() == KeySize;
+    } catch (const FormatException&) {
+        return false;
+    }
+}
 
 struct SendMessage {
     WebSocketMessageType Type;
@@ -282,6 +296,12 @@ void WebSocket::AcceptAsync(const HttpRequestHead& request, Completed completed)
     upgrade.target(request.Target);
     for (const NameValueCollection::Entry& header : request.Headers) {
         upgrade.set(header.Name, header.GetValue());
+    }
+    // Beast refuses a key that is missing or too long, and takes any other. One that is no key is
+    // made too long, so that it is refused the same way, with status 400.
+    if (const auto key = upgrade.find(beast::http::field::sec_websocket_key);
+        key != upgrade.end() && !IsValidKey(key->value())) {
+        upgrade.set(beast::http::field::sec_websocket_key, std::string(KeyTextSize + 1, '='));
     }
     _native->Stream.async_accept(upgrade, _native->FinishHandshake(std::move(completed)));
 }

@@ -321,14 +321,40 @@ TEST_F(LiveStartupTest, FailedManifestsAndDownloadsAreTriedAgain) {
     _servers->Content.AddFault("/Android/manifest.json", ContentFault::Oversize);
     _servers->Content.AddFault("/Android/apploader", ContentFault::Corrupt, 3);
     Launch();
+    // Each failure logs the content's address.
+    const std::string logged = ": " + *_answer.ResourceUrl;
+    const auto isLogged = [&](const std::string& line) { return line.ends_with(logged); };
+    Await([&] { return std::ranges::count_if(GetLog(), isLogged) == 2; });
+    Pass(5.0f);
     AwaitStep("5 failed");
     EXPECT_THAT(TextOf("Info/Text"), StartsWith("apploader : "));
     AwaitHandOver();
 
     EXPECT_THAT(GetSteps(), ElementsAre("1 ok", "2 ok", "3 ok", "4 ok", "5 failed", "4 ok", "5 ok",
                                         "6 ok", "7 ok", "8 ok"));
-    EXPECT_THAT(AwaitReports(5), ElementsAre(1, 10, 10, 10, 12));
+    // The pause has let the downloads be reported.
+    EXPECT_THAT(AwaitReports(6), ElementsAre(1, 10, 10, 10, 11, 12));
     EXPECT_TRUE(HasLogged("/Android/manifest.json : HTTP/1.1 503"));
+}
+
+TEST_F(LiveStartupTest, AStepThatFailsAgainIsRepeatedOnlyAfterAPause) {
+    // Three runs' worth of tries.
+    _servers->Content.AddFault("/Android/apploader", ContentFault::Corrupt, 9);
+    Launch();
+    AwaitStep("5 failed");
+    AwaitStep("5 failed");
+    const auto runs = [&] { return std::ranges::count(GetSteps(), "4 ok"); };
+    Pass(4.0f);
+    Pass(0.0f);
+    EXPECT_EQ(runs(), 2);
+    Pass(1.0f);
+    EXPECT_EQ(runs(), 3);
+    AwaitStep("5 failed");
+    Pass(5.0f);
+    AwaitHandOver();
+    EXPECT_THAT(GetSteps(),
+                ElementsAre("1 ok", "2 ok", "3 ok", "4 ok", "5 failed", "4 ok", "5 failed", "4 ok",
+                            "5 failed", "4 ok", "5 ok", "6 ok", "7 ok", "8 ok"));
 }
 
 TEST_F(LiveStartupTest, ASlowDownloadIsReportedOnceInFiveSeconds) {

@@ -254,13 +254,14 @@ struct WsServerTest : WsClientTest {
 
     std::string GetUrl() const { return Format("ws://127.0.0.1:{0}/any", Port); }
 
-    RawSocket Upgrade(std::string_view version = "13", const char* status = "HTTP/1.1 101") {
+    RawSocket Upgrade(std::string_view version = "13", const char* status = "HTTP/1.1 101",
+                      std::string_view key = "AAAAAAAAAAAAAAAAAAAAAA==") {
         RawSocket socket = RawSocket::ConnectTcp(Port);
         socket.Write(
             AsBytes(Format("GET / HTTP/1.1\r\nHost: h\r\nConnection: keep-alive, Upgrade\r\n"
                            "Upgrade: WebSocket\r\nSec-WebSocket-Version: {0}\r\n"
-                           "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n",
-                           version)));
+                           "Sec-WebSocket-Key: {1}\r\n\r\n",
+                           version, key)));
         EXPECT_THAT(socket.ReadUntil("\r\n\r\n"), StartsWith(status));
         return socket;
     }
@@ -311,9 +312,15 @@ TEST_F(WsServerTest, HostileInputCostsOnlyItsConnection) {
     EXPECT_THAT(GetLog(), IsEmpty());
 
     Upgrade("7", "HTTP/1.1 426").Read(1024);
+    // A key is the Base64 of 16 bytes.
+    for (const char* key :
+         {"", "AAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAAAAA!=="}) {
+        Upgrade("13", "HTTP/1.1 400", key).Read(1024);
+    }
     Client.Send("still here");
     EXPECT_EQ(Events.Take(), "still here");
-    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("handshake failed")));
+    EXPECT_THAT(GetErrors(), testing::Each(HasSubstr("handshake failed")));
+    EXPECT_EQ(GetErrors().size(), 5u);
     EXPECT_TRUE(Endings.IsEmpty());
 }
 
