@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "easy_asset/easy_asset_settings.h"
 #include "launcher/app/app_version.h"
 #include "launcher/live/live_controller.h"
 #include "platform/engine/platform.h"
@@ -338,8 +339,9 @@ TEST_F(LiveStartupTest, FailedManifestsAndDownloadsAreTriedAgain) {
 }
 
 TEST_F(LiveStartupTest, AStepThatFailsAgainIsRepeatedOnlyAfterAPause) {
-    // Three runs' worth of tries.
-    _servers->Content.AddFault("/Android/apploader", ContentFault::Corrupt, 9);
+    const int runsThatFail = 3;
+    _servers->Content.AddFault("/Android/apploader", ContentFault::Corrupt,
+                               runsThatFail * EasyAsset::EasyAssetSettings::FAILED_TRY_AGAIN_COUNT);
     Launch();
     AwaitStep("5 failed");
     AwaitStep("5 failed");
