@@ -297,8 +297,10 @@ void WebSocket::AcceptAsync(const HttpRequestHead& request, Completed completed)
     for (const NameValueCollection::Entry& header : request.Headers) {
         upgrade.set(header.Name, header.GetValue());
     }
-    // Beast refuses a key that is missing or too long, and takes any other. One that is no key is
-    // made too long, so that it is refused the same way, with status 400.
+    // Beast checks only that a key is there and has at most 24 characters. Rather than answer by
+    // hand, a key that is not the Base64 of 16 bytes is swapped here for one of 25 characters,
+    // which Beast refuses as it refuses a missing key: status 400 with its reason in the body, and
+    // a failed handshake for the caller to log.
     if (const auto key = upgrade.find(beast::http::field::sec_websocket_key);
         key != upgrade.end() && !IsValidKey(key->value())) {
         upgrade.set(beast::http::field::sec_websocket_key, std::string(KeyTextSize + 1, '='));
