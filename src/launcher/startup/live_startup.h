@@ -65,7 +65,8 @@ protected:
 private:
     static constexpr int SpeedWindowSeconds = 2;
 
-    /// The steps that are repeated when they fail. None succeeds and then runs again.
+    /// The steps that are repeated when they fail. None runs again once it has succeeded, so the
+    /// count of failures in a row starts over only when another step fails.
     enum class RepeatedStep { None, VersionCheck, Download, Preload };
 
     /// Has `Handler` hear the event for as long as `subscriptions` holds it.
