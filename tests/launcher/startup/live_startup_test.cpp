@@ -352,7 +352,11 @@ TEST_F(LiveStartupTest, FailedManifestsAndDownloadsAreTriedAgain) {
     const std::string logged = ": " + *_answer.ResourceUrl;
     const auto isLogged = [&](const std::string& line) { return line.ends_with(logged); };
     Await([&] { return std::ranges::count_if(GetLog(), isLogged) == 2; });
-    Pass(5.0f);
+    // The second failure in a row is checked again only after 5 s, which the hint shows.
+    Pass(4.0f);
+    EXPECT_EQ(TextOf("ProgressHint"), "");
+    Pass(1.0f);
+    EXPECT_NE(TextOf("ProgressHint"), "");
     AwaitFailedRun("/Android/apploader");
     EXPECT_THAT(TextOf("Info/Text"), StartsWith("apploader : "));
     AwaitHandOver();
