@@ -106,5 +106,22 @@ TEST_F(DownloadManagerTest, TriesFromTheServerAreSpacedTwiceAsFarEachTime) {
     }
 }
 
+TEST_F(DownloadManagerTest, APauseGivesWayToABlockingWaitAndToAnAbort) {
+    DownloadManager manager(&FailingRequester::Start);
+    const auto downloader = manager.Download(
+        {.Cache = Cache, .BundleName = "b", .FileHash = "0", .FileSize = 1}, {.Tries = 3});
+    manager.Update();
+    downloader->EndPause();
+    manager.Update();
+    EXPECT_EQ(Tries.size(), 2u);
+
+    manager.DestroyAll();
+    EXPECT_TRUE(downloader->IsDone());
+    EXPECT_EQ(downloader->GetLastError(), "The download was aborted.");
+    Engine::FrameLoop::Instance().Step(static_cast<float>(4 * Downloader::FirstPauseSeconds));
+    downloader->Update();
+    EXPECT_EQ(Tries.size(), 2u);
+}
+
 } // namespace
 } // namespace Wallkeep::Bundles
