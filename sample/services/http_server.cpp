@@ -20,6 +20,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/core/run_logged.h"
 #include "network/web_server/http_connection.h"
 
 namespace Wallkeep::Sample {
@@ -105,7 +106,8 @@ public:
           _number(number),
           _deadline(Clock::now() + server._readTimeout),
           _thread([this, &server] {
-              Serve(server._handler);
+              // Whatever fails here costs this connection only, which the server then closes.
+              RunLogged([&] { Serve(server._handler); });
               _hasEnded = true;
               server.Wake();
           }) {}
@@ -149,6 +151,11 @@ private:
             received.erase(0, parser.put(asio::buffer(received), error));
             if (error && error != http::error::need_more) {
                 return Refuse(error);
+            }
+            // The parser bounds the head, but it would wait for a chunked body's trailer however
+            // long that grew, and then fail on a field too long for it.
+            if (received.size() > HttpConnection::MaxHeadSize) {
+                return Refuse(http::error::header_limit);
             }
         }
         std::optional<HttpRequest> request = TryMakeRequest(parser.get());
@@ -227,7 +234,7 @@ HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds read
     }
     _port = ntohs(address.sin_port);
     try {
-        _acceptor = std::thread(&HttpServer::AcceptAll, this);
+        _acceptor = std::thread([this] { RunLogged([this] { AcceptAll(); }); });
     } catch (...) {
         // The destructor does not run for a server that was never made.
         close(_listener);

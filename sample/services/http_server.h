@@ -43,11 +43,12 @@ struct HttpResponse {
 ///
 /// It refuses requests as the project's web server does, with the same limits: a malformed one
 /// gets status 400, one with too long a body 413, and one with too long a head 431. A body may
-/// come in chunks. A request that is cut off, or not whole within the read timeout, is dropped
-/// without an answer.
+/// come in chunks, and their trailer is held to the limit of a head. A request that is cut off, or
+/// not whole within the read timeout, is dropped without an answer.
 ///
 /// A connection that cannot be accepted, as while the process is out of descriptors, is logged
-/// as a warning and tried again shortly; a connection's socket is closed as soon as it ends.
+/// as a warning and tried again shortly; a connection's socket is closed as soon as it ends. What
+/// fails in one connection is logged, and ends that connection only.
 class HttpServer {
 public:
     /// Called on a thread for each connection. A failure is answered with status 500.

@@ -1,6 +1,7 @@
 #include "sample/services/report_server.h"
 
 #include "base/callback.h"
+#include "base/exception.h"
 
 namespace Wallkeep::Sample {
 
@@ -11,7 +12,7 @@ std::vector<Json> ReportServer::GetReports() const {
     const std::lock_guard lock(_mutex);
     std::vector<Json> reports;
     for (const auto& [connection, report] : _reportsByConnection) {
-        reports.push_back(report);
+        reports.push_back(Json::Parse(report));
     }
     return reports;
 }
@@ -22,9 +23,24 @@ HttpResponse ReportServer::Answer(const HttpRequest& request) {
         !type->second.starts_with("application/json")) {
         return {.Status = 400, .Body = "Post a JSON document."};
     }
-    Json report = Json::Parse(request.Body);
+    std::string report;
+    try {
+        report = Json::Parse(request.Body).ToString();
+    } catch (const InvalidDataException&) {
+        // Malformed, not UTF-8, or nested too deeply.
+        return {.Status = 400, .Body = "The document is not valid JSON."};
+    }
     const std::lock_guard lock(_mutex);
-    _reportsByConnection.emplace(request.ConnectionNumber, std::move(report));
+    const std::size_t size = report.size();
+    if (_reportsByConnection.emplace(request.ConnectionNumber, std::move(report)).second) {
+        _keptSize += size;
+    }
+    // The oldest go first; one larger than the whole allowance does not stay at all.
+    while (_keptSize > MaxKeptSize) {
+        const auto oldest = _reportsByConnection.begin();
+        _keptSize -= oldest->second.size();
+        _reportsByConnection.erase(oldest);
+    }
     return {};
 }
 

@@ -163,6 +163,9 @@ TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
     const std::string tooLong = Format("Content-Length: {0}\r\n", HttpConnection::MaxBodySize + 1);
     const std::string chunks = "Transfer-Encoding: chunked\r\n";
     const std::string length2 = "Content-Length: 2\r\n";
+    const auto withTrailer = [](std::size_t size) {
+        return "2\r\n{}\r\n0\r\nA: " + std::string(size, 'a') + "\r\n\r\n";
+    };
     const struct {
         const char* Name;
         std::string Request;
@@ -184,6 +187,9 @@ TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
         {"a length that is no number", Post("Content-Length: abc\r\n", "{}"), 400},
         {"an unknown version", Post(length2, "{}", "POST /report HTTP/9.9"), 400},
         {"a chunked body", Post(chunks, "4\r\n[1,2\r\n2\r\n,3\r\n1\r\n]\r\n0\r\n\r\n"), 200},
+        // A trailer is held to the limit of a head; the parser throws for a field this long.
+        {"a trailer field too long for the parser", Post(chunks, withTrailer(65'534)), 431, false},
+        {"a trailer of a mebibyte", Post(chunks, withTrailer(1 << 20)), 431, false},
         {"a body in chunks over the limit",
          Post(chunks, Format("{0:x}\r\n{1}\r\n0\r\n\r\n", HttpConnection::MaxBodySize + 1,
                              std::string(HttpConnection::MaxBodySize + 1, ' '))),
@@ -203,6 +209,34 @@ TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
         }
     }
     EXPECT_THAT(reports.GetReports(), ElementsAre(Json::Parse("[1,2,3]")));
+}
+
+TEST_F(HttpServerTest, TheReportServerKeepsOnlyTheLatestValidReports) {
+    const ReportServer reports;
+    const int port = Url::Parse(reports.GetUrl()).Port;
+    const auto post = [&](const std::string& body) {
+        return GetStatus(port, Post(Format("Content-Length: {0}\r\n", body.size()), body));
+    };
+    const std::string nested(Json::MaxDepth + 1, '[');
+    for (const std::string& notJson : {std::string("{x"), std::string("\"\xC3\x28\""),
+                                       nested + std::string(nested.size(), ']')}) {
+        EXPECT_EQ(post(notJson), 400) << notJson.substr(0, 8);
+    }
+
+    // Each a quarter of the allowance, and a little more.
+    const auto large = [](char letter) {
+        return Json(std::string(ReportServer::MaxKeptSize / 4, letter)).ToString();
+    };
+    for (const std::string& body :
+         {std::string("[1]"), large('a'), large('b'), large('c'), large('d')}) {
+        EXPECT_EQ(post(body), 200);
+    }
+    EXPECT_THAT(reports.GetReports(), ElementsAre(Json::Parse(large('b')), Json::Parse(large('c')),
+                                                  Json::Parse(large('d'))));
+
+    EXPECT_EQ(post(Json(std::string(ReportServer::MaxKeptSize, 'e')).ToString()), 200);
+    EXPECT_EQ(post("[2]"), 200);
+    EXPECT_THAT(reports.GetReports(), ElementsAre(Json::Parse("[2]")));
 }
 
 TEST_F(HttpServerTest, AnswersAgainOnceDescriptorsAreFree) {

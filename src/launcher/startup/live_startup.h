@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/task.h"
+#include "base/unique_action.h"
 #include "easy_asset/fwd.h"
 #include "launcher/live/client_config.h"
 #include "launcher/networking/file_download_speend_cal.h"
@@ -32,7 +33,8 @@ bool SwitchIsOn(LiveSwitchNames name);
 /// The component of the first scene, and the application's entry point. It leads from the version
 /// request through privacy consent, package upgrade and the necessary bundles to the hand-over to
 /// the application module, and publishes each step; see `step_messages.h`. Whatever fails on the
-/// way is tried again, without limit.
+/// way is tried again, without limit: the version check, the download and the preload at once after
+/// their first failure, and 5 s of real time after each further failure in a row.
 class LiveStartup final : public Engine::Component {
 public:
     static void DescribeFields(FieldTable<LiveStartup>& fields);
@@ -62,6 +64,10 @@ protected:
 
 private:
     static constexpr int SpeedWindowSeconds = 2;
+
+    /// The steps that are repeated when they fail. None runs again once it has succeeded, so the
+    /// count of failures in a row starts over only when another step fails.
+    enum class RepeatedStep { None, VersionCheck, Download, Preload };
 
     /// Has `Handler` hear the event for as long as `subscriptions` holds it.
     template <auto Handler>
@@ -106,6 +112,9 @@ private:
     void OnLoadError(const std::string& fileName, const std::string& error);
     void DoAfterResLoaderIsReady();
     void EnterLobby();
+    /// Runs a step again that has failed: at once the first time, and after a pause when it fails
+    /// again, so that a file that stays spoiled is not fetched without end.
+    void Repeat(RepeatedStep step, UniqueAction again);
 
     // What the scene sets.
     Engine::Ref<AssetBundleLoadingProgressBar> _loadingProgressDisplay;
@@ -148,6 +157,8 @@ private:
     std::vector<Subscription> _serviceEvents;
     /// Of the download or preload that is running.
     std::vector<Subscription> _runEvents;
+    RepeatedStep _failingStep = RepeatedStep::None;
+    int _failuresInARow = 0;
 };
 
 } // namespace Wallkeep::GameMain

@@ -3,6 +3,7 @@
 #include "common/messaging/pub_sub_system.h"
 #include "easy_asset/easy_assets.h"
 #include "launcher/app/app_version.h"
+#include "launcher/live/live_controller.h"
 #include "launcher/live/live_operation_reason.h"
 #include "launcher/live/network_report.h"
 #include "launcher/panels/asset_bundle_loading_progress_bar.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr double ReportDownloadingIntervalSec = 5.0;
 constexpr float Kilobyte = 1024.0f;
+/// As long as the version request waits before it is sent again.
+constexpr float SecondsBeforeRepeat = static_cast<float>(LiveController::RequestInterval) / 1000.0f;
 
 std::string GetResourceUrl() {
     return LiveController::Instance().RequireClientConfig().ResourceUrl.value_or("");
@@ -78,7 +81,8 @@ void LiveStartup::OnResourceLoaderInitialized(ResourceLoader& loader) {
 void LiveStartup::ResLoaderOnError(const std::string& error) {
     _progressHint->Content.clear();
     ShowInfoHint(GetLanguage("STR_DOWNLOAD_RESOURCE_ERROR"), true);
-    ResourceLoader::Instance().CheckVersion(GetResourceUrl());
+    Repeat(RepeatedStep::VersionCheck,
+           [] { ResourceLoader::Instance().CheckVersion(GetResourceUrl()); });
     Engine::Log::Info(GetResourceUrl());
     Engine::Log::Info(error);
 }
@@ -110,7 +114,7 @@ void LiveStartup::OnDownloadOverCallback(EasyAsset::AsyncOperation&, bool isSucc
     if (isSucceed) {
         PreloadBundles();
     } else {
-        DownloadBundles();
+        Repeat(RepeatedStep::Download, [this] { DownloadBundles(); });
     }
 }
 
@@ -131,7 +135,7 @@ void LiveStartup::OnLoadOverCallback(EasyAsset::AsyncOperation&, bool isSucceed)
     if (isSucceed) {
         DoAfterResLoaderIsReady();
     } else {
-        PreloadBundles();
+        Repeat(RepeatedStep::Preload, [this] { PreloadBundles(); });
     }
 }
 
@@ -168,6 +172,17 @@ void LiveStartup::EnterLobby() {
         LiveController::Instance().RequireClientConfig().Version.value_or(""));
     PubSubSystem::Publish(LiveStartupEnterLobbyMsg());
     GameCoreStartup::Start();
+}
+
+void LiveStartup::Repeat(RepeatedStep step, UniqueAction again) {
+    _failuresInARow = step == _failingStep ? _failuresInARow + 1 : 1;
+    _failingStep = step;
+    if (_failuresInARow == 1) {
+        again();
+    } else {
+        Engine::FrameLoop::Instance().CallAfter(SecondsBeforeRepeat, std::move(again), this,
+                                                Engine::Clock::Real);
+    }
 }
 
 } // namespace Wallkeep::GameMain

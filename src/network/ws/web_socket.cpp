@@ -10,6 +10,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "base/base64.h"
 #include "base/exception.h"
 #include "common/pools/byte_array_pool.h"
 #include "network/http/http_request_head.h"
@@ -77,6 +78,19 @@ private:
     TcpSocket& _socket;
     Bytes _outgoing;
 };
+
+/// A client's key is the Base64 of 16 random bytes.
+constexpr std::size_t KeySize = 16;
+constexpr std::size_t KeyTextSize = 24;
+
+bool IsValidKey(beast::string_view key) {
+    try {
+        return key.size() == KeyTextSize &&
+               Base64::Decode({key.data(), key.size()}).size() == KeySize;
+    } catch (const FormatException&) {
+        return false;
+    }
+}
 
 struct SendMessage {
     WebSocketMessageType Type;
@@ -282,6 +296,14 @@ void WebSocket::AcceptAsync(const HttpRequestHead& request, Completed completed)
     upgrade.target(request.Target);
     for (const NameValueCollection::Entry& header : request.Headers) {
         upgrade.set(header.Name, header.GetValue());
+    }
+    // Beast checks only that a key is there and has at most 24 characters. Rather than answer by
+    // hand, a key that is not the Base64 of 16 bytes is swapped here for one of 25 characters,
+    // which Beast refuses as it refuses a missing key: status 400 with its reason in the body, and
+    // a failed handshake for the caller to log.
+    if (const auto key = upgrade.find(beast::http::field::sec_websocket_key);
+        key != upgrade.end() && !IsValidKey(key->value())) {
+        upgrade.set(beast::http::field::sec_websocket_key, std::string(KeyTextSize + 1, '='));
     }
     _native->Stream.async_accept(upgrade, _native->FinishHandshake(std::move(completed)));
 }

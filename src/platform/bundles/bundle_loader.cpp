@@ -65,6 +65,7 @@ void BundleFileLoader::DoUpdate() {
 
 void BundleFileLoader::DoWait() {
     if (_downloader) {
+        _downloader->EndPause();
         _downloader->Update();
         if (!_downloader->IsDone() && _downloader->GetDownloadedBytes() == _downloadedBytes) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -35,7 +35,8 @@ public:
     bool IsCreatingDownloader() const { return _isCreatingDownloader; }
 
     void Update();
-    /// Blocks until the loader is done, through a download if need be.
+    /// Blocks until the loader is done, through a download if need be, whose tries then follow
+    /// each other without a pause.
     void WaitForAsyncComplete();
 
     /// Destroys those of the bundle's own providers that nobody holds, and gives them.

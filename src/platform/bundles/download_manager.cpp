@@ -7,8 +7,17 @@
 #include "base/format.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/disk.h"
+#include "platform/engine/frame_loop.h"
 
 namespace Wallkeep::Bundles {
+
+namespace {
+
+double GetRealTime() {
+    return Engine::FrameLoop::Instance().GetTime(Engine::Clock::Real);
+}
+
+} // namespace
 
 Downloader::Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactory factory,
                        bool resumes, bool wantsBundle)
@@ -21,7 +30,7 @@ Downloader::Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactor
 
 void Downloader::Update() {
     try {
-        if (_step == Step::Waiting) {
+        if (_step == Step::Waiting && GetRealTime() >= _nextTryAt) {
             StartTry();
         }
         if (_step == Step::Fetching) {
@@ -60,6 +69,10 @@ void Downloader::StartTry() {
     if (_bundle.Cache->IsCached(_bundle)) {
         _step = Step::Succeeded;
         return;
+    }
+    if (!IsTryingBuiltInCopy()) {
+        _pauseSeconds = _pauseSeconds == 0.0 ? FirstPauseSeconds : 2.0 * _pauseSeconds;
+        _nextTryAt = GetRealTime() + _pauseSeconds;
     }
     const std::string& source =
         IsTryingBuiltInCopy() ? *_bundle.StreamingAssetPath : _bundle.RemoteURL;

@@ -21,8 +21,18 @@ struct DownloadLimits {
 
 /// Brings one bundle into the cache: fetches it, checks its size and CRC, and commits it. A
 /// built-in copy is tried first, and the server after it.
+///
+/// Its tries from the server are spaced on the engine's real time: the second begins no sooner than
+/// `FirstPauseSeconds` after the first began, and each further one no sooner than twice the spacing
+/// before, so that a file that stays spoiled is not fetched back to back. A try that took longer
+/// than its spacing is followed at once, and so is a failed built-in copy, which costs the server
+/// nothing.
 class Downloader {
 public:
+    /// Between the beginnings of the first two tries from the server. Short, so that one dropped
+    /// connection costs a healthy download little.
+    static constexpr double FirstPauseSeconds = 2.0;
+
     Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactory factory, bool resumes,
                bool wantsBundle);
 
@@ -36,6 +46,9 @@ public:
 
     /// Does nothing once it is done.
     void Update();
+    /// Lets the next try begin in the next update, however little time has passed. For a wait that
+    /// blocks the engine's frames, and so stops its time.
+    void EndPause() { _nextTryAt = 0.0; }
     void Abort();
 
 private:
@@ -58,6 +71,10 @@ private:
 
     Step _step = Step::Waiting;
     int _failedTries = 0;
+    /// The spacing after the latest try from the server.
+    double _pauseSeconds = 0.0;
+    /// The engine's real time from which the next try may begin.
+    double _nextTryAt = 0.0;
     std::string _lastError;
     std::uint64_t _downloadedBytes = 0;
     Stopwatch _silence;

@@ -10,8 +10,10 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "easy_asset/easy_asset_settings.h"
 #include "launcher/app/app_version.h"
 #include "launcher/live/live_controller.h"
+#include "platform/bundles/download_manager.h"
 #include "platform/engine/platform.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/world.h"
@@ -50,6 +52,28 @@ protected:
         Click("Tester/Confirm");
     }
 
+    /// Lets each try of a download run after the first begin, as far after the one before as
+    /// the download waits, and waits for the run to fail. The runs before must have failed too.
+    void AwaitFailedRun(const std::string& path) {
+        using EasyAsset::EasyAssetSettings::FAILED_TRY_AGAIN_COUNT;
+        const int askedBefore = _failedRuns++ * FAILED_TRY_AGAIN_COUNT;
+        double pause = Bundles::Downloader::FirstPauseSeconds;
+        for (int tries = 1; tries < FAILED_TRY_AGAIN_COUNT; ++tries) {
+            AwaitRequests(path, askedBefore + tries);
+            Pass(static_cast<float>(pause));
+            pause *= 2;
+        }
+        AwaitStep("5 failed");
+    }
+
+    /// Waits until the content server has been asked for the path that many times in all.
+    void AwaitRequests(const std::string& path, std::ptrdiff_t count) {
+        Await([&] {
+            std::ranges::move(TakeDownloads(), std::back_inserter(_requested));
+            return std::ranges::count(_requested, path) >= count;
+        });
+    }
+
     /// Offers version 1.1.0 and waits for its dialog.
     void LaunchToUpgradeDialog() {
         _answer.Version = "1.1.0";
@@ -58,6 +82,9 @@ protected:
         Launch();
         Await([&] { return IsShown("Upgrade"); });
     }
+
+    std::vector<std::string> _requested;
+    int _failedRuns = 0;
 };
 
 TEST_F(LiveStartupTest, TheFirstStartDownloadsTheGameAndTheSecondNothing) {
@@ -321,14 +348,45 @@ TEST_F(LiveStartupTest, FailedManifestsAndDownloadsAreTriedAgain) {
     _servers->Content.AddFault("/Android/manifest.json", ContentFault::Oversize);
     _servers->Content.AddFault("/Android/apploader", ContentFault::Corrupt, 3);
     Launch();
-    AwaitStep("5 failed");
+    // Each failure logs the content's address.
+    const std::string logged = ": " + *_answer.ResourceUrl;
+    const auto isLogged = [&](const std::string& line) { return line.ends_with(logged); };
+    Await([&] { return std::ranges::count_if(GetLog(), isLogged) == 2; });
+    // The second failure in a row is checked again only after 5 s, which the hint shows.
+    Pass(4.0f);
+    EXPECT_EQ(TextOf("ProgressHint"), "");
+    Pass(1.0f);
+    EXPECT_NE(TextOf("ProgressHint"), "");
+    AwaitFailedRun("/Android/apploader");
     EXPECT_THAT(TextOf("Info/Text"), StartsWith("apploader : "));
     AwaitHandOver();
 
     EXPECT_THAT(GetSteps(), ElementsAre("1 ok", "2 ok", "3 ok", "4 ok", "5 failed", "4 ok", "5 ok",
                                         "6 ok", "7 ok", "8 ok"));
-    EXPECT_THAT(AwaitReports(5), ElementsAre(1, 10, 10, 10, 12));
+    // The pause has let the downloads be reported.
+    EXPECT_THAT(AwaitReports(6), ElementsAre(1, 10, 10, 10, 11, 12));
     EXPECT_TRUE(HasLogged("/Android/manifest.json : HTTP/1.1 503"));
+}
+
+TEST_F(LiveStartupTest, AStepThatFailsAgainIsRepeatedOnlyAfterAPause) {
+    const int runsThatFail = 3;
+    _servers->Content.AddFault("/Android/apploader", ContentFault::Corrupt,
+                               runsThatFail * EasyAsset::EasyAssetSettings::FAILED_TRY_AGAIN_COUNT);
+    Launch();
+    AwaitFailedRun("/Android/apploader");
+    AwaitFailedRun("/Android/apploader");
+    const auto runs = [&] { return std::ranges::count(GetSteps(), "4 ok"); };
+    Pass(4.0f);
+    Pass(0.0f);
+    EXPECT_EQ(runs(), 2);
+    Pass(1.0f);
+    EXPECT_EQ(runs(), 3);
+    AwaitFailedRun("/Android/apploader");
+    Pass(5.0f);
+    AwaitHandOver();
+    EXPECT_THAT(GetSteps(),
+                ElementsAre("1 ok", "2 ok", "3 ok", "4 ok", "5 failed", "4 ok", "5 failed", "4 ok",
+                            "5 failed", "4 ok", "5 ok", "6 ok", "7 ok", "8 ok"));
 }
 
 TEST_F(LiveStartupTest, ASlowDownloadIsReportedOnceInFiveSeconds) {

@@ -219,6 +219,13 @@ TEST_F(WebServerTest, HostileInputCostsOnlyItsConnection) {
         {"POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\na",
          "200 OK\r\nConnection: close\r\n"
          "Content-Length: 1\r\n\r\n0"},
+        // A body of undeclared length is never read, nor its trailer however long.
+        {"POST /none HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nA: " +
+             std::string(65'534, 'a') + "\r\n\r\n",
+         "404"},
+        {"POST /none HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nA: " +
+             std::string(1 << 20, 'a') + "\r\n\r\n",
+         "404"},
         // The unread body must not pass for the next request.
         {"POST /none HTTP/1.1\r\nContent-Length: 18\r\n\r\nGET / HTTP/1.1\r\n\r\n", "404"},
     };

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "base/format.h"
@@ -254,13 +255,14 @@ struct WsServerTest : WsClientTest {
 
     std::string GetUrl() const { return Format("ws://127.0.0.1:{0}/any", Port); }
 
-    RawSocket Upgrade(std::string_view version = "13", const char* status = "HTTP/1.1 101") {
+    /// Without a key, the request has no Sec-WebSocket-Key header.
+    RawSocket Upgrade(std::string_view version = "13", const char* status = "HTTP/1.1 101",
+                      std::optional<std::string_view> key = "AAAAAAAAAAAAAAAAAAAAAA==") {
         RawSocket socket = RawSocket::ConnectTcp(Port);
         socket.Write(
             AsBytes(Format("GET / HTTP/1.1\r\nHost: h\r\nConnection: keep-alive, Upgrade\r\n"
-                           "Upgrade: WebSocket\r\nSec-WebSocket-Version: {0}\r\n"
-                           "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n",
-                           version)));
+                           "Upgrade: WebSocket\r\nSec-WebSocket-Version: {0}\r\n{1}\r\n",
+                           version, key ? Format("Sec-WebSocket-Key: {0}\r\n", *key) : "")));
         EXPECT_THAT(socket.ReadUntil("\r\n\r\n"), StartsWith(status));
         return socket;
     }
@@ -311,9 +313,28 @@ TEST_F(WsServerTest, HostileInputCostsOnlyItsConnection) {
     EXPECT_THAT(GetLog(), IsEmpty());
 
     Upgrade("7", "HTTP/1.1 426").Read(1024);
+    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("handshake failed")));
+    ClearLog();
+    // A key is the Base64 of 16 bytes; any other is refused as a missing one is.
+    const struct {
+        std::optional<std::string_view> Key;
+        const char* Reason;
+    } badKeys[] = {
+        {std::nullopt, "Sec-WebSocket-Key field is missing"},
+        {"", "Sec-WebSocket-Key field is invalid"},
+        {"AAAAAAAAAAAAAAAAAAAA", "Sec-WebSocket-Key field is invalid"},
+        {"AAAAAAAAAAAAAAAAAAAAAAAA", "Sec-WebSocket-Key field is invalid"},
+        {"AAAAAAAAAAAAAAAAAAAAA!==", "Sec-WebSocket-Key field is invalid"},
+    };
+    for (const auto& [key, reason] : badKeys) {
+        SCOPED_TRACE(key.value_or("no key"));
+        EXPECT_THAT(AsText(Upgrade("13", "HTTP/1.1 400", key).Read(1024)), HasSubstr(reason));
+        EXPECT_THAT(GetErrors(),
+                    ElementsAre(testing::AllOf(HasSubstr("handshake failed"), HasSubstr(reason))));
+        ClearLog();
+    }
     Client.Send("still here");
     EXPECT_EQ(Events.Take(), "still here");
-    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("handshake failed")));
     EXPECT_TRUE(Endings.IsEmpty());
 }
 

@@ -1,0 +1,127 @@
+#include "platform/bundles/download_manager.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/temp_folder.h"
+#include "platform/bundles/bundle_cache.h"
+#include "platform/engine/frame_loop.h"
+#include "tests/support/base/process_test.h"
+
+namespace Wallkeep::Bundles {
+namespace {
+
+double GetRealTime() {
+    return Engine::FrameLoop::Instance().GetTime(Engine::Clock::Real);
+}
+
+/// Whether each try took the built-in copy, and the engine's real time at which it began.
+std::vector<std::pair<bool, double>> Tries;
+/// How long each try takes to fail.
+double SecondsToFail = 0.0;
+
+/// Fails as a server that answers 503 does, `SecondsToFail` after it began.
+class FailingRequester final : public IWebRequester {
+public:
+    static std::unique_ptr<IWebRequester> Start(WebRequesterType type, const std::string&,
+                                                const BundleInfo&, bool) {
+        Tries.emplace_back(type == WebRequesterType::StreamingAssetsRequester, GetRealTime());
+        auto requester = std::make_unique<FailingRequester>();
+        requester->Status = ERequestStatus::InProgress;
+        return requester;
+    }
+
+    void Create(const std::string&, const BundleInfo&, bool) override {}
+    void Update() override {
+        if (GetRealTime() >= _began + SecondsToFail) {
+            RequestNetError = "HTTP/1.1 503 Service Unavailable";
+            Status = ERequestStatus::Error;
+        }
+    }
+    void Abort() override {}
+    void IsNeedLoadAssetBundle(bool) override {}
+    std::shared_ptr<AssetBundle> TryGetAssetBundle() override { return nullptr; }
+
+private:
+    double _began = GetRealTime();
+};
+
+struct DownloadManagerTest : ProcessTest {
+    DownloadManagerTest() {
+        Cache->Initialize({Folder.PathOf("cache"), "data", "info"});
+        Tries.clear();
+        SecondsToFail = 0.0;
+    }
+
+    static constexpr float FrameSeconds = 0.25f;
+
+    /// Runs frames of `FrameSeconds` until the download has failed, and gives its tries:
+    /// from the built-in copy or not, and when after the first.
+    std::vector<std::pair<bool, double>> FailAll(const BundleInfo& bundle) {
+        DownloadManager manager(&FailingRequester::Start);
+        const auto downloader = manager.Download(bundle, {.Tries = 3});
+        while (!downloader->IsDone()) {
+            Engine::FrameLoop::Instance().Step(FrameSeconds);
+            manager.Update();
+        }
+        EXPECT_FALSE(downloader->IsSuccess());
+        EXPECT_EQ(downloader->GetLastError(), "HTTP/1.1 503 Service Unavailable");
+        auto tries = std::exchange(Tries, {});
+        const double first = tries.at(0).second;
+        for (auto& entry : tries) {
+            entry.second -= first;
+        }
+        return tries;
+    }
+
+    TempFolder Folder;
+    std::shared_ptr<BundleCache> Cache = std::make_shared<BundleCache>();
+};
+
+TEST_F(DownloadManagerTest, TriesFromTheServerAreSpacedTwiceAsFarEachTime) {
+    constexpr double Pause = Downloader::FirstPauseSeconds;
+    constexpr double Frame = FrameSeconds;
+    const struct {
+        const char* Name;
+        bool HasBuiltInCopy;
+        double SecondsToFail;
+        std::vector<std::pair<bool, double>> Tries;
+    } cases[] = {
+        {"failing at once", false, 0.0, {{false, 0.0}, {false, Pause}, {false, 3 * Pause}}},
+        // The next try begins in the frame after the failure.
+        {"failing after its spacing",
+         false,
+         3.0,
+         {{false, 0.0}, {false, 3.0 + Frame}, {false, 3.0 + Frame + 2 * Pause}}},
+        {"with a built-in copy", true, 0.0, {{true, 0.0}, {false, Frame}, {false, Frame + Pause}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        BundleInfo bundle{.Cache = Cache, .BundleName = "b", .FileHash = "0", .FileSize = 1};
+        if (test.HasBuiltInCopy) {
+            bundle.StreamingAssetPath = "b";
+        }
+        SecondsToFail = test.SecondsToFail;
+        EXPECT_THAT(FailAll(bundle), testing::ContainerEq(test.Tries));
+    }
+}
+
+TEST_F(DownloadManagerTest, APauseGivesWayToABlockingWaitAndToAnAbort) {
+    DownloadManager manager(&FailingRequester::Start);
+    const auto downloader = manager.Download(
+        {.Cache = Cache, .BundleName = "b", .FileHash = "0", .FileSize = 1}, {.Tries = 3});
+    manager.Update();
+    downloader->EndPause();
+    manager.Update();
+    EXPECT_EQ(Tries.size(), 2u);
+
+    manager.DestroyAll();
+    EXPECT_TRUE(downloader->IsDone());
+    EXPECT_EQ(downloader->GetLastError(), "The download was aborted.");
+    Engine::FrameLoop::Instance().Step(static_cast<float>(4 * Downloader::FirstPauseSeconds));
+    downloader->Update();
+    EXPECT_EQ(Tries.size(), 2u);
+}
+
+} // namespace
+} // namespace Wallkeep::Bundles
