@@ -14,6 +14,7 @@
 namespace Wallkeep::Sample {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -362,13 +363,35 @@ TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered
                               "did you mean AddCityWallSkillsExecutor?")));
 }
 
-TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
-    // Without a single monster, the final fight never finds that none is left.
-    Simulator& simulator = Start(1, {{"MonsterSpawner.json", LoadSampleFile("MonsterSpawner.json"),
-                                      R"({"OrchardWaves": {"Spawners": []}})"}});
-    EXPECT_THAT([&] { simulator.Play("standard", 1); },
-                ThrowsMessage<TimeoutException>(HasSubstr("state FinalFight (20)")));
+TEST_F(SimulatorTest, GivesUpOnARunThatCannotEndAndSaysWhatHoldsIt) {
+    // Without their characteristics Mudlings have no blood, and the final fight waits for them.
+    Simulator& simulator = Start(
+        1, {{"ClientActorDefines.json", R"("BaseCharacters": {"Blood": 90, "AttackForce": 10,)",
+             R"("BaseCharacter": {"Blood": 90, "AttackForce": 10,)"}});
+    for (const int seed : {1, 2}) {
+        const RunSummary run = simulator.Play("standard", seed);
+        EXPECT_EQ(run.GetOutcome(), "unfinished");
+        EXPECT_EQ(run.Unfinished,
+                  "After an hour of play the run is still in state FinalFight (20), "
+                  "with 3 monsters left: Mudling 3.");
+        EXPECT_THAT(run.ToJsonLine(), AllOf(HasSubstr(R"("outcome":"unfinished","level")"),
+                                            HasSubstr(R"("stars":null)")));
+        EXPECT_THAT(run.ToAccount(),
+                    HasSubstr("\nSettlement: none; TimeoutException: After an hour of play"));
+        EXPECT_EQ(run.Errors, 0);
+    }
     Application::DumpLeaks();
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("Mudling.BaseCharacter: no field of that name")));
+
+    // Without a single monster, the final fight never finds that none is left.
+    Problems.clear();
+    const RunSummary empty =
+        Start(1, {{"MonsterSpawner.json", LoadSampleFile("MonsterSpawner.json"),
+                   R"({"OrchardWaves": {"Spawners": []}})"}})
+            .Play("standard", 1);
+    EXPECT_EQ(empty.Unfinished,
+              "After an hour of play the run is still in state FinalFight (20), "
+              "and no monster was ever born.");
     EXPECT_THAT(Problems, ElementsAre(HasSubstr("RoguelikeLevels.json: Orchard: nothing spawns "
                                                 "from the entry 'OrchardWaves' of "
                                                 "MonsterSpawner.json: there are no lines.")));

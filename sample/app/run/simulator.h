@@ -30,8 +30,9 @@ public:
     const LocalPlayer& GetPlayer() const { return _player; }
 
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
-    /// what the run throws, and `TimeoutException` when an hour of play does not end it. A
-    /// `view` shows the run, and changes nothing in it.
+    /// what the run throws. A run that an hour of play does not end is given up: its summary is
+    /// unfinished and says what holds it, and the next run plays as though it had ended. A `view`
+    /// shows the run, and changes nothing in it.
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr);
 
 private:
