@@ -107,19 +107,41 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
                 ElementsAre(testing::EndsWith("ClientActorDefines.json: Mudling.SpecialSkills[0]: "
                                               "ClientSkillDefines.json has no skill 'Nobody'.")));
 
-    // In a table that the run reads when it needs it: the cell is left out, and the run plays on.
+    // In a formation, which a run plays without the cell: said at load, whichever mode is to be
+    // played, and counted by every run that plays the formation.
     Problems.clear();
     Simulator& simulator = Start(1, {{"Formations/Wedge.json", R"({"ActorName": "Stoneback")",
                                       R"({"ActorName": "Stonebak")"}});
-    const RunSummary first = simulator.Play("standard", 1);
-    EXPECT_EQ(first.Errors, 1);
-    EXPECT_EQ(first.State, SettleStateId);
     EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
                               "Formations/Wedge.json: Cells[0].ActorName: ClientActorDefines.json "
                               "has no actor 'Stonebak'; did you mean Stoneback?")));
-    const RunSummary second = simulator.Play("standard", 1);
-    EXPECT_EQ(second.Errors, 0);
-    EXPECT_EQ(second.Digest, first.Digest);
+    Problems.clear();
+    const RunSummary first = simulator.Play("standard", 1);
+    EXPECT_EQ(first.Errors, 1);
+    EXPECT_EQ(first.State, SettleStateId);
+    for (const int seed : {2, 1}) {
+        EXPECT_EQ(simulator.Play("standard", seed).Errors, 1) << seed;
+    }
+    EXPECT_EQ(simulator.Play("standard", 1).Digest, first.Digest);
+    // Neither of them plays the formation.
+    EXPECT_EQ(simulator.Play("deadman", 1).Errors, 0);
+    EXPECT_EQ(simulator.Play("challenge", 1).Errors, 0);
+    EXPECT_THAT(Problems, IsEmpty());
+}
+
+TEST_F(SimulatorTest, CountsAMistakeOfATableThatARunReadsInEveryRunThatReadsIt) {
+    // A Deadman run first reads its chains as it sets out: the first run says the line, once, and
+    // every run counts it, once.
+    Simulator& simulator =
+        Start(1, {{"DeadmanMonsterSpawner.json", R"("Actor": "Puffcap")", R"("Actor": "Pufcap")"}});
+    for (const int seed : {1, 2}) {
+        EXPECT_EQ(simulator.Play("deadman", seed).Errors, 1) << seed;
+    }
+    EXPECT_EQ(simulator.Play("standard", 1).Errors, 0);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "DeadmanMonsterSpawner.json: Burrows.Spawners[2].Actor: "
+                              "ClientActorDefines.json has no actor 'Pufcap'; did you mean "
+                              "Puffcap?")));
 }
 
 TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {
