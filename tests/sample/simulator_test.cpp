@@ -78,11 +78,19 @@ TEST_F(SimulatorTest, ALongTimerDoesNotMakeARunDependOnTheOneBefore) {
 }
 
 TEST_F(SimulatorTest, CountsTheErrorsOfEachRun) {
+    // A Deadman formation's cells are said when the content loads, and each run places the
+    // formation without them.
     Simulator& simulator =
         Start(1, {{"Runs.json", R"("DeadmanSeconds": 120)", R"("DeadmanSeconds": 1)"},
                   {"Formations/StoneCircle.json", "Burrows", "Nests"}});
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "Formations/StoneCircle.json: Cells[6].ActorName: "
+                              "DeadmanMonsterSpawner.json has no spawner 'Nests'.")));
+    Problems.clear();
     EXPECT_EQ(simulator.Play("deadman", 1).Errors, 1);
     EXPECT_EQ(simulator.Play("deadman", 2).Errors, 1);
+    EXPECT_EQ(simulator.Play("standard", 1).Errors, 0);
+    EXPECT_THAT(Problems, IsEmpty());
 }
 
 TEST_F(SimulatorTest, NamesTheFileOfBadContentBeforeAnyRun) {
@@ -130,18 +138,36 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
 }
 
 TEST_F(SimulatorTest, CountsAMistakeOfATableThatARunReadsInEveryRunThatReadsIt) {
-    // A Deadman run first reads its chains as it sets out: the first run says the line, once, and
-    // every run counts it, once.
+    // Each run reads the card draw's settings as it sets out: the first says the entry, once,
+    // and every run counts it, once.
     Simulator& simulator =
-        Start(1, {{"DeadmanMonsterSpawner.json", R"("Actor": "Puffcap")", R"("Actor": "Pufcap")"}});
+        Start(1, {{"DrawSkillCardMisc.json", R"("IntensifyCardPoolWeightGrowth": 5,)",
+                   R"("IntensifyCardPoolWeightGrowth": 5,
+                      "WinningStreakEffects": [{"Enable": true, "Count": 2, "GameEffect": "Nobody"}],)"}});
+    EXPECT_THAT(Problems, IsEmpty());
     for (const int seed : {1, 2}) {
-        EXPECT_EQ(simulator.Play("deadman", seed).Errors, 1) << seed;
+        EXPECT_EQ(simulator.Play("standard", seed).Errors, 1) << seed;
     }
-    EXPECT_EQ(simulator.Play("standard", 1).Errors, 0);
+    EXPECT_EQ(simulator.Play("deadman", 1).Errors, 1);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "DrawSkillCardMisc.json: [0].WinningStreakEffects[0].GameEffect: "
+                              "GameDataEffects.json has no game effect 'Nobody'.")));
+
+    // The Deadman chains are read with the formations whose cells name them, and counted by the
+    // Deadman runs alone.
+    Problems.clear();
+    Simulator& chains =
+        Start(1, {{"DeadmanMonsterSpawner.json", R"("Actor": "Puffcap")", R"("Actor": "Pufcap")"}});
     EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
                               "DeadmanMonsterSpawner.json: Burrows.Spawners[2].Actor: "
                               "ClientActorDefines.json has no actor 'Pufcap'; did you mean "
                               "Puffcap?")));
+    Problems.clear();
+    for (const int seed : {1, 2}) {
+        EXPECT_EQ(chains.Play("deadman", seed).Errors, 1) << seed;
+    }
+    EXPECT_EQ(chains.Play("standard", 1).Errors, 0);
+    EXPECT_THAT(Problems, IsEmpty());
 }
 
 TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {

@@ -555,9 +555,8 @@ const UnusableContent Cases[] = {
      {"Formations/StoneCircle.json", R"({"ActorName": "Burrows", "Pos": {"X": 7, "Y": 9}})",
       R"({"ActorName": "Warrens", "Pos": {"X": 7, "Y": 9}})"},
      "deadman",
-     "deadman monsterSpawner : 'Warrens' not found ! Formations/StoneCircle.json: "
-     "Cells[9].ActorName",
-     "names no entry of DeadmanMonsterSpawner.json"},
+     "Formations/StoneCircle.json: Cells[9].ActorName",
+     "DeadmanMonsterSpawner.json has no spawner 'Warrens'"},
     {"DeadmanFormationThatIsMissing",
      {"DeadmanLevels.json", R"("Formation": "Formations/StoneCircle")",
       R"("Formation": "Formations/Nowhere")"},

@@ -31,7 +31,7 @@
 #include "roguelike/game_logic/single_player_game_logic_factory.h"
 #include "roguelike/game_logic/union.h"
 #include "roguelike/models/fighting_player.h"
-#include "roguelike/monster_spawners/spawner_formations.h"
+#include "roguelike/monster_spawners/formations.h"
 #include "roguelike/settlement/fight_result.h"
 #include "roguelike/settlement/fight_settlement_manager_interface.h"
 #include "roguelike/skill_card_lottery/card_lottery_machine.h"
@@ -297,7 +297,7 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
         throw InvalidDataException("The content did not load without errors; see the log.");
     }
     // Said now, whichever lines the runs play; the runs that play one count what was said of it.
-    ReadSpawnerFormations();
+    ReadFormations();
     _loadWarnings = errors.GetWarningCount();
 }
 
