@@ -38,7 +38,8 @@ struct RunSummary {
     /// is unfinished.
     bool IsWon = false;
     /// Empty for a run that the server settled. Else what holds the run after an hour of play:
-    /// "the run is still in state FinalFight (20), with 3 monsters left: Mudling 3".
+    /// "After an hour of play the run is still in state FinalFight (20), with 3 monsters left:
+    /// Mudling 3."
     std::string Unfinished;
     /// The server's result, in words; empty for a run that is unfinished.
     std::string Settlement;
