@@ -168,6 +168,21 @@ TEST_F(SimulatorTest, CountsAMistakeOfATableThatARunReadsInEveryRunThatReadsIt) 
     }
     EXPECT_EQ(chains.Play("standard", 1).Errors, 0);
     EXPECT_THAT(Problems, IsEmpty());
+
+    // A key that names no field, in the card draw's settings and in "Runs.json", which the
+    // content's load reads too: each is said once, and counted once by every run.
+    Problems.clear();
+    Simulator& keys =
+        Start(1, {{"DrawSkillCardMisc.json", R"("IntensifyCardPoolWeightGrowth": 5,)",
+                   R"("IntensifyCardPoolWeightGrowth": 5, "IntensifyCardPoolWeightGrowt": 5,)"},
+                  {"Runs.json", R"("DeadmanSeconds": 120)",
+                   R"("DeadmanSeconds": 120, "DeadmanSecond": 1)"}});
+    for (const int seed : {1, 2, 1}) {
+        EXPECT_EQ(keys.Play("standard", seed).Warnings, 2) << seed;
+    }
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("Runs.json: deadman.DeadmanSecond: no field"),
+                                      HasSubstr("DrawSkillCardMisc.json: [0]."
+                                                "IntensifyCardPoolWeightGrowt: no field")));
 }
 
 TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {

@@ -1,6 +1,7 @@
 #include "sample/app/run/simulator.h"
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/process_state.h"
+#include "base/subscription.h"
 #include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -280,6 +282,39 @@ RunSummary PlayRun(RunDriver& run) {
     return summary;
 }
 
+/// While it lives, counts once for each file the unknown keys that an earlier run said and this
+/// one reads again without them, and adds to `warnedInRuns` the files whose keys this run says.
+/// Those said before the runs are counted by each run already.
+class RereadWarnings {
+public:
+    explicit RereadWarnings(std::set<std::string, std::less<>>& warnedInRuns)
+        : _warnedInRuns(warnedInRuns) {
+        _reads = ConfigManager::Instance().OnReadWithWarnings.Subscribe(
+            [this](std::string_view file, int warnings, bool isSaidNow) {
+                const std::lock_guard lock(_lock);
+                if (isSaidNow) {
+                    _warnedInRuns.emplace(file);
+                    _seen.emplace(file);
+                } else if (_warnedInRuns.contains(file) && _seen.emplace(file).second) {
+                    _count += warnings;
+                }
+            });
+    }
+
+    int GetCount() const {
+        const std::lock_guard lock(_lock);
+        return _count;
+    }
+
+private:
+    mutable std::mutex _lock;
+    std::set<std::string, std::less<>>& _warnedInRuns;
+    /// The files said or counted in this run.
+    std::set<std::string, std::less<>> _seen;
+    int _count = 0;
+    Subscription _reads;
+};
+
 } // namespace
 
 Simulator::Simulator(int workerCount) : Simulator(workerCount, ErrorCounter()) {}
@@ -303,6 +338,7 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view) {
     const ErrorCounter errors;
+    const RereadWarnings rereadWarnings(_filesWarnedInRuns);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();
@@ -315,7 +351,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     summary.Mode = mode;
     summary.Seed = seed;
     summary.Errors = errors.GetCount();
-    summary.Warnings = _loadWarnings + errors.GetWarningCount();
+    summary.Warnings = _loadWarnings + errors.GetWarningCount() + rereadWarnings.GetCount();
     summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
     return summary;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "sample/app/run/application.h"
@@ -42,6 +45,9 @@ private:
     LocalPlayer _player;
     /// What loading the content warned of, which every run's summary counts among its own.
     int _loadWarnings = 0;
+    /// The files whose unknown keys a run was the first to say, which each later run that reads
+    /// them counts too.
+    std::set<std::string, std::less<>> _filesWarnedInRuns;
 };
 
 } // namespace Wallkeep::Sample
