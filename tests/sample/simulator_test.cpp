@@ -428,9 +428,10 @@ TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered
 
 TEST_F(SimulatorTest, GivesUpOnARunThatCannotEndAndSaysWhatHoldsIt) {
     // Without their characteristics Mudlings have no blood, and the final fight waits for them.
-    Simulator& simulator = Start(
-        1, {{"ClientActorDefines.json", R"("BaseCharacters": {"Blood": 90, "AttackForce": 10,)",
-             R"("BaseCharacter": {"Blood": 90, "AttackForce": 10,)"}});
+    const EditedContent::Edit bloodless{"ClientActorDefines.json",
+                                        R"("BaseCharacters": {"Blood": 90, "AttackForce": 10,)",
+                                        R"("BaseCharacter": {"Blood": 90, "AttackForce": 10,)"};
+    Simulator& simulator = Start(1, {bloodless});
     for (const int seed : {1, 2}) {
         const RunSummary run = simulator.Play("standard", seed);
         EXPECT_EQ(run.GetOutcome(), "unfinished");
@@ -443,8 +444,12 @@ TEST_F(SimulatorTest, GivesUpOnARunThatCannotEndAndSaysWhatHoldsIt) {
                     HasSubstr("\nSettlement: none; TimeoutException: After an hour of play"));
         EXPECT_EQ(run.Errors, 0);
     }
+    // A Deadman run, which ends by its time, plays after them as it plays first.
+    const RunSummary after = simulator.Play("deadman", 1);
+    EXPECT_TRUE(after.IsFinished());
     Application::DumpLeaks();
     EXPECT_THAT(Problems, ElementsAre(HasSubstr("Mudling.BaseCharacter: no field of that name")));
+    EXPECT_EQ(Start(1, {bloodless}).Play("deadman", 1).Digest, after.Digest);
 
     // Without a single monster, the final fight never finds that none is left.
     Problems.clear();

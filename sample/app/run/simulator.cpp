@@ -189,10 +189,16 @@ std::string PlayToEnd(RunDriver& run) {
     return digest.ToString();
 }
 
+/// A Deadman run has no final fight: its time ends it.
 bool IsFinalFight(Models::GameType mode, int state) {
-    return state == (mode == Models::GameType::AbyssChallenge
-                         ? AbysmChallengeGameLogicStateId::FinalFightStateId
-                         : SinglePlayerPVEGameLogicStateId::FinalFightStateId);
+    switch (mode) {
+        case Models::GameType::ZoRidEVU:
+            return state == SinglePlayerPVEGameLogicStateId::FinalFightStateId;
+        case Models::GameType::AbyssChallenge:
+            return state == AbysmChallengeGameLogicStateId::FinalFightStateId;
+        default:
+            return false;
+    }
 }
 
 /// ", with 3 monsters left: Mudling 2, Spitter 1", by define name in the order of their birth.

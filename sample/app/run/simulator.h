@@ -26,7 +26,9 @@ class IRunView;
 class Simulator {
 public:
     /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
-    /// field, ignored) is only counted. A `workerCount` of 0 means one for each processor.
+    /// field, ignored) is only counted. Then it reads the formations and the Deadman chains, which
+    /// a run plays without what names nothing there: that is said now and counted by each run that
+    /// plays it. A `workerCount` of 0 means one for each processor.
     explicit Simulator(int workerCount = 1);
 
     Application& GetApplication() { return _app; }
