@@ -550,7 +550,9 @@ void AddTableReferences(ContentReferences& references) {
         "the line names no actor, so a place that draws it stays empty for good.",
         [](const Json& line) { return ContentFilters::ReadMember(line, "Weight", 0.0) > 0.0; });
     references.AddReference(MonsterFormation, "Cells[].ActorName", "actor");
-    // A deadman formation's cells, which name chains, are said where the formation is placed.
+    references.AddKind(DeadmanSpawnerKind, "spawner");
+    references.AddNames(DeadmanSpawnerKind, DeadmanSpawners, "*");
+    references.AddReference(DeadmanFormation, "Cells[].ActorName", DeadmanSpawnerKind);
 
     references.AddKind("drop spawner", "drop spawner");
     references.AddNames("drop spawner", DropActorSpawners, "*");

@@ -116,11 +116,9 @@ TEST_F(SimulatorTest, ATimeBelowAMillisecondTicksInTheNextFrame) {
     };
     for (const auto& [name, edit, mode] : cases) {
         SCOPED_TRACE(name);
-        try {
-            ExpectSettledCleanly(Start(1, {edit}).Play(mode, 1));
-        } catch (const TimeoutException& endless) {
-            ADD_FAILURE() << endless.GetMessage();
-        }
+        const RunSummary run = Start(1, {edit}).Play(mode, 1);
+        EXPECT_TRUE(run.IsFinished()) << run.Unfinished;
+        ExpectSettledCleanly(run);
     }
 }
 

@@ -14,6 +14,7 @@
 namespace Wallkeep::Sample {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -77,11 +78,19 @@ TEST_F(SimulatorTest, ALongTimerDoesNotMakeARunDependOnTheOneBefore) {
 }
 
 TEST_F(SimulatorTest, CountsTheErrorsOfEachRun) {
+    // A Deadman formation's cells are said when the content loads, and each run places the
+    // formation without them.
     Simulator& simulator =
         Start(1, {{"Runs.json", R"("DeadmanSeconds": 120)", R"("DeadmanSeconds": 1)"},
                   {"Formations/StoneCircle.json", "Burrows", "Nests"}});
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "Formations/StoneCircle.json: Cells[6].ActorName: "
+                              "DeadmanMonsterSpawner.json has no spawner 'Nests'.")));
+    Problems.clear();
     EXPECT_EQ(simulator.Play("deadman", 1).Errors, 1);
     EXPECT_EQ(simulator.Play("deadman", 2).Errors, 1);
+    EXPECT_EQ(simulator.Play("standard", 1).Errors, 0);
+    EXPECT_THAT(Problems, IsEmpty());
 }
 
 TEST_F(SimulatorTest, NamesTheFileOfBadContentBeforeAnyRun) {
@@ -106,19 +115,74 @@ TEST_F(SimulatorTest, SaysANameThatNamesNothingOnceWhereItIsWritten) {
                 ElementsAre(testing::EndsWith("ClientActorDefines.json: Mudling.SpecialSkills[0]: "
                                               "ClientSkillDefines.json has no skill 'Nobody'.")));
 
-    // In a table that the run reads when it needs it: the cell is left out, and the run plays on.
+    // In a formation, which a run plays without the cell: said at load, whichever mode is to be
+    // played, and counted by every run that plays the formation.
     Problems.clear();
     Simulator& simulator = Start(1, {{"Formations/Wedge.json", R"({"ActorName": "Stoneback")",
                                       R"({"ActorName": "Stonebak")"}});
-    const RunSummary first = simulator.Play("standard", 1);
-    EXPECT_EQ(first.Errors, 1);
-    EXPECT_EQ(first.State, SettleStateId);
     EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
                               "Formations/Wedge.json: Cells[0].ActorName: ClientActorDefines.json "
                               "has no actor 'Stonebak'; did you mean Stoneback?")));
-    const RunSummary second = simulator.Play("standard", 1);
-    EXPECT_EQ(second.Errors, 0);
-    EXPECT_EQ(second.Digest, first.Digest);
+    Problems.clear();
+    const RunSummary first = simulator.Play("standard", 1);
+    EXPECT_EQ(first.Errors, 1);
+    EXPECT_EQ(first.State, SettleStateId);
+    for (const int seed : {2, 1}) {
+        EXPECT_EQ(simulator.Play("standard", seed).Errors, 1) << seed;
+    }
+    EXPECT_EQ(simulator.Play("standard", 1).Digest, first.Digest);
+    // Neither of them plays the formation.
+    EXPECT_EQ(simulator.Play("deadman", 1).Errors, 0);
+    EXPECT_EQ(simulator.Play("challenge", 1).Errors, 0);
+    EXPECT_THAT(Problems, IsEmpty());
+}
+
+TEST_F(SimulatorTest, CountsAMistakeOfATableThatARunReadsInEveryRunThatReadsIt) {
+    // Each run reads the card draw's settings as it sets out: the first says the entry, once,
+    // and every run counts it, once.
+    Simulator& simulator =
+        Start(1, {{"DrawSkillCardMisc.json", R"("IntensifyCardPoolWeightGrowth": 5,)",
+                   R"("IntensifyCardPoolWeightGrowth": 5,
+                      "WinningStreakEffects": [{"Enable": true, "Count": 2, "GameEffect": "Nobody"}],)"}});
+    EXPECT_THAT(Problems, IsEmpty());
+    for (const int seed : {1, 2}) {
+        EXPECT_EQ(simulator.Play("standard", seed).Errors, 1) << seed;
+    }
+    EXPECT_EQ(simulator.Play("deadman", 1).Errors, 1);
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "DrawSkillCardMisc.json: [0].WinningStreakEffects[0].GameEffect: "
+                              "GameDataEffects.json has no game effect 'Nobody'.")));
+
+    // The Deadman chains are read with the formations whose cells name them, and counted by the
+    // Deadman runs alone.
+    Problems.clear();
+    Simulator& chains =
+        Start(1, {{"DeadmanMonsterSpawner.json", R"("Actor": "Puffcap")", R"("Actor": "Pufcap")"}});
+    EXPECT_THAT(Problems, ElementsAre(testing::EndsWith(
+                              "DeadmanMonsterSpawner.json: Burrows.Spawners[2].Actor: "
+                              "ClientActorDefines.json has no actor 'Pufcap'; did you mean "
+                              "Puffcap?")));
+    Problems.clear();
+    for (const int seed : {1, 2}) {
+        EXPECT_EQ(chains.Play("deadman", seed).Errors, 1) << seed;
+    }
+    EXPECT_EQ(chains.Play("standard", 1).Errors, 0);
+    EXPECT_THAT(Problems, IsEmpty());
+
+    // A key that names no field, in the card draw's settings and in "Runs.json", which the
+    // content's load reads too: each is said once, and counted once by every run.
+    Problems.clear();
+    Simulator& keys =
+        Start(1, {{"DrawSkillCardMisc.json", R"("IntensifyCardPoolWeightGrowth": 5,)",
+                   R"("IntensifyCardPoolWeightGrowth": 5, "IntensifyCardPoolWeightGrowt": 5,)"},
+                  {"Runs.json", R"("DeadmanSeconds": 120)",
+                   R"("DeadmanSeconds": 120, "DeadmanSecond": 1)"}});
+    for (const int seed : {1, 2, 1}) {
+        EXPECT_EQ(keys.Play("standard", seed).Warnings, 2) << seed;
+    }
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("Runs.json: deadman.DeadmanSecond: no field"),
+                                      HasSubstr("DrawSkillCardMisc.json: [0]."
+                                                "IntensifyCardPoolWeightGrowt: no field")));
 }
 
 TEST_F(SimulatorTest, TakesAnEffectOfAGroupOfNamesForEachOfItsNames) {
@@ -363,13 +427,40 @@ TEST_F(SimulatorTest, ChecksTheFieldsOfAKindOnlyWhereItsClassIsNamedAsRegistered
                               "did you mean AddCityWallSkillsExecutor?")));
 }
 
-TEST_F(SimulatorTest, GivesUpOnARunThatCannotEnd) {
-    // Without a single monster, the final fight never finds that none is left.
-    Simulator& simulator = Start(1, {{"MonsterSpawner.json", LoadSampleFile("MonsterSpawner.json"),
-                                      R"({"OrchardWaves": {"Spawners": []}})"}});
-    EXPECT_THAT([&] { simulator.Play("standard", 1); },
-                ThrowsMessage<TimeoutException>(HasSubstr("state FinalFight (20)")));
+TEST_F(SimulatorTest, GivesUpOnARunThatCannotEndAndSaysWhatHoldsIt) {
+    // Without their characteristics Mudlings have no blood, and the final fight waits for them.
+    const EditedContent::Edit bloodless{"ClientActorDefines.json",
+                                        R"("BaseCharacters": {"Blood": 90, "AttackForce": 10,)",
+                                        R"("BaseCharacter": {"Blood": 90, "AttackForce": 10,)"};
+    Simulator& simulator = Start(1, {bloodless});
+    for (const int seed : {1, 2}) {
+        const RunSummary run = simulator.Play("standard", seed);
+        EXPECT_EQ(run.GetOutcome(), "unfinished");
+        EXPECT_EQ(run.Unfinished,
+                  "After an hour of play the run is still in state FinalFight (20), "
+                  "with 3 monsters left: Mudling 3.");
+        EXPECT_THAT(run.ToJsonLine(), AllOf(HasSubstr(R"("outcome":"unfinished","level")"),
+                                            HasSubstr(R"("stars":null)")));
+        EXPECT_THAT(run.ToAccount(),
+                    HasSubstr("\nSettlement: none; TimeoutException: After an hour of play"));
+        EXPECT_EQ(run.Errors, 0);
+    }
+    // A Deadman run, which ends by its time, plays after them as it plays first.
+    const RunSummary after = simulator.Play("deadman", 1);
+    EXPECT_TRUE(after.IsFinished());
     Application::DumpLeaks();
+    EXPECT_THAT(Problems, ElementsAre(HasSubstr("Mudling.BaseCharacter: no field of that name")));
+    EXPECT_EQ(Start(1, {bloodless}).Play("deadman", 1).Digest, after.Digest);
+
+    // Without a single monster, the final fight never finds that none is left.
+    Problems.clear();
+    const RunSummary empty =
+        Start(1, {{"MonsterSpawner.json", LoadSampleFile("MonsterSpawner.json"),
+                   R"({"OrchardWaves": {"Spawners": []}})"}})
+            .Play("standard", 1);
+    EXPECT_EQ(empty.Unfinished,
+              "After an hour of play the run is still in state FinalFight (20), "
+              "and no monster was ever born.");
     EXPECT_THAT(Problems, ElementsAre(HasSubstr("RoguelikeLevels.json: Orchard: nothing spawns "
                                                 "from the entry 'OrchardWaves' of "
                                                 "MonsterSpawner.json: there are no lines.")));

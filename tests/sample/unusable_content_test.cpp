@@ -50,16 +50,18 @@ class UnusableContentTest : public SimulatorTest,
 protected:
     /// What the content's author is told: the failure at load or in the run, and what the run
     /// logged, which then counts among its errors. Content that cannot be used fails with one type
-    /// of exception, so any other escapes and fails the case; a run that cannot end meets the
-    /// simulator's guard, and what it logged says why.
+    /// of exception, so any other escapes and fails the case; a run that cannot end is unfinished,
+    /// and what holds it and what it logged say why.
     std::string PlayAndTell(const UnusableContent& content) {
         std::string told;
         try {
             const RunSummary run = Start(1, {Resolve(content.Edit)}).Play(content.Mode, 1);
-            EXPECT_GT(run.Errors, 0) << run.ToAccount();
+            if (run.IsFinished()) {
+                EXPECT_GT(run.Errors, 0) << run.ToAccount();
+            } else {
+                told = run.Unfinished + "\n";
+            }
         } catch (const InvalidDataException& failure) {
-            told = failure.GetMessage() + "\n";
-        } catch (const TimeoutException& failure) {
             told = failure.GetMessage() + "\n";
         }
         for (const std::string& line : Problems) {
@@ -553,9 +555,8 @@ const UnusableContent Cases[] = {
      {"Formations/StoneCircle.json", R"({"ActorName": "Burrows", "Pos": {"X": 7, "Y": 9}})",
       R"({"ActorName": "Warrens", "Pos": {"X": 7, "Y": 9}})"},
      "deadman",
-     "deadman monsterSpawner : 'Warrens' not found ! Formations/StoneCircle.json: "
-     "Cells[9].ActorName",
-     "names no entry of DeadmanMonsterSpawner.json"},
+     "Formations/StoneCircle.json: Cells[9].ActorName",
+     "DeadmanMonsterSpawner.json has no spawner 'Warrens'"},
     {"DeadmanFormationThatIsMissing",
      {"DeadmanLevels.json", R"("Formation": "Formations/StoneCircle")",
       R"("Formation": "Formations/Nowhere")"},

@@ -167,7 +167,7 @@ int Launch(const LaunchOptions& options) {
                        .ServerUrl = VersionServer::MakeRequestFormat(server)});
 
     Print(options.Play.IsJson ? summary.ToJsonLine() + "\n" : "\n" + summary.ToAccount());
-    return summary.Errors > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    return summary.Errors > 0 || !summary.IsFinished() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace Wallkeep::Sample

@@ -34,7 +34,7 @@ int PlayRuns(const PlayOptions& options) {
         } else {
             Print((i > 0 ? "\n" : "") + summary.ToAccount());
         }
-        if (summary.Errors > 0) {
+        if (summary.Errors > 0 || !summary.IsFinished()) {
             exitCode = EXIT_FAILURE;
         }
     }

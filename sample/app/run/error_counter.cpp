@@ -1,6 +1,7 @@
 #include "sample/app/run/error_counter.h"
 
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "platform/engine/log.h"
 
 namespace Wallkeep::Sample {
@@ -21,6 +22,13 @@ ErrorCounter::ErrorCounter() {
             ++_warningCount;
         }
     });
+    _contentMistakes = ContentReferences::Instance().OnReadWithMistakes.Subscribe(
+        [this](std::string_view file, int mistakes, bool isSaidNow) {
+            // Those said now are counted as they are logged.
+            if (_filesWithMistakes.emplace(file).second && !isSaidNow) {
+                _count += mistakes;
+            }
+        });
 }
 
 } // namespace Wallkeep::Sample

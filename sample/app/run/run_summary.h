@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "models/game_type.h"
 
 namespace Wallkeep::Sample {
 
@@ -18,6 +21,8 @@ struct RunSummary {
     };
 
     std::string Mode;
+    /// The kind of run that the mode's map plays.
+    Models::GameType GameType = Models::GameType::ZoRidEVU;
     std::int64_t Seed = 0;
     std::string LevelName;
     std::vector<Choice> Choices;
@@ -29,10 +34,22 @@ struct RunSummary {
     int Kills = 0;
     int Coins = 0;
     float WallBlood = 0.0f;
-    /// The wall stands and, in a Deadman run, the damage passes the level.
+    /// The wall stands and, in a Deadman run, the damage passes the level. False for a run that
+    /// is unfinished.
     bool IsWon = false;
-    /// The server's result, in words.
+    /// Empty for a run that the server settled. Else what holds the run after an hour of play:
+    /// "After an hour of play the run is still in state FinalFight (20), with 3 monsters left:
+    /// Mudling 3."
+    std::string Unfinished;
+    /// The server's result, in words; empty for a run that is unfinished.
     std::string Settlement;
+    /// Of a standard run: how many of the 3 stars it earned.
+    int Stars = 0;
+    /// Of a Deadman run: the damage dealt, and what passes the level.
+    std::uint64_t Damage = 0;
+    std::uint64_t PassDamage = 0;
+    /// Of a challenge run: the last level passed, if any.
+    std::optional<std::string> PassedLevel;
 
     /// How many errors were logged.
     int Errors = 0;
@@ -45,7 +62,12 @@ struct RunSummary {
     /// By the launcher, for a run that came after it.
     std::optional<std::int64_t> DownloadedBytes;
 
-    /// One line for programs, without a terminator.
+    bool IsFinished() const { return Unfinished.empty(); }
+    /// "won", "lost" or "unfinished".
+    std::string_view GetOutcome() const;
+
+    /// One line for programs, without a terminator. The settlement's fields are those of the kind
+    /// of run, and null while it is unfinished.
     std::string ToJsonLine() const;
     /// Several lines for people, each with its terminator.
     std::string ToAccount() const;

@@ -1,14 +1,17 @@
 #include "sample/app/run/simulator.h"
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/checks.h"
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/process_state.h"
+#include "base/subscription.h"
 #include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -16,6 +19,9 @@
 #include "common/serialization/message_serializer.h"
 #include "common/timers/logic_time.h"
 #include "common/timers/logic_timer.h"
+#include "fight_core/actors/actor.h"
+#include "fight_core/actors/actor_define.h"
+#include "fight_core/controllers/fight_controller.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "fight_core/frame/logic_frame_manager.h"
 #include "models/chapters/deadman_level.h"
@@ -25,7 +31,9 @@
 #include "roguelike/frame_data/frame_data_manager.h"
 #include "roguelike/game_logic/game_logic_state_id.h"
 #include "roguelike/game_logic/single_player_game_logic_factory.h"
+#include "roguelike/game_logic/union.h"
 #include "roguelike/models/fighting_player.h"
+#include "roguelike/monster_spawners/formations.h"
 #include "roguelike/settlement/fight_result.h"
 #include "roguelike/settlement/fight_settlement_manager_interface.h"
 #include "roguelike/skill_card_lottery/card_lottery_machine.h"
@@ -166,17 +174,10 @@ Subscription RecordChoices(ISinglePlayerGameLogic& logic, RunSummary& summary) {
         });
 }
 
-/// Gives the digest.
+/// Steps the run until the server has settled it, or for an hour of play. Gives the digest.
 std::string PlayToEnd(RunDriver& run) {
     FrameDigest digest;
-    for (std::int64_t steps = 0; !run.IsOver(); ++steps) {
-        if (steps == MaxSteps) {
-            const int state = run.GetLogic().GetStateId();
-            const auto& map = Require(run.GetFight().GetMap(), "The fight's map");
-            throw TimeoutException(
-                Format("After an hour of play the run is still in state {0} ({1}).",
-                       GetStateName(map.GameType, state), state));
-        }
+    for (std::int64_t steps = 0; !run.IsOver() && steps < MaxSteps; ++steps) {
         const std::uint32_t frameBefore = GetFrameId();
         run.Step();
         if (GetFrameId() != frameBefore) {
@@ -188,21 +189,75 @@ std::string PlayToEnd(RunDriver& run) {
     return digest.ToString();
 }
 
+/// A Deadman run has no final fight: its time ends it.
+bool IsFinalFight(Models::GameType mode, int state) {
+    switch (mode) {
+        case Models::GameType::ZoRidEVU:
+            return state == SinglePlayerPVEGameLogicStateId::FinalFightStateId;
+        case Models::GameType::AbyssChallenge:
+            return state == AbysmChallengeGameLogicStateId::FinalFightStateId;
+        default:
+            return false;
+    }
+}
+
+/// ", with 3 monsters left: Mudling 2, Spitter 1", by define name in the order of their birth.
+std::string DescribeMonstersLeft(const ISingleFightController& fight) {
+    const auto* monsters = fight.GetActorsByUnion(Union::Monster);
+    if (!monsters) {
+        return ", and no monster was ever born";
+    }
+    std::vector<std::pair<std::string_view, int>> byDefine;
+    int count = 0;
+    for (const Actor* monster : monsters->GetValues()) {
+        const std::string_view name = monster->GetDefine().Name;
+        const auto found =
+            std::ranges::find(byDefine, name, &std::pair<std::string_view, int>::first);
+        if (found == byDefine.end()) {
+            byDefine.emplace_back(name, 1);
+        } else {
+            ++found->second;
+        }
+        ++count;
+    }
+    std::string text = Format(", with {0} {1} left", count, count == 1 ? "monster" : "monsters");
+    for (std::size_t i = 0; i < byDefine.size(); ++i) {
+        text += Format("{0}{1} {2}", i == 0 ? ": " : ", ", ShownName{byDefine[i].first},
+                       byDefine[i].second);
+    }
+    return text;
+}
+
+/// What holds a run that the hour of play did not end: its state and, in a final fight, the
+/// monsters that the fight waits for.
+std::string DescribeUnfinished(const RunDriver& run) {
+    const int state = run.GetLogic().GetStateId();
+    const auto& map = Require(run.GetFight().GetMap(), "The fight's map");
+    std::string text = Format("After an hour of play the run is still in state {0} ({1})",
+                              GetStateName(map.GameType, state), state);
+    if (IsFinalFight(map.GameType, state)) {
+        text += DescribeMonstersLeft(run.GetFight());
+    }
+    return text + ".";
+}
+
 void ReadSettlement(ISinglePlayerGameLogic& logic, RunSummary& summary) {
     const auto result = logic.GetFightSettlementManager().GetFightResult();
     summary.IsWon = summary.WallBlood > 0.0f;
     if (const auto* standard = dynamic_cast<const ZiRidFightResult*>(result.get())) {
         const auto& data = standard->Data;
-        summary.Settlement =
-            Format("{0} of 3 stars", data.HasStar1 + data.HasStar2 + data.HasStar3);
+        summary.Stars = data.HasStar1 + data.HasStar2 + data.HasStar3;
+        summary.Settlement = Format("{0} of 3 stars", summary.Stars);
     } else if (const auto* deadman = dynamic_cast<const DeadmanFightResult*>(result.get())) {
-        const std::uint64_t damage = deadman->Data.TotalDamage;
-        const std::uint64_t target =
+        summary.Damage = deadman->Data.TotalDamage;
+        summary.PassDamage =
             dynamic_cast<const Models::DeadmanLevel&>(logic.GetLevelConfig()).PassLevelDamage;
-        summary.IsWon = summary.IsWon && damage >= target;
-        summary.Settlement = Format("{0} damage, where {1} passes", damage, target);
+        summary.IsWon = summary.IsWon && summary.Damage >= summary.PassDamage;
+        summary.Settlement =
+            Format("{0} damage, where {1} passes", summary.Damage, summary.PassDamage);
     } else {
         const auto& data = dynamic_cast<const AbysmChallengeFightResult&>(*result).Data;
+        summary.PassedLevel = data.LastPassedLevelName;
         summary.Settlement = "passed " + data.LastPassedLevelName.value_or("no level");
     }
 }
@@ -211,6 +266,7 @@ RunSummary PlayRun(RunDriver& run) {
     ISinglePlayerGameLogic& logic = run.GetLogic();
     RunSummary summary;
     summary.LevelName = logic.GetLevelConfig().Name;
+    summary.GameType = Require(run.GetFight().GetMap(), "The fight's map").GameType;
 
     const Subscription choices = RecordChoices(logic, summary);
     run.AddPlayer();
@@ -224,9 +280,46 @@ RunSummary PlayRun(RunDriver& run) {
     summary.Kills = player.KillCount;
     summary.Coins = player.DroppedCoin;
     summary.WallBlood = player.GetActor().GetCharacters().GetCurrentBlood();
-    ReadSettlement(logic, summary);
+    if (run.IsOver()) {
+        ReadSettlement(logic, summary);
+    } else {
+        summary.Unfinished = DescribeUnfinished(run);
+    }
     return summary;
 }
+
+/// While it lives, counts once for each file the unknown keys that an earlier run said and this
+/// one reads again without them, and adds to `warnedInRuns` the files whose keys this run says.
+/// Those said before the runs are counted by each run already.
+class RereadWarnings {
+public:
+    explicit RereadWarnings(std::set<std::string, std::less<>>& warnedInRuns)
+        : _warnedInRuns(warnedInRuns) {
+        _reads = ConfigManager::Instance().OnReadWithWarnings.Subscribe(
+            [this](std::string_view file, int warnings, bool isSaidNow) {
+                const std::lock_guard lock(_lock);
+                if (isSaidNow) {
+                    _warnedInRuns.emplace(file);
+                    _seen.emplace(file);
+                } else if (_warnedInRuns.contains(file) && _seen.emplace(file).second) {
+                    _count += warnings;
+                }
+            });
+    }
+
+    int GetCount() const {
+        const std::lock_guard lock(_lock);
+        return _count;
+    }
+
+private:
+    mutable std::mutex _lock;
+    std::set<std::string, std::less<>>& _warnedInRuns;
+    /// The files said or counted in this run.
+    std::set<std::string, std::less<>> _seen;
+    int _count = 0;
+    Subscription _reads;
+};
 
 } // namespace
 
@@ -244,11 +337,14 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     if (errors.GetCount() > 0) {
         throw InvalidDataException("The content did not load without errors; see the log.");
     }
+    // Said now, whichever lines the runs play; the runs that play one count what was said of it.
+    ReadFormations();
     _loadWarnings = errors.GetWarningCount();
 }
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view) {
     const ErrorCounter errors;
+    const RereadWarnings rereadWarnings(_filesWarnedInRuns);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();
@@ -261,7 +357,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     summary.Mode = mode;
     summary.Seed = seed;
     summary.Errors = errors.GetCount();
-    summary.Warnings = _loadWarnings + errors.GetWarningCount();
+    summary.Warnings = _loadWarnings + errors.GetWarningCount() + rereadWarnings.GetCount();
     summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
     return summary;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "sample/app/run/application.h"
@@ -23,15 +26,18 @@ class IRunView;
 class Simulator {
 public:
     /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
-    /// field, ignored) is only counted. A `workerCount` of 0 means one for each processor.
+    /// field, ignored) is only counted. Then it reads the formations and the Deadman chains, which
+    /// a run plays without what names nothing there: that is said now and counted by each run that
+    /// plays it. A `workerCount` of 0 means one for each processor.
     explicit Simulator(int workerCount = 1);
 
     Application& GetApplication() { return _app; }
     const LocalPlayer& GetPlayer() const { return _player; }
 
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
-    /// what the run throws, and `TimeoutException` when an hour of play does not end it. A
-    /// `view` shows the run, and changes nothing in it.
+    /// what the run throws. A run that an hour of play does not end is given up: its summary is
+    /// unfinished and says what holds it, and the next run plays as though it had ended. A `view`
+    /// shows the run, and changes nothing in it.
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr);
 
 private:
@@ -41,6 +47,9 @@ private:
     LocalPlayer _player;
     /// What loading the content warned of, which every run's summary counts among its own.
     int _loadWarnings = 0;
+    /// The files whose unknown keys a run was the first to say, which each later run that reads
+    /// them counts too.
+    std::set<std::string, std::less<>> _filesWarnedInRuns;
 };
 
 } // namespace Wallkeep::Sample

@@ -36,13 +36,16 @@ auto NamingFile(std::string_view file, Read read) {
 
 /// Runs `read` with a listener for the keys of the file that name no field, and warns once of
 /// each: the key is ignored, as a reader always ignores it, but in content it is most likely a
-/// slip that changes the game.
+/// slip that changes the game. `said` is how many there were.
 template <class Read>
-auto WarningOfUnknownKeys(std::string_view file, Read read) {
+auto WarningOfUnknownKeys(std::string_view file, Read read, int* said = nullptr) {
     UnknownKeyMessages unknownKeys{std::string(file)};
     auto object = read(ReadOptions{.UnknownKeys = &unknownKeys});
     for (const std::string& message : unknownKeys.GetMessages()) {
         Logger::Instance().LogWarning("{0}", message);
+    }
+    if (said) {
+        *said = static_cast<int>(unknownKeys.GetMessages().size());
     }
     return object;
 }
@@ -69,6 +72,7 @@ void ConfigManager::Start(std::shared_ptr<IConfigLoader> loader,
 void ConfigManager::Stop() {
     const std::lock_guard lock(_lock);
     _items.clear();
+    _warnings.clear();
     _configLoader.reset();
 }
 
@@ -80,19 +84,28 @@ void ConfigManager::SetConfigSerializerProvider(
 std::shared_ptr<void> ConfigManager::Get(std::string_view file, const ConfigType& type,
                                          bool cache) {
     return NamingFile(file, [&]() -> std::shared_ptr<void> {
-        return WarningOfUnknownKeys(file, [&](const ReadOptions& options) -> std::shared_ptr<void> {
-            if (!cache) {
-                const std::optional<std::string> rawData = LoadConfigRawData(file);
-                return rawData ? GetSerializer(file).Deserialize(*rawData, type, options) : nullptr;
-            }
-            const std::lock_guard lock(_lock);
-            IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
-                const auto sample = _getConfigObjectMarker.Auto();
-                return std::make_unique<ObjectConfigItem>(rawData, type, GetSerializer(file),
-                                                          options);
-            });
-            return item ? item->AsObject(type, options) : nullptr;
-        });
+        int said = 0;
+        auto object = WarningOfUnknownKeys(
+            file,
+            [&](const ReadOptions& options) -> std::shared_ptr<void> {
+                if (!cache) {
+                    const std::optional<std::string> rawData = LoadConfigRawData(file);
+                    return rawData ? GetSerializer(file).Deserialize(*rawData, type, options)
+                                   : nullptr;
+                }
+                const std::lock_guard lock(_lock);
+                IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
+                    const auto sample = _getConfigObjectMarker.Auto();
+                    return std::make_unique<ObjectConfigItem>(rawData, type, GetSerializer(file),
+                                                              options);
+                });
+                return item ? item->AsObject(type, options) : nullptr;
+            },
+            &said);
+        if (cache && object) {
+            TellWarnings(file, said);
+        }
+        return object;
     });
 }
 
@@ -144,6 +157,22 @@ IConfigItem* ConfigManager::FindOrLoadItem(
     }
     const std::optional<std::string> rawData = LoadConfigRawData(file);
     return rawData ? _items.emplace(file, parse(*rawData)).first->second.get() : nullptr;
+}
+
+void ConfigManager::TellWarnings(std::string_view file, int said) {
+    int warnings = said;
+    {
+        const std::lock_guard lock(_lock);
+        const auto found = _warnings.find(file);
+        if (said > 0) {
+            _warnings.insert_or_assign(std::string(file), said);
+        } else if (found != _warnings.end()) {
+            warnings = found->second;
+        }
+    }
+    if (warnings > 0) {
+        OnReadWithWarnings(file, warnings, said > 0);
+    }
 }
 
 std::optional<std::string> ConfigManager::LoadConfigRawData(std::string_view file) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/concurrent_event.h"
 #include "base/record.h"
 #include "common/containers/container_codecs.h"
 #include "common/core/singleton.h"
@@ -23,7 +24,8 @@ class IConfigItem;
 /// object: it is content, where such a key is most likely a slip.
 ///
 /// With `cache`, every caller shares one object until `Stop`, and a file that was first read as
-/// another type gives null. Without it, each call makes a new object.
+/// another type gives null. Without it, each call makes a new object. A shared object is read once,
+/// so its keys are said once; `OnReadWithWarnings` tells of each read of it.
 class ConfigManager : public Singleton<ConfigManager> {
 public:
     ConfigManager();
@@ -46,6 +48,10 @@ public:
         return std::static_pointer_cast<T>(Get(file, ConfigType::Of<T>(), cache));
     }
     std::shared_ptr<void> Get(std::string_view file, const ConfigType& type, bool cache);
+    /// A cached `Get` of a file whose keys that name no field have been said: the file, how many,
+    /// and whether they were said in this very call. Keys are said once, but whatever reads the
+    /// file again plays without them again. Raised on the reading thread.
+    ConcurrentEvent<std::string_view, int, bool> OnReadWithWarnings;
     /// Like `Get`, for a file that content must have: a missing one throws
     /// `InvalidDataException` ("Runs.json is missing.") after its error line.
     template <class T>
@@ -75,10 +81,14 @@ private:
     /// Null for a missing file.
     IConfigItem* FindOrLoadItem(std::string_view file,
                                 FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse);
+    /// Raises `OnReadWithWarnings` for a cached read that said `said` keys.
+    void TellWarnings(std::string_view file, int said);
 
     /// Re-entrant: a record's setter may read another file.
     std::recursive_mutex _lock;
     std::map<std::string, std::unique_ptr<IConfigItem>, std::less<>> _items;
+    /// How many keys were said of each cached file that had any.
+    std::map<std::string, int, std::less<>> _warnings;
     std::shared_ptr<IConfigLoader> _configLoader;
     std::shared_ptr<IConfigSerializerProvider> _configSerializerProvider;
     ProfilerMarker _getConfigObjectMarker;

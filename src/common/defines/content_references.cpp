@@ -232,13 +232,18 @@ bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
     }
-    _files.push_back({std::string(file), std::string(table), {}, false, false});
+    _files.push_back({std::string(file), std::string(table), {}, false, false, 0});
     return true;
 }
 
 void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
-    if (AddFile(file, table) && _isChecking) {
+    const bool isCheckedNow = AddFile(file, table) && _isChecking;
+    if (isCheckedNow) {
         Check();
+    }
+    const auto found = std::ranges::find(_files, file, &File::Name);
+    if (found != _files.end() && found->Mistakes > 0) {
+        OnReadWithMistakes(file, found->Mistakes, isCheckedNow);
     }
 }
 
@@ -400,6 +405,7 @@ int ContentReferences::Check() {
                          Logger::Instance().LogError("{0}: {1}: {2}", file, place,
                                                      DescribeMissing(kind, name));
                          Report(kind, name);
+                         ++_files[index].Mistakes;
                          ++count;
                      });
         }
@@ -459,6 +465,7 @@ int ContentReferences::CheckNeeds(File& file) {
                 }
                 Logger::Instance().LogError("{0}: {1}: {2}", file.Name, place, need.Consequence);
                 _tablesWithoutNames.emplace(file.Table);
+                ++file.Mistakes;
                 ++count;
             });
     }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/event.h"
 #include "common/core/singleton.h"
 
 namespace Wallkeep {
@@ -122,11 +123,16 @@ public:
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
     /// gives false.
     bool AddFile(std::string_view file, std::string_view table);
-    /// For a table that a run reads when it first needs it: tells of the file and, when it is new
-    /// and the content has been checked after loading, checks at once, so that its mistakes are
-    /// said before the run uses them. Before that check it only tells of the file, so that
-    /// nothing is read early.
+    /// For a table that a run reads when it needs it, each time that it reads the file: tells of
+    /// the file and, when it is new and the content has been checked after loading, checks at
+    /// once, so that its mistakes are said before the run uses them. Before that check it only
+    /// tells of the file, so that nothing is read early. Raises `OnReadWithMistakes` when the
+    /// file's checks have said mistakes.
     void CheckFile(std::string_view file, std::string_view table);
+    /// A file that `CheckFile` was told of, whose checks said mistakes: the file, how many, and
+    /// whether they were said in this very call. Mistakes are said once, but whatever reads the
+    /// file again plays with them again.
+    Event<std::string_view, int, bool> OnReadWithMistakes;
     /// The content was replaced: its files are to be told of and checked again, after loading.
     /// The rows stay.
     void ForgetFiles();
@@ -202,6 +208,8 @@ private:
         /// check, as are the warnings.
         bool AreNeedsChecked = false;
         bool AreWarningsChecked = false;
+        /// How many mistakes the checks said in the file.
+        int Mistakes = 0;
     };
 
     Kind& RequireKind(std::string_view name);

@@ -11,8 +11,7 @@ inline constexpr std::string_view ChallengeSpawners = "AppCore.ChallengeSpawners
 inline constexpr std::string_view DeadmanSpawners = "AppCore.DeadmanSpawners";
 /// A formation of monsters, whose cells name actors.
 inline constexpr std::string_view MonsterFormation = "AppCore.MonsterFormation";
-/// A deadman level's formation, whose cells name chains of the deadman spawners, which its
-/// placement checks.
+/// A deadman level's formation, whose cells name chains of the deadman spawners.
 inline constexpr std::string_view DeadmanFormation = "AppCore.DeadmanFormation";
 inline constexpr std::string_view BuffLevelLibrary = "AppCore.ClientBuffLevelLibrary";
 inline constexpr std::string_view DropActorSpawners = "AppCore.DropActorSpawners";
@@ -35,4 +34,7 @@ inline constexpr std::string_view MonsterSpawnerKind = "monster spawner";
 /// The kind of the name of an entry of "AbyssChallengeMonsterSpawner.json", whose lines a
 /// challenge level draws from.
 inline constexpr std::string_view ChallengeSpawnerKind = "challenge spawner";
+/// The kind of the name of an entry of "DeadmanMonsterSpawner.json", the chain of monsters that a
+/// deadman formation's cell places.
+inline constexpr std::string_view DeadmanSpawnerKind = "deadman spawner";
 } // namespace Wallkeep::AppCore::ContentTables

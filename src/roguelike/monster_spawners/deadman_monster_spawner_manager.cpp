@@ -11,6 +11,7 @@
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/random/probability_selector.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/controllers/fight_controller.h"
@@ -97,10 +98,14 @@ void DeadmanMonsterSpawnerManager::Run() {
             AddMonster(*stage,
                        MonsterSpawnerHelper::GetPositionByOffset(origin, cells[i].Pos, cellWidth));
         } else if (!_monsterSpawnerConfigManager.HasChain(name)) {
-            Logger::Instance().LogError(
-                "deadman monsterSpawner : '{0}' not found ! {1}.json: Cells[{2}].ActorName names "
-                "no entry of {3}.",
-                ShownName{name}, _formationName, i, MonsterSpawnerConfigManager::FileName);
+            // Said where it is written, when the content check has read the formation.
+            if (!ContentReferences::Instance().WasReported(
+                    name, AppCore::ContentTables::DeadmanSpawnerKind)) {
+                Logger::Instance().LogError(
+                    "deadman monsterSpawner : '{0}' not found ! {1}.json: Cells[{2}].ActorName "
+                    "names no entry of {3}.",
+                    ShownName{name}, _formationName, i, MonsterSpawnerConfigManager::FileName);
+            }
         } else if (std::ranges::find(emptyChains, name) == emptyChains.end()) {
             emptyChains.push_back(name);
             Logger::Instance().LogError(

@@ -11,14 +11,19 @@
 
 namespace Wallkeep::DuruderuzOdov {
 
+std::shared_ptr<const MonsterSpawnerConfigManager::File> MonsterSpawnerConfigManager::ReadFile() {
+    auto file = ConfigManager::Instance().Get<File>(FileName, true);
+    if (file) {
+        ContentReferences::Instance().CheckFile(FileName, AppCore::ContentTables::DeadmanSpawners);
+    }
+    return file;
+}
+
 MonsterSpawnerConfigManager::MonsterSpawnerConfigManager() {
-    const auto file =
-        ConfigManager::Instance().Get<LogicDictionary<std::string, AppCore::DeadmanSpawner>>(
-            FileName, true);
+    const auto file = ReadFile();
     if (!file) {
         return;
     }
-    ContentReferences::Instance().CheckFile(FileName, AppCore::ContentTables::DeadmanSpawners);
     for (const auto& [name, chain] : *file) {
         std::map<int, DeadmanMonsterSpawner> byDeaths;
         for (const AppCore::DeadmanSpawnerConfig& config : chain.Spawners) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ struct DeadmanMonsterSpawner {
 class MonsterSpawnerConfigManager {
 public:
     static constexpr std::string_view FileName = "DeadmanMonsterSpawner.json";
+
+    using File = LogicDictionary<std::string, AppCore::DeadmanSpawner>;
+
+    /// Reads the file, as every manager does, and tells the content check of it. Null when it is
+    /// missing.
+    static std::shared_ptr<const File> ReadFile();
 
     /// Reads the file.
     MonsterSpawnerConfigManager();

@@ -1,5 +1,9 @@
 #include "roguelike/monster_spawners/monster_spawner_helper.h"
 
+#include <exception>
+
+#include "base/text.h"
+#include "common/core/logger.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
@@ -53,6 +57,18 @@ std::shared_ptr<const AppCore::MonsterFormation> MonsterSpawnerHelper::LoadForma
         ContentReferences::Instance().CheckFile(file, table);
     }
     return formation;
+}
+
+std::shared_ptr<const AppCore::MonsterFormation> MonsterSpawnerHelper::TryLoadLineFormation(
+    std::string_view name) {
+    try {
+        return name.empty() ? nullptr
+                            : LoadFormation(name, AppCore::ContentTables::MonsterFormation);
+    } catch (...) {
+        Logger::Instance().LogException(std::current_exception());
+        Logger::Instance().LogError("Load Config '{0}.json' Error !", ShownName{name});
+        return nullptr;
+    }
 }
 
 } // namespace Wallkeep::DuruderuzOdov

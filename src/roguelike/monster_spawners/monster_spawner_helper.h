@@ -37,6 +37,10 @@ Vector3 GetPositionByOffset(Vector3 origin, AppCore::Vector2Int offset, float ce
 /// `AppCore::ContentTables`). Null for a missing file; a bad one throws.
 std::shared_ptr<const AppCore::MonsterFormation> LoadFormation(std::string_view name,
                                                                std::string_view table);
+/// A spawner line's formation, as `LoadFormation` reads it with the table of the cells that name
+/// actors; null also for an empty name, and for a bad file, which is logged as an exception and
+/// then as the error "Load Config 'Wedge.json' Error !".
+std::shared_ptr<const AppCore::MonsterFormation> TryLoadLineFormation(std::string_view name);
 
 } // namespace MonsterSpawnerHelper
 

@@ -1,14 +1,10 @@
 #include "roguelike/monster_spawners/spawner_timeline_data.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 
-#include "base/text.h"
-#include "common/core/logger.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/actors/actor_define.h"
-#include "fight_core/definitions/content_tables.h"
 #include "models/chapters/level_config.h"
 #include "roguelike/game_logic/game_config_property_manager.h"
 
@@ -17,18 +13,6 @@ namespace Wallkeep::DuruderuzOdov {
 using Models::CharacterType;
 
 namespace {
-
-std::shared_ptr<const AppCore::MonsterFormation> TryLoadFormation(const std::string& name) {
-    try {
-        return name.empty() ? nullptr
-                            : MonsterSpawnerHelper::LoadFormation(
-                                  name, AppCore::ContentTables::MonsterFormation);
-    } catch (...) {
-        Logger::Instance().LogException(std::current_exception());
-        Logger::Instance().LogError("Load Config '{0}.json' Error !", ShownName{name});
-        return nullptr;
-    }
-}
 
 /// A multiple of 0 has not been set.
 float OrOne(float multiple) {
@@ -65,7 +49,8 @@ std::optional<CharacterEffectData> MakeEffect(CharacterType type, float levelMul
 SpawnerTimelineData::SpawnerTimelineData(const Models::ILevelMonsterExtraConfig& level,
                                          const AppCore::MonsterSpawner& config,
                                          const GameConfigPropertyManager& properties)
-    : Config(config), MonsterFormation(TryLoadFormation(config.Formation)) {
+    : Config(config),
+      MonsterFormation(MonsterSpawnerHelper::TryLoadLineFormation(config.Formation)) {
     if (!MonsterFormation) {
         ActorDefine = DefineManager::Instance().GetDefine<AppCore::ActorDefine>(config.Actor);
     }

@@ -17,28 +17,19 @@ namespace Wallkeep::DuruderuzOdov {
 using AppCore::SpawnerConfig;
 using Models::ILevelMonsterExtraConfig;
 
-namespace {
-
-std::shared_ptr<const LogicDictionary<std::string, SpawnerConfig>> ReadFile(
-    std::string_view fileName, std::string_view table) {
-    auto file =
-        ConfigManager::Instance().Get<LogicDictionary<std::string, SpawnerConfig>>(fileName, true);
+std::shared_ptr<const SpawnerFile> ReadSpawnerFile(std::string_view fileName,
+                                                   std::string_view table) {
+    auto file = ConfigManager::Instance().Get<SpawnerFile>(fileName, true);
     if (file) {
         ContentReferences::Instance().CheckFile(fileName, table);
     }
     return file;
 }
 
-} // namespace
-
-void ReadSpawnerFile(std::string_view fileName, std::string_view table) {
-    ReadFile(fileName, table);
-}
-
 std::shared_ptr<const SpawnerConfig> FindSpawnerConfig(std::string_view fileName,
                                                        std::string_view table,
                                                        std::string_view spawnerName) {
-    const auto file = ReadFile(fileName, table);
+    const auto file = ReadSpawnerFile(fileName, table);
     const SpawnerConfig* config = file ? file->TryGetValue(spawnerName) : nullptr;
     return config ? std::shared_ptr<const SpawnerConfig>(file, config) : nullptr;
 }

@@ -2,20 +2,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/event.h"
 #include "base/function_ref.h"
+#include "common/containers/logic_dictionary.h"
+#include "fight_core/definitions/monster_spawner.h"
 #include "roguelike/fwd.h"
 #include "roguelike/monster_spawners/spawner_timeline.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
+using SpawnerFile = LogicDictionary<std::string, AppCore::SpawnerConfig>;
+
 /// Reads a spawner file, whose shape is `table`'s (one of `AppCore::ContentTables`), as a run
 /// reads it when it first needs it, and tells the content check of it: a host may read it with the
-/// rest of its content, so that the names that every level gives for it are said at load.
-void ReadSpawnerFile(std::string_view fileName, std::string_view table);
+/// rest of its content, so that the names that every level gives for it are said at load. Null
+/// when the file is missing.
+std::shared_ptr<const SpawnerFile> ReadSpawnerFile(std::string_view fileName,
+                                                   std::string_view table);
 
 /// The configuration of that name in a spawner file, whose shape is `table`'s (one of
 /// `AppCore::ContentTables`). Null when the file or the name is missing.

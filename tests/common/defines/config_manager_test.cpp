@@ -1,9 +1,13 @@
 #include "common/defines/config_manager.h"
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/json.h"
+#include "base/subscription.h"
 #include "base/temp_folder.h"
 #include "base/type_registry.h"
 #include "common/defines/config_item.h"
@@ -47,6 +51,12 @@ TEST_F(Configs, ACachedFileIsOneMutableObjectOfItsFirstType) {
 TEST_F(Configs, AKeyThatNamesNoFieldIsAWarningOfEachReadAsAnObject) {
     constexpr std::string_view Warning =
         "Row.json: Extra: no field of that name, so it is ignored.";
+    // Each cached read of the object tells how many keys were said, and whether they were now.
+    std::vector<std::string> reads;
+    const Subscription watch = Manager.OnReadWithWarnings.Subscribe(
+        [&](std::string_view file, int warnings, bool isSaidNow) {
+            reads.push_back(Format("{0} {1} {2}", file, warnings, isSaidNow ? "now" : "before"));
+        });
     Manager.Get<Row>("Row.json", true);
     Manager.Get<Row>("Row.json", true);
     Manager.Get("Row.json", true);
@@ -61,6 +71,7 @@ TEST_F(Configs, AKeyThatNamesNoFieldIsAWarningOfEachReadAsAnObject) {
         GetWarnings(),
         ElementsAre(Warning, "Table.json: a.Levle: no field of that name; did you mean Level?",
                     Warning));
+    EXPECT_THAT(reads, ElementsAre("Row.json 1 now", "Row.json 1 before"));
     EXPECT_THAT(GetErrors(), testing::IsEmpty());
 }
 

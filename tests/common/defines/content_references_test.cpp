@@ -1,6 +1,8 @@
 #include "common/defines/content_references.h"
 
+#include "base/format.h"
 #include "base/json.h"
+#include "base/subscription.h"
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "common/defines/define_manager.h"
@@ -156,10 +158,19 @@ TEST_F(References, ATableThatARunReadsLaterIsCheckedWhenReadOnceTheContentIsChec
     EXPECT_THAT(GetErrors(), IsEmpty());
 
     EXPECT_EQ(LoadAndCheck(), 1);
+    // Each read of a file whose mistakes were said tells how many, and whether they were said now.
+    std::vector<std::string> reads;
+    const Subscription watch = Table.OnReadWithMistakes.Subscribe(
+        [&](std::string_view file, int mistakes, bool isSaidNow) {
+            reads.push_back(Format("{0} {1} {2}", file, mistakes, isSaidNow ? "now" : "before"));
+        });
     Table.CheckFile("West.json", "Game.Rooms");
     Table.CheckFile("West.json", "Game.Rooms");
+    Table.CheckFile("East.json", "Game.Rooms");
+    Table.CheckFile("Baits.json", "Game.Baits");
     EXPECT_THAT(GetErrors(), ElementsAre("East.json: [0].Gem: Gems.json has no gem 'Jet'.",
                                          "West.json: [0].Gem: Gems.json has no gem 'Onyx'."));
+    EXPECT_THAT(reads, ElementsAre("West.json 1 now", "West.json 1 before", "East.json 1 before"));
 }
 
 TEST_F(References, APathWalksTheValuesOfAnObject) {
