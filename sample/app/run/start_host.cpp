@@ -15,7 +15,9 @@
 #include "base/value_io.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
+#include "common/defines/content_references.h"
 #include "common/register_types.h"
+#include "fight_core/definitions/content_tables.h"
 #include "platform/engine/register_types.h"
 #include "platform/engine/scene_template.h"
 #include "sample/app/host/json_config_serializer.h"
@@ -72,7 +74,8 @@ private:
 
 /// Reads the template "Walls/Keep" from the configuration file "Walls/Keep.json". A template that
 /// the pool has let go is read again when it is next asked for, and its warnings are said only
-/// the first time.
+/// the first time. The content's templates are its files of "Templates/", as in the packed game,
+/// where those alone become templates.
 class TemplateFileLoader final : public AppClient::IResourceLoader {
 public:
     TemplateFileLoader() { AppClient::ResourceLoader::SetInstance(this); }
@@ -80,6 +83,11 @@ public:
 
     std::shared_ptr<AppClient::IAssetHandle> Load(std::string_view assetPath, AppClient::AssetType,
                                                   std::uint32_t /*priority*/) override {
+        // Said where the content names it, once; every life of the entity would ask again.
+        if (ContentReferences::Instance().WasReported(assetPath,
+                                                      AppCore::ContentTables::TemplateKind)) {
+            return nullptr;
+        }
         const std::string file = GetSourceName(assetPath);
         const auto description = ConfigManager::Instance().Get(file, false);
         if (!description) {
@@ -90,10 +98,24 @@ public:
     }
 
     std::string GetSourceName(std::string_view assetPath) const override {
-        return std::string(assetPath) + ".json";
+        return std::string(assetPath) + std::string(Suffix);
+    }
+
+    std::optional<std::vector<std::string>> GetTemplatePaths() const override {
+        auto files = ConfigManager::Instance().ListFiles(TemplateFolder);
+        if (files) {
+            std::erase_if(*files, [](const std::string& file) { return !file.ends_with(Suffix); });
+            for (std::string& file : *files) {
+                file.resize(file.size() - Suffix.size());
+            }
+        }
+        return files;
     }
 
 private:
+    static constexpr std::string_view TemplateFolder = "Templates/";
+    static constexpr std::string_view Suffix = ".json";
+
     std::set<std::string, std::less<>> _readFiles;
 };
 

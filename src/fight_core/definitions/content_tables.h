@@ -35,4 +35,6 @@ inline constexpr std::string_view MonsterSpawnerKind = "monster spawner";
 /// The kind of the name of an entry of "AbyssChallengeMonsterSpawner.json", whose lines a
 /// challenge level draws from.
 inline constexpr std::string_view ChallengeSpawnerKind = "challenge spawner";
+/// The kind of a template's name: one of the templates that the installed resource loader lists.
+inline constexpr std::string_view TemplateKind = "template";
 } // namespace Wallkeep::AppCore::ContentTables
