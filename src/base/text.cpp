@@ -306,8 +306,9 @@ std::string OfferNearestPath(std::string_view wanted, std::span<const std::strin
     for (const std::string_view leaf : NearestNames(wanted.substr(folder.size()), leaves)) {
         near.emplace_back(leaf.data() - folder.size(), folder.size() + leaf.size());
     }
+    // Whole, the paths share more letters than their names do, so only the nearest is likely.
     if (near.empty()) {
-        near = NearestNames(wanted, others);
+        near = NearestNames(wanted, others, 1);
     }
     return near.empty() ? std::string(otherwise) : OfferChoices(near, candidates);
 }

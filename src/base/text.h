@@ -67,7 +67,8 @@ std::string OfferNearest(std::string_view wanted, std::span<const std::string> c
                          std::string_view otherwise = ".");
 /// As `OfferNearest`, for paths ("Templates/Brute"): a candidate in the folder of `wanted` is
 /// judged by its last step alone, so that the folder, which they share, brings no stranger near.
-/// Only when none of those is near are the others judged whole ("Templats/Brute").
+/// Only when none of those is near are the others judged whole, and the nearest alone is offered
+/// ("Templats/Brute").
 std::string OfferNearestPath(std::string_view wanted, std::span<const std::string_view> candidates,
                              std::string_view otherwise = ".");
 std::string OfferNearestPath(std::string_view wanted, std::span<const std::string> candidates,

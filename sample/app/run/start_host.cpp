@@ -15,9 +15,7 @@
 #include "base/value_io.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
-#include "common/defines/content_references.h"
 #include "common/register_types.h"
-#include "fight_core/definitions/content_tables.h"
 #include "platform/engine/register_types.h"
 #include "platform/engine/scene_template.h"
 #include "sample/app/host/json_config_serializer.h"
@@ -83,11 +81,6 @@ public:
 
     std::shared_ptr<AppClient::IAssetHandle> Load(std::string_view assetPath, AppClient::AssetType,
                                                   std::uint32_t /*priority*/) override {
-        // Said where the content names it, once; every life of the entity would ask again.
-        if (ContentReferences::Instance().WasReported(assetPath,
-                                                      AppCore::ContentTables::TemplateKind)) {
-            return nullptr;
-        }
         const std::string file = GetSourceName(assetPath);
         const auto description = ConfigManager::Instance().Get(file, false);
         if (!description) {
