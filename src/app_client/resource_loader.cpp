@@ -17,6 +17,10 @@ IResourceLoader& ResourceLoader::Instance() {
     return Require(ProcessWide<InstalledLoader>::Get().Loader, "The resource loader");
 }
 
+IResourceLoader* ResourceLoader::Find() {
+    return ProcessWide<InstalledLoader>::Get().Loader;
+}
+
 void ResourceLoader::SetInstance(IResourceLoader* loader) {
     ProcessWide<InstalledLoader>::Get().Loader = loader;
 }

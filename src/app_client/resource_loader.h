@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/event.h"
 #include "platform/engine/asset_handle.h"
@@ -28,6 +30,12 @@ public:
         return std::string(assetPath);
     }
 
+    /// The paths of the templates that it holds, where it can list them, for the check of the
+    /// names that content gives for templates; none where it cannot, and no name is then refused.
+    virtual std::optional<std::vector<std::string>> GetTemplatePaths() const {
+        return std::nullopt;
+    }
+
     template <class T>
     std::shared_ptr<IAssetHandle> Load(std::string_view assetPath, std::uint32_t priority) {
         return Load(assetPath, AssetType::Of<T>(), priority);
@@ -41,6 +49,8 @@ namespace ResourceLoader {
 
 /// Throws `NullReferenceException` until a loader is installed.
 IResourceLoader& Instance();
+/// The installed loader, or null.
+IResourceLoader* Find();
 /// The loader stays its caller's, who sets null before deleting it.
 void SetInstance(IResourceLoader* loader);
 

@@ -273,4 +273,50 @@ std::string OfferChoices(std::span<const std::string_view> near,
     return (choices.size() == 1 ? "; it can only be " : "; it is one of ") + JoinChoices(choices);
 }
 
+std::string OfferNearest(std::string_view wanted, std::span<const std::string_view> candidates,
+                         std::string_view otherwise) {
+    const std::vector<std::string_view> near = NearestNames(wanted, candidates);
+    return near.empty() ? std::string(otherwise) : OfferChoices(near, candidates);
+}
+
+std::string OfferNearest(std::string_view wanted, std::span<const std::string> candidates,
+                         std::string_view otherwise) {
+    const std::vector<std::string_view> views(candidates.begin(), candidates.end());
+    return OfferNearest(wanted, views, otherwise);
+}
+
+std::string OfferNearestPath(std::string_view wanted, std::span<const std::string_view> candidates,
+                             std::string_view otherwise) {
+    const auto folderOf = [](std::string_view path) {
+        const std::size_t slash = path.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+    };
+    const std::string_view folder = folderOf(wanted);
+    std::vector<std::string_view> leaves;
+    std::vector<std::string_view> others;
+    for (const std::string_view candidate : candidates) {
+        if (folderOf(candidate) == folder) {
+            leaves.push_back(candidate.substr(folder.size()));
+        } else {
+            others.push_back(candidate);
+        }
+    }
+    std::vector<std::string_view> near;
+    // A leaf is the end of its path, so the path begins the folder's length before it.
+    for (const std::string_view leaf : NearestNames(wanted.substr(folder.size()), leaves)) {
+        near.emplace_back(leaf.data() - folder.size(), folder.size() + leaf.size());
+    }
+    // Whole, the paths share more letters than their names do, so only the nearest is likely.
+    if (near.empty()) {
+        near = NearestNames(wanted, others, 1);
+    }
+    return near.empty() ? std::string(otherwise) : OfferChoices(near, candidates);
+}
+
+std::string OfferNearestPath(std::string_view wanted, std::span<const std::string> candidates,
+                             std::string_view otherwise) {
+    const std::vector<std::string_view> views(candidates.begin(), candidates.end());
+    return OfferNearestPath(wanted, views, otherwise);
+}
+
 } // namespace Wallkeep

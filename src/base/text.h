@@ -59,6 +59,21 @@ std::string_view IndefiniteArticle(std::string_view word);
 std::string OfferChoices(std::span<const std::string_view> near,
                          std::span<const std::string_view> choices, std::size_t mostListed = 0);
 
+/// The end of a message that says `wanted` names none of `candidates`: the offer of the names that
+/// it was likely meant to be ("; did you mean A?"), or `otherwise` when none is near.
+std::string OfferNearest(std::string_view wanted, std::span<const std::string_view> candidates,
+                         std::string_view otherwise = ".");
+std::string OfferNearest(std::string_view wanted, std::span<const std::string> candidates,
+                         std::string_view otherwise = ".");
+/// As `OfferNearest`, for paths ("Templates/Brute"): a candidate in the folder of `wanted` is
+/// judged by its last step alone, so that the folder, which they share, brings no stranger near.
+/// Only when none of those is near are the others judged whole, and the nearest alone is offered
+/// ("Templats/Brute").
+std::string OfferNearestPath(std::string_view wanted, std::span<const std::string_view> candidates,
+                             std::string_view otherwise = ".");
+std::string OfferNearestPath(std::string_view wanted, std::span<const std::string> candidates,
+                             std::string_view otherwise = ".");
+
 /// Reads a decimal number with an optional sign and surrounding blanks; none when the text holds
 /// anything else or the number does not fit. For the integer types, `float` and `double`.
 template <class Number>

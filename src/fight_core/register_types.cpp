@@ -1,9 +1,11 @@
 #include "fight_core/register_types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app_client/resource_loader.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/type_registry.h"
@@ -524,6 +526,43 @@ void AddLevelSpawnerReferences(ContentReferences& references) {
     }
 }
 
+/// A template's name must name one of the installed loader's templates, whether or not the fight
+/// is shown: only the view reads what a template holds, and it reads it late, once for each life.
+void AddTemplateReferences(ContentReferences& references) {
+    using ContentTables::TemplateKind;
+    references.AddKind(TemplateKind, "template");
+    references.AddNameList(TemplateKind, []() -> std::optional<std::vector<std::string>> {
+        const AppClient::IResourceLoader* const loader = AppClient::ResourceLoader::Find();
+        return loader ? loader->GetTemplatePaths() : std::nullopt;
+    });
+    references.AddReference<ActorDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<SkillDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<BuffDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<DartDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<HaloDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<RingDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<LinkDefine>("*.EntityTemplate", TemplateKind);
+    references.AddReference<AIDefine>("*.EntityTemplate", TemplateKind);
+
+    // The view's effects and displays.
+    for (const std::string_view effect : {"BornEffect", "DyingEffect", "PlotTemplate"}) {
+        references.AddReference<ActorDefine>(Format("*.{0}", effect), TemplateKind);
+    }
+    references.AddReference<ActorDefine>("*.HPTemplate", TemplateKind, [](const Json& actor) {
+        return ContentFilters::ReadMember(actor, "ShowHPText", false) ||
+               ContentFilters::ReadMember(actor, "ShowHPBar", false);
+    });
+    for (const std::string_view effect : {"FireFrontEffect", "FireEffect", "AttackedEffect"}) {
+        references.AddReference<SkillDefine>(Format("*.{0}", effect), TemplateKind);
+    }
+    references.AddReference<DartDefine>("*.RayEffect", TemplateKind);
+    references.AddReference<BuffDefine>("*.BodyTemplate", TemplateKind,
+                                        ContentFilters::OfClass({"AppCore.Buffs.ReplaceBodyBuff"}));
+    references.AddReference<BuffDefine>("*.LayerBodyTemplates[]", TemplateKind,
+                                        ContentFilters::OfClass({"AppCore.Buffs.LayerBodyBuff"}));
+    references.AddReference(ContentTables::HeroWeapons, "*[].Template", TemplateKind);
+}
+
 void AddTableReferences(ContentReferences& references) {
     using namespace ContentTables;
     references.AddKind("buff group", "buff group");
@@ -607,6 +646,7 @@ void AddReferences(ContentReferences& references) {
     AddEffectKinds(references);
     AddDefineReferences(references);
     AddTableReferences(references);
+    AddTemplateReferences(references);
 }
 
 } // namespace Wallkeep::AppCore

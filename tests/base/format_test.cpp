@@ -100,5 +100,28 @@ TEST(Text, OffersTheNamesThatAMisspeltNameWasLikelyMeantToBe) {
     EXPECT_EQ(OfferChoices({}, {}, 2), "");
 }
 
+// Paths that share their folder are judged by their last step, which alone tells them apart.
+TEST(FormatTest, OffersTheNearPathsOfAFolderByTheirLastStep) {
+    const std::vector<std::string> templates = {"Templates/Brute", "Templates/Critter",
+                                                "Templates/Totem", "Effects/Brute"};
+    struct Case {
+        std::string_view Wanted;
+        std::string_view Offer;
+    };
+    const Case cases[] = {
+        {"Templates/Critte", "; did you mean Templates/Critter?"},
+        // Every template shares the folder's ten letters, and none is near the rest.
+        {"Templates/Bogle", "."},
+        {"Templats/Brute", "; did you mean Templates/Brute?"},
+        {"Effects/Brte", "; did you mean Effects/Brute?"},
+        {"Brute", "."},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(OfferNearestPath(each.Wanted, templates), each.Offer) << each.Wanted;
+    }
+    EXPECT_EQ(OfferNearest("Templates/Bogle", templates, "!"),
+              "; did you mean Templates/Brute or Templates/Totem?");
+}
+
 } // namespace
 } // namespace Wallkeep

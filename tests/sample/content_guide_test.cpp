@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_client/gm_command.h"
+#include "app_client/register_types.h"
 #include "base/enums.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -15,6 +16,7 @@
 #include "base/type_registry.h"
 #include "common/defines/define.h"
 #include "common/defines/entity_define_attribute.h"
+#include "common/register_types.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/actors/actor_define.h"
 #include "fight_core/actors/damage_type.h"
@@ -160,6 +162,20 @@ NameSet GetEntityClasses(const std::type_info& base) {
     return names;
 }
 
+/// The classes that a component of a scene template may name in its `Type`: those that the
+/// template's loader can make.
+NameSet GetComponentClasses() {
+    NameSet names;
+    for (const auto& module : TypeRegistry::Instance().GetModules()) {
+        for (const auto& type : module->GetTypes()) {
+            if (type->Is<Engine::Component>() && type->CanCreate()) {
+                names.emplace(type->GetFullName());
+            }
+        }
+    }
+    return names;
+}
+
 /// An enumeration that content may write, as a name or a number.
 struct ListedEnum {
     const std::type_info* Id = nullptr;
@@ -268,7 +284,10 @@ std::map<std::string, std::string, std::less<>> ReadReadsTable() {
 
 class ContentGuideTest : public ProcessTest {
 protected:
+    /// What the sample registers before it reads a template, the views included.
     ContentGuideTest() {
+        Common2::RegisterTypes(TypeRegistry::Instance());
+        AppClient::RegisterTypes(TypeRegistry::Instance());
         Engine::RegisterTypes(TypeRegistry::Instance());
         RegisterGameTypes();
         Presentation::RegisterTypes(TypeRegistry::Instance());
@@ -296,6 +315,10 @@ TEST_F(ContentGuideTest, ListsTheEntityClassesOfEachDefineFileInTheirForm) {
     }
     EXPECT_EQ(entityFiles, known) << "A define file makes entities of a class that this test and "
                                      "NAMES.md do not know.";
+}
+
+TEST_F(ContentGuideTest, ListsTheComponentsThatATemplateMayName) {
+    EXPECT_EQ(Compare(Lists, "Components", GetComponentClasses()), "");
 }
 
 TEST_F(ContentGuideTest, ListsTheCharacteristicsAndTheValuesOfEachEnumeration) {
@@ -332,7 +355,7 @@ TEST_F(ContentGuideTest, SaysHowTheFightReadsEachCharacteristicAsTheTableOfReads
 }
 
 TEST_F(ContentGuideTest, KnowsEveryEnumerationOfTheDefinesAndComponentsAndNoOtherList) {
-    std::set<std::string, std::less<>> known = {"BaseCharacters"};
+    std::set<std::string, std::less<>> known = {"BaseCharacters", "Components"};
     // Held to the code by the test of how the fight reads characteristics.
     known.emplace("CharacterSections");
     for (const EntityFile& file : EntityFiles) {

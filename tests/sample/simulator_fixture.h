@@ -52,6 +52,16 @@ public:
         return text;
     }
 
+    std::optional<std::vector<std::string>> ListFiles(std::string_view folder) override {
+        std::optional<std::vector<std::string>> files = _folder.ListFiles(folder);
+        for (const Edit& edit : _edits) {
+            if (edit.Deletes) {
+                std::erase(*files, edit.File);
+            }
+        }
+        return files;
+    }
+
 private:
     FolderConfigLoader _folder{WALLKEEP_GAME_CONTENT};
     std::vector<Edit> _edits;

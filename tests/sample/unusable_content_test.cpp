@@ -1110,6 +1110,57 @@ const UnusableContent Cases[] = {
      "ClientActorDefines.json: Ground.EntityType",
      "'DuruderuzOdov.AI.MonsterAI' is an entity class of ClientAIDefines.json; it can only be "
      "AppCore.Actors.Actor"},
+    // A template that the content lacks is said at load, whether or not the fight is shown.
+    {"ATemplateThatIsMissing", Deleted("Templates/Brute.json"), "standard",
+     "ClientActorDefines.json: Stoneback.EntityTemplate",
+     "there is no template 'Templates/Brute'."},
+    {"AnEffectsTemplateMisspelt",
+     {"ClientSkillDefines.json", R"("AttackedEffect": "Templates/Splash")",
+      R"("AttackedEffect": "Templates/Splsh")"},
+     "standard",
+     "ClientSkillDefines.json: ShootArrows.AttackedEffect",
+     "there is no template 'Templates/Splsh'; did you mean Templates/Splash?"},
+    // A name written wrong by a letter is said with the name that was likely meant.
+    {"ARunsMapMisspelt",
+     {"Runs.json", R"({"MapName": "Orchard"})", R"({"MapName": "Orchad"})"},
+     "standard",
+     "Runs.json: standard.MapName",
+     "Maps.json has no map 'Orchad'; did you mean Orchard?"},
+    {"AMapsLevelMisspelt",
+     {"Maps.json", R"("AbyssChallengeLevelName": "BogEdge")",
+      R"("AbyssChallengeLevelName": "BogEde")"},
+     "challenge",
+     "Maps.json: Bog.AbyssChallengeLevelName",
+     "no level of AbyssChallengeLevels.json is named 'BogEde'; did you mean BogEdge?"},
+    {"AHerosActorMisspelt",
+     {"PetDefines.json", R"("Badger": {"Type": "Equip", "SlotIndex": 4, "Actor": "Companion")",
+      R"("Badger": {"Type": "Equip", "SlotIndex": 4, "Actor": "Companin")"},
+     "standard",
+     "PetDefines.json: Badger.Actor",
+     "ClientActorDefines.json has no `Companin`; did you mean Companion?"},
+    {"TheWallsActorMisspelt",
+     {"PetDefines.json", R"("Actor": "Wall")", R"("Actor": "Wal")"},
+     "standard",
+     "PetDefines.json: OrchardWall.Actor",
+     "ClientActorDefines.json has no 'Wal'; did you mean Wall?"},
+    {"APlayersCardMisspelt",
+     {"Player.json", R"("Aftershock": 0)", R"("Aftershok": 0)"},
+     "standard",
+     "Player.json: SkillCards.Aftershok",
+     "SkillCardDefines.json has no such skill card; did you mean Aftershock?"},
+    {"ADeadmanCellMisspelt",
+     {"Formations/StoneCircle.json", R"({"ActorName": "Burrows", "Pos": {"X": 7, "Y": 9}})",
+      R"({"ActorName": "Burows", "Pos": {"X": 7, "Y": 9}})"},
+     "deadman",
+     "deadman monsterSpawner : 'Burows' not found ! Formations/StoneCircle.json: "
+     "Cells[9].ActorName",
+     "names no entry of DeadmanMonsterSpawner.json; did you mean Burrows?"},
+    {"AFormationFileMisspelt",
+     {"MonsterSpawner.json", R"({"Formation": "Formations/Wedge")",
+      R"({"Formation": "Formations/Wede")"},
+     "deadman",
+     "MonsterSpawner.json: OrchardWaves.Spawners[7].Formation",
+     "the content has no formation file 'Formations/Wede.json'; did you mean Formations/Wedge?"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),
@@ -1125,6 +1176,15 @@ TEST_F(OneMistakeTest, ADefineFileThatFailsToLoadIsSaidOnce) {
                 testing::ThrowsMessage<InvalidDataException>(
                     HasSubstr("ClientActorDefines.json: Mudling.Type: \"Monstr\"")));
     EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// Only an actor whose health is shown reads its health's template.
+TEST_F(OneMistakeTest, AHealthTemplateThatIsNotShownIsNoMistake) {
+    const RunSummary run = Start(1, {{"ClientActorDefines.json",
+                                      R"("ShowHPText": true, "HPTemplate": "Templates/HealthText")",
+                                      R"("ShowHPText": false, "HPTemplate": "Templates/Nowhere")"}})
+                               .Play("standard", 1);
+    ExpectSettledCleanly(run);
 }
 
 // Every card built on a base card without a skill meets that one mistake.

@@ -114,6 +114,23 @@ const ViewContent Cases[] = {
      nullptr,
      "Templates/Critter.json: Children[1].Components[1].m_GPUVertexAnimationConfig.clips[1]."
      "duratio: no field of that name; did you mean duration?"},
+    {"MisspeltComponentClass",
+     {"Templates/Critter.json", R"("Fighting.MonsterSkinRender")",
+      R"("Fighting.MonsterSkinRendr")"},
+     "Templates/Critter.json: Components[0].Type: 'Fighting.MonsterSkinRendr' is no registered "
+     "component; did you mean Fighting.MonsterSkinRender?",
+     nullptr},
+    {"MisspeltObjectPath",
+     {"Templates/Critter.json", R"("m_MonsterRender": "Body")", R"("m_MonsterRender": "Bdy")"},
+     "Templates/Critter.json: Components[0].m_MonsterRender: there is no object at 'Bdy'; did you "
+     "mean Body?",
+     nullptr},
+    {"MisspeltFont",
+     {"Templates/FightScene.json", R"("PFB/Fight/PFBDamage")", R"("PFB/Fight/PFBDamag")"},
+     nullptr,
+     "Templates/FightScene.json: SpriteTextRender.DrawSpriteTextRenderManager.m_CharactersInfo[0]."
+     "name: no text of the fight is drawn in the font 'PFB/Fight/PFBDamag'; did you mean "
+     "PFB/Fight/PFBDamage?"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ViewContentTest, testing::ValuesIn(Cases),

@@ -1,5 +1,6 @@
 #include "sample/app/host/folder_config_loader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/files.h"
@@ -13,6 +14,23 @@ std::optional<std::string> FolderConfigLoader::Load(std::string_view file) {
         return std::nullopt;
     }
     return ReadAllText(path);
+}
+
+std::optional<std::vector<std::string>> FolderConfigLoader::ListFiles(std::string_view folder) {
+    const std::filesystem::path root(_folder);
+    const std::filesystem::path start =
+        folder.empty() ? root : std::filesystem::path(JoinInsideFolder(_folder, folder));
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(start, error);
+         !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) {
+            files.push_back(entry->path().lexically_relative(root).generic_string());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 } // namespace Wallkeep::Sample

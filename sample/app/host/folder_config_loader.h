@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/defines/config_source.h"
 
@@ -13,6 +14,7 @@ public:
 
     /// Some names come from data, so one that leaves the folder throws `ArgumentException`.
     std::optional<std::string> Load(std::string_view file) override;
+    std::optional<std::vector<std::string>> ListFiles(std::string_view folder) override;
 
 private:
     std::string _folder;

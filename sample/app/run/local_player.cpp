@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/format.h"
 #include "base/record.h"
+#include "base/text.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
@@ -60,7 +61,8 @@ void RefuseMissingLevels(std::string_view file, std::string_view member, std::st
     for (const auto& [name, level] : levels) {
         if (!DefineManager::Instance().IsDefine<TDefine>(name)) {
             throw InvalidDataException(
-                Format("{0}: {1}.{2}: {3} has no such {4}.", file, member, name, defineFile, kind));
+                Format("{0}: {1}.{2}: {3} has no such {4}{5}", file, member, name, defineFile, kind,
+                       OfferNearest(name, DefineManager::Instance().GetDefineNames<TDefine>())));
         }
         const auto define = DefineManager::Instance().GetDefine<TDefine>(name);
         if (level < TDefine::MinLevel || level > define->GetMaxLevel()) {

@@ -69,8 +69,13 @@ void RefuseUnplayableRuns() {
         const std::string& mapName = entry.Value.MapName;
         const auto map = maps.GetMapByName(mapName);
         if (!map) {
-            throw InvalidDataException(Format("{0}: {1}.MapName: {2} has no map '{3}'.", RunsFile,
-                                              ShownName{mode}, mapsFile, ShownName{mapName}));
+            std::vector<std::string_view> names;
+            for (const std::string& name : maps.GetMaps().GetKeys()) {
+                names.emplace_back(name);
+            }
+            throw InvalidDataException(Format("{0}: {1}.MapName: {2} has no map '{3}'{4}", RunsFile,
+                                              ShownName{mode}, mapsFile, ShownName{mapName},
+                                              OfferNearest(mapName, names)));
         }
         if (!SinglePlayerGameLogicFactory::IsSupported(map->GameType)) {
             throw InvalidDataException(

@@ -72,7 +72,8 @@ private:
 
 /// Reads the template "Walls/Keep" from the configuration file "Walls/Keep.json". A template that
 /// the pool has let go is read again when it is next asked for, and its warnings are said only
-/// the first time.
+/// the first time. The content's templates are its files of "Templates/", as in the packed game,
+/// where those alone become templates.
 class TemplateFileLoader final : public AppClient::IResourceLoader {
 public:
     TemplateFileLoader() { AppClient::ResourceLoader::SetInstance(this); }
@@ -90,10 +91,24 @@ public:
     }
 
     std::string GetSourceName(std::string_view assetPath) const override {
-        return std::string(assetPath) + ".json";
+        return std::string(assetPath) + std::string(Suffix);
+    }
+
+    std::optional<std::vector<std::string>> GetTemplatePaths() const override {
+        auto files = ConfigManager::Instance().ListFiles(TemplateFolder);
+        if (files) {
+            std::erase_if(*files, [](const std::string& file) { return !file.ends_with(Suffix); });
+            for (std::string& file : *files) {
+                file.resize(file.size() - Suffix.size());
+            }
+        }
+        return files;
     }
 
 private:
+    static constexpr std::string_view TemplateFolder = "Templates/";
+    static constexpr std::string_view Suffix = ".json";
+
     std::set<std::string, std::less<>> _readFiles;
 };
 

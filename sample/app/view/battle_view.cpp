@@ -1,5 +1,7 @@
 #include "sample/app/view/battle_view.h"
 
+#include <algorithm>
+
 #include "app_client/auto_free_resource.h"
 #include "app_client/auto_free_resource_manager.h"
 #include "app_client/resource_pool.h"
@@ -16,6 +18,7 @@
 #include "presentation/ground/plot_actor_body.h"
 #include "presentation/register_types.h"
 #include "presentation/texts/draw_sprite_text_render_manager.h"
+#include "presentation/texts/hint_text_3d.h"
 #include "presentation/texts/language.h"
 
 namespace Wallkeep::Sample {
@@ -80,6 +83,34 @@ const SceneObject& LoadFightScene() {
     return *scene;
 }
 
+/// A font of the scene's text renderer that no text of the fight is drawn in is most likely the
+/// name of one that is, misspelt: said once, as the scene is first read.
+void WarnOfUnusedFonts(const SceneObject& scene) {
+    const auto* const texts = scene.GetComponentInChildren<DrawSpriteTextRenderManager>(true);
+    if (!texts) {
+        return;
+    }
+    const std::vector<std::string_view> fonts = texts->GetFontNames();
+    std::vector<std::string_view> missing;
+    for (const std::string_view font : HintText3D::FontNames) {
+        if (std::ranges::find(fonts, font) == fonts.end()) {
+            missing.push_back(font);
+        }
+    }
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (std::ranges::find(HintText3D::FontNames, fonts[i]) == HintText3D::FontNames.end()) {
+            Logger::Instance().LogWarning(
+                "{0}.json: {1}.m_CharactersInfo[{2}].name: no text of the fight is drawn in the "
+                "font '{3}'{4}",
+                SceneName,
+                Require(TypeRegistry::Instance().Find(typeid(DrawSpriteTextRenderManager)),
+                        "The text renderer's class")
+                    .GetFullName(),
+                i, ShownName{fonts[i]}, OfferNearestPath(fonts[i], missing));
+        }
+    }
+}
+
 } // namespace
 
 /// Effects count their lives in logic time, which stands still once the fight has stopped.
@@ -108,7 +139,7 @@ BattleView::BattleView() : _effects(std::make_shared<Effects>()) {
     }
     // Read now, so that bad content is said before any run.
     auto texts = std::make_shared<TextTable>();
-    LoadFightScene();
+    WarnOfUnusedFonts(LoadFightScene());
     Engine::Layers::SetName(DamageLayer, std::string(DrawSpriteTextRenderManager::LayerName));
     GameMain::I18N::Instance().SetI18N(std::move(texts));
     AppClient::AutoFreeResourceManager::Instance().Start(_effects);

@@ -134,6 +134,10 @@ bool ConfigManager::Exists(std::string_view file) {
     return Require(_configLoader, "The configuration loader").Load(file).has_value();
 }
 
+std::optional<std::vector<std::string>> ConfigManager::ListFiles(std::string_view folder) {
+    return Require(_configLoader, "The configuration loader").ListFiles(folder);
+}
+
 std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,
                                             bool cache) {
     const std::shared_ptr<const Json> tree = Get(file, cache);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/concurrent_event.h"
 #include "base/record.h"
@@ -66,6 +67,8 @@ public:
     std::shared_ptr<const Json> Get(std::string_view file, bool cache);
     /// Whether the loader has the file; a missing one is no error here.
     bool Exists(std::string_view file);
+    /// The loader's files in `folder` and below it; none when it cannot list them.
+    std::optional<std::vector<std::string>> ListFiles(std::string_view folder);
 
     /// A new `T` on every call, made from the file's tree; it is the tree that is cached.
     template <class T>

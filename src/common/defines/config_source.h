@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/defines/config_type.h"
 
@@ -20,6 +21,13 @@ public:
 
     /// The file's bytes, or none when there is no such file.
     virtual std::optional<std::string> Load(std::string_view file) = 0;
+
+    /// The names of the files in `folder` ("Formations/", or "" for all) and below it, as `Load`
+    /// takes them and in their order by name; none when the source cannot list its files. Only
+    /// messages read it, for the names that they offer.
+    virtual std::optional<std::vector<std::string>> ListFiles(std::string_view /*folder*/) {
+        return std::nullopt;
+    }
 };
 
 /// Reads JSON text, keeping the order of maps and lists. Bad text throws `InvalidDataException`.

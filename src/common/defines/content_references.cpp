@@ -191,6 +191,10 @@ void ContentReferences::AddFiles(std::string_view kind, std::string_view suffix)
     RequireKind(kind).FileSuffix = std::string(suffix);
 }
 
+void ContentReferences::AddNameList(std::string_view kind, NameList list) {
+    RequireKind(kind).Lists.push_back(std::move(list));
+}
+
 void ContentReferences::AddForeignPrefix(std::string_view kind, std::string_view prefix) {
     RequireKind(kind).ForeignPrefixes.emplace_back(prefix);
 }
@@ -273,6 +277,13 @@ bool ContentReferences::CollectNames(const Kind& kind,
     if (!std::ranges::all_of(kind.Sources, isRead)) {
         return false;
     }
+    for (const NameList& list : kind.Lists) {
+        const std::optional<std::vector<std::string>> listed = list();
+        if (!listed) {
+            return false;
+        }
+        names.insert(listed->begin(), listed->end());
+    }
     for (const Source& source : kind.Sources) {
         for (const File& file : _files) {
             if (!source.DefineType && file.Table == source.Table) {
@@ -304,6 +315,18 @@ bool ContentReferences::Names(const Kind& kind,
     });
 }
 
+std::string ContentReferences::OfferNearestFiles(std::string_view name, std::string_view suffix) {
+    std::vector<std::string> names;
+    for (std::string& file :
+         ConfigManager::Instance().ListFiles("").value_or(std::vector<std::string>())) {
+        if (file.ends_with(suffix)) {
+            file.resize(file.size() - suffix.size());
+            names.push_back(std::move(file));
+        }
+    }
+    return OfferNearestPath(name, names);
+}
+
 /// "ClientSkillDefines.json has no skill 'X'.", with every file that could have held it.
 std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_view name) const {
     std::vector<std::string> files;
@@ -323,8 +346,8 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
         }
     }
     if (kind.FileSuffix) {
-        return Format("the content has no {0} file '{1}{2}'.", kind.Noun, ShownName{name},
-                      *kind.FileSuffix);
+        return Format("the content has no {0} file '{1}{2}'{3}", kind.Noun, ShownName{name},
+                      *kind.FileSuffix, OfferNearestFiles(name, *kind.FileSuffix));
     }
     // The names of the kind that it was likely meant to be end the message.
     std::set<std::string, std::less<>> names = kind.FixedNames;
@@ -338,8 +361,7 @@ std::string ContentReferences::DescribeMissing(const Kind& kind, std::string_vie
         }
     }
     const std::vector<std::string_view> candidates(names.begin(), names.end());
-    const std::vector<std::string_view> near = NearestNames(name, candidates);
-    const std::string end = near.empty() ? std::string(".") : OfferChoices(near, candidates);
+    const std::string end = OfferNearestPath(name, candidates);
     std::string where;
     for (std::size_t i = 0; i < files.size(); ++i) {
         where += i == 0 ? "" : (i + 1 == files.size() ? " nor " : ", ");

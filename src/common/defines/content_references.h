@@ -82,6 +82,12 @@ public:
     /// A name of `kind` names the content's file of that name followed by `suffix`:
     /// "Formations/Wedge" and ".json" name "Formations/Wedge.json".
     void AddFiles(std::string_view kind, std::string_view suffix);
+    /// Names of `kind` that `list` gives at each check, held outside the files that loaders tell
+    /// of: the templates of the installed resource loader, say. Where it gives none, as a source
+    /// that cannot list its names does, no name of the kind is checked: none is refused on a
+    /// guess.
+    using NameList = std::function<std::optional<std::vector<std::string>>()>;
+    void AddNameList(std::string_view kind, NameList list);
     /// Names that begin with `prefix` where a name of `kind` is meant are of another table, which
     /// this check does not read, and are left to the look-up that meets them.
     void AddForeignPrefix(std::string_view kind, std::string_view prefix);
@@ -171,6 +177,7 @@ private:
         std::vector<Source> Sources;
         std::set<std::string, std::less<>> FixedNames;
         std::vector<std::string> ForeignPrefixes;
+        std::vector<NameList> Lists;
         /// Set for a kind whose names are files.
         std::optional<std::string> FileSuffix;
     };
@@ -218,6 +225,9 @@ private:
     bool Names(const Kind& kind, const std::set<std::string, std::less<>>& tableNames,
                std::string_view name) const;
     std::string DescribeMissing(const Kind& kind, std::string_view name) const;
+    /// The end of the message for a file that is missing: the near names of the files that the
+    /// content has, or ".".
+    static std::string OfferNearestFiles(std::string_view name, std::string_view suffix);
     /// Logs an error for each entry of the file that gives none of the names that it needs,
     /// once, and returns how many.
     int CheckNeeds(File& file);

@@ -77,6 +77,15 @@ std::shared_ptr<const Define> DefineManager::GetDefine(std::string_view name,
     return entry->Define;
 }
 
+std::vector<std::string> DefineManager::GetDefineNames(const std::type_info& type) {
+    std::vector<std::string> names;
+    ForeachDefines(type, [&](const Define& define) {
+        names.push_back(define.Name);
+        return true;
+    });
+    return names;
+}
+
 bool DefineManager::IsDefine(std::string_view name) {
     return !name.empty() && GetDefines().TryGetValue(name);
 }

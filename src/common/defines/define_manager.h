@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "base/function_ref.h"
 #include "common/core/singleton.h"
@@ -73,6 +75,14 @@ public:
         });
     }
     bool ForeachDefines(const std::type_info& type, FunctionRef<bool(const Define&)> visit);
+
+    /// The names of the defines of a type, in file order: the names that a message offers where a
+    /// name names none of them.
+    template <class TDefine>
+    std::vector<std::string> GetDefineNames() {
+        return GetDefineNames(typeid(TDefine));
+    }
+    std::vector<std::string> GetDefineNames(const std::type_info& type);
 
     /// Rents the class that the define names and calls its `DoInit(define, args...)`. Null when
     /// there is no such `TDefine` or no such class.

@@ -37,4 +37,6 @@ inline constexpr std::string_view ChallengeSpawnerKind = "challenge spawner";
 /// The kind of the name of an entry of "DeadmanMonsterSpawner.json", the chain of monsters that a
 /// deadman formation's cell places.
 inline constexpr std::string_view DeadmanSpawnerKind = "deadman spawner";
+/// The kind of a template's name: one of the templates that the installed resource loader lists.
+inline constexpr std::string_view TemplateKind = "template";
 } // namespace Wallkeep::AppCore::ContentTables

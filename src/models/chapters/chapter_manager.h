@@ -26,6 +26,17 @@ public:
     const Chapter* GetChapterByName(std::string_view name) const;
     const Level* GetLevelByName(std::string_view name) const;
 
+    /// The levels' names in file order, for the names that a message offers.
+    std::vector<std::string_view> GetLevelNames() const {
+        std::vector<std::string_view> names;
+        if (_levelFile) {
+            for (const Level& level : *_levelFile) {
+                names.emplace_back(level.Name);
+            }
+        }
+        return names;
+    }
+
     /// As `Start` was given it, for messages about the levels' content.
     const std::string& GetLevelFileName() const { return _levelFileName; }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/format.h"
 #include "base/json.h"
@@ -28,11 +29,25 @@ References& ReferencesOf(void* context) {
     return Require(static_cast<References*>(context), "The template of a reference");
 }
 
+/// The paths from the root of every object below `transform`, which begins `path`.
+void CollectPaths(const Transform& transform, const std::string& path,
+                  std::vector<std::string>& paths) {
+    for (const Transform* child : transform.GetChildren()) {
+        const std::string& name = child->GetSceneObject().GetName();
+        const std::string childPath = path.empty() ? name : Format("{0}/{1}", path, name);
+        paths.push_back(childPath);
+        CollectPaths(*child, childPath, paths);
+    }
+}
+
 Object* ResolvePath(SceneObject& root, const ValueReader& reader, bool (*accepts)(const Object&)) {
     const std::string_view path = reader.ReadString();
     Transform* transform = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
     if (!transform) {
-        reader.Fail(Format("there is no object at '{0}'", ShownName{path}));
+        std::vector<std::string> paths;
+        CollectPaths(root.GetTransform(), "", paths);
+        reader.Fail(Format("there is no object at '{0}'{1}", ShownName{path},
+                           OfferNearestPath(path, paths, "")));
     }
     SceneObject& object = transform->GetSceneObject();
     if (accepts(object)) {
@@ -48,6 +63,19 @@ Object* ResolvePath(SceneObject& root, const ValueReader& reader, bool (*accepts
     }
     reader.Fail(
         Format("the object at '{0}' has no component of the field's class", ShownName{path}));
+}
+
+/// The names that a component's `Type` may give: the registered components that can be made.
+std::vector<std::string_view> GetComponentClassNames() {
+    std::vector<std::string_view> names;
+    for (const auto& module : TypeRegistry::Instance().GetModules()) {
+        for (const auto& type : module->GetTypes()) {
+            if (type->Is<Component>() && type->CanCreate()) {
+                names.emplace_back(type->GetFullName());
+            }
+        }
+    }
+    return names;
 }
 
 /// The members that describe the object itself.
@@ -227,7 +255,8 @@ private:
             type = TypeRegistry::Instance().Find(name);
             if (!type || !type->Is<Component>() || !type->CanCreate()) {
                 throw InvalidDataException(
-                    Format("'{0}' is no registered component", ShownName{name}));
+                    Format("'{0}' is no registered component{1}", ShownName{name},
+                           OfferNearest(name, GetComponentClassNames(), "")));
             }
         });
         Component& component = object.AddComponent(*type);

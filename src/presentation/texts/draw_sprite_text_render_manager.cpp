@@ -50,6 +50,14 @@ void DrawSpriteTextRenderManager::DoCreate() {
     _layer = Engine::Layers::Find(LayerName).value_or(0);
 }
 
+std::vector<std::string_view> DrawSpriteTextRenderManager::GetFontNames() const {
+    std::vector<std::string_view> names;
+    for (const CharacterInfo& font : _charactersInfo) {
+        names.emplace_back(font.name);
+    }
+    return names;
+}
+
 const Manager::CharacterInfo* DrawSpriteTextRenderManager::FindFont(
     std::string_view fontName) const {
     const auto found = std::ranges::find(_charactersInfo, fontName, &CharacterInfo::name);

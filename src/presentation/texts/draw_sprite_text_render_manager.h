@@ -34,6 +34,9 @@ public:
 
     static void DescribeFields(FieldTable<DrawSpriteTextRenderManager>& fields);
 
+    /// The names of its fonts, in their order.
+    std::vector<std::string_view> GetFontNames() const;
+
     /// The one that was created last, while it lives; else null.
     static DrawSpriteTextRenderManager* GetInstacne();
 

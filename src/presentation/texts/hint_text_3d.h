@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "common/timers/timer.h"
@@ -25,6 +26,10 @@ public:
     static constexpr std::string_view RES_PFB_IMMUNE_NAME = RES_PFB_white_text;
     static constexpr std::string_view RES_PFB_MISS_NAME = RES_PFB_white_text;
     static constexpr std::string_view RES_PFB_EXECUTE_NAME = RES_PFB_red_text;
+    /// Every font that the fight's texts ask for.
+    static constexpr std::array<std::string_view, 5> FontNames = {
+        RES_PFB_DAMAGE_NAME, RES_BREAKOUT_NAME, RES_TREATE_NAME, RES_PFB_white_text,
+        RES_PFB_red_text};
 
     /// The life of a pooled text.
     static constexpr float AUTO_FREE_RESOURCE_WAITSECONDS = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "models/chapters/abyss_challenge_chapter_manager.h"
 #include "models/chapters/deadman_chapter_manager.h"
 #include "models/chapters/roguelike_chapter_manager.h"
@@ -26,9 +27,10 @@ const Level& RequireIn(const Models::Map& map, const Manager& levels, std::strin
     if (const Level* level = levels.GetLevelByName(name)) {
         return *level;
     }
-    throw InvalidDataException(Format("{0}: {1}.{2}: no level of {3} is named '{4}'.",
+    throw InvalidDataException(Format("{0}: {1}.{2}: no level of {3} is named '{4}'{5}",
                                       Models::MapManager::Instance().GetFileName(), map.Name, field,
-                                      levels.GetLevelFileName(), name));
+                                      levels.GetLevelFileName(), name,
+                                      OfferNearest(name, levels.GetLevelNames())));
 }
 
 } // namespace

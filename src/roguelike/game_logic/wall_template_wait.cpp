@@ -1,6 +1,7 @@
 #include "roguelike/game_logic/wall_template_wait.h"
 
 #include "app_client/pooled_scene_object_async_loader.h"
+#include "app_client/resource_loader.h"
 #include "app_client/scene_object_pool.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -58,10 +59,13 @@ std::string WallTemplateWait::DescribeFailure() const {
             "the template's born points.",
             defineName, ShownName{_resName});
     }
+    const AppClient::IResourceLoader* const loader = AppClient::ResourceLoader::Find();
+    const auto templates = loader ? loader->GetTemplatePaths() : std::nullopt;
     return Format(
         "ClientActorDefines.json: {0}.EntityTemplate: The city wall's template '{1}' "
-        "could not be loaded.",
-        defineName, ShownName{_resName});
+        "could not be loaded{2}",
+        defineName, ShownName{_resName},
+        templates ? OfferNearestPath(_resName, *templates) : std::string("."));
 }
 
 void WallTemplateWait::StopWaiting() {

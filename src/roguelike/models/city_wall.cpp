@@ -23,8 +23,10 @@ std::string DescribeMissingActor(const PetDefine& petDefine, std::string_view wh
             ShownName{petDefine.Actor}, what);
     }
     return Format(
-        "PetDefines.json: {0}.Actor: {1} is missing; ClientActorDefines.json has no '{2}'.",
-        ShownName{petDefine.Name}, what, ShownName{petDefine.Actor});
+        "PetDefines.json: {0}.Actor: {1} is missing; ClientActorDefines.json has no '{2}'{3}",
+        ShownName{petDefine.Name}, what, ShownName{petDefine.Actor},
+        OfferNearest(petDefine.Actor,
+                     DefineManager::Instance().GetDefineNames<AppCore::ActorDefine>()));
 }
 
 std::shared_ptr<CityWall> CityWall::Create(ISingleFightController& fightController,

@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/actors/actor_define.h"
@@ -37,9 +38,10 @@ std::shared_ptr<const Pet> GetSlotPet(const IPlayer& player, int slotIndex) {
 /// Throws `InvalidDataException`, naming the pet and its field, when content lacks its actor.
 void RequireActorDefine(const PetDefine& define) {
     if (!DefineManager::Instance().IsDefine<ActorDefine>(define.Actor)) {
-        throw InvalidDataException(
-            Format("PetDefines.json: {0}.Actor: ClientActorDefines.json has no `{1}`.", define.Name,
-                   define.Actor));
+        throw InvalidDataException(Format(
+            "PetDefines.json: {0}.Actor: ClientActorDefines.json has no `{1}`{2}", define.Name,
+            define.Actor,
+            OfferNearest(define.Actor, DefineManager::Instance().GetDefineNames<ActorDefine>())));
     }
 }
 

@@ -103,8 +103,9 @@ void DeadmanMonsterSpawnerManager::Run() {
                     name, AppCore::ContentTables::DeadmanSpawnerKind)) {
                 Logger::Instance().LogError(
                     "deadman monsterSpawner : '{0}' not found ! {1}.json: Cells[{2}].ActorName "
-                    "names no entry of {3}.",
-                    ShownName{name}, _formationName, i, MonsterSpawnerConfigManager::FileName);
+                    "names no entry of {3}{4}",
+                    ShownName{name}, _formationName, i, MonsterSpawnerConfigManager::FileName,
+                    OfferNearest(name, _monsterSpawnerConfigManager.GetChainNames()));
             }
         } else if (std::ranges::find(emptyChains, name) == emptyChains.end()) {
             emptyChains.push_back(name);

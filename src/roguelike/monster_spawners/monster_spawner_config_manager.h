@@ -37,6 +37,14 @@ public:
     const DeadmanMonsterSpawner* GetMonsterSpawner(std::string_view name) const;
     /// Whether the file has an entry of that name, empty or not.
     bool HasChain(std::string_view name) const { return _spawners.ContainsKey(name); }
+    /// The chains' names in file order, for the names that a message offers.
+    std::vector<std::string_view> GetChainNames() const {
+        std::vector<std::string_view> names;
+        for (const std::string& name : _spawners.GetKeys()) {
+            names.emplace_back(name);
+        }
+        return names;
+    }
 
 private:
     LogicDictionary<std::string, std::vector<DeadmanMonsterSpawner>> _spawners;

@@ -322,6 +322,12 @@ TEST_F(SceneTest, ABadTemplateIsNamedAndLeavesNothing) {
          "Children[0].Components[0].Type: 'Ghost' is no registered component"},
         {R"({"Components": [{"Type": "Follower", "Target": "nowhere"}]})",
          "Components[0].Target: there is no object at 'nowhere'"},
+        // A name written wrong by a letter is said with the one that was likely meant.
+        {R"({"Components": [{"Type": "Folower"}]})",
+         "Components[0].Type: 'Folower' is no registered component; did you mean Follower?"},
+        {R"({"Children": [{"Name": "a", "Children": [{"Name": "b"}]}],
+             "Components": [{"Type": "Follower", "Target": "a/c"}]})",
+         "Components[0].Target: there is no object at 'a/c'; did you mean a/b?"},
         {R"({"Components": [{"Type": "Follower", "Target": 0}]})", "Components[0].Target: "},
         {R"({"Components": [{"Type": "Follower", "Friends": [""]}]})", "Components[0].Friends[0]"},
         {R"({"Layer": 32})", "Layer"},
