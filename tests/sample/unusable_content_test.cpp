@@ -1152,9 +1152,8 @@ const UnusableContent Cases[] = {
      {"Formations/StoneCircle.json", R"({"ActorName": "Burrows", "Pos": {"X": 7, "Y": 9}})",
       R"({"ActorName": "Burows", "Pos": {"X": 7, "Y": 9}})"},
      "deadman",
-     "deadman monsterSpawner : 'Burows' not found ! Formations/StoneCircle.json: "
-     "Cells[9].ActorName",
-     "names no entry of DeadmanMonsterSpawner.json; did you mean Burrows?"},
+     "Formations/StoneCircle.json: Cells[9].ActorName: ",
+     "DeadmanMonsterSpawner.json has no spawner 'Burows'; did you mean Burrows?"},
     {"AFormationFileMisspelt",
      {"MonsterSpawner.json", R"({"Formation": "Formations/Wedge")",
       R"({"Formation": "Formations/Wede")"},
