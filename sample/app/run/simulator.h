@@ -5,6 +5,7 @@
 
 #include "sample/app/run/application.h"
 #include "sample/app/run/local_player.h"
+#include "sample/app/run/run_driver.h"
 #include "sample/app/run/run_summary.h"
 
 namespace Wallkeep::Sample {
@@ -19,11 +20,14 @@ class IRunView;
 ///     Simulator simulator;
 ///     std::puts(simulator.Play("standard", 7).ToJsonLine().c_str());
 ///
-/// It reads the content only through `ConfigManager` and the installed resource loader.
+/// It reads the content only through `ConfigManager` and the installed resource loader. Like its
+/// application, one lives at a time in a process, and is called from the thread that made it;
+/// `workerCount` spreads the frames of each run over threads.
 class Simulator {
 public:
     /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
-    /// field, ignored) is only counted. A `workerCount` of 0 means one for each processor.
+    /// field, ignored) is only counted. A `workerCount` of 0 means one for each processor. Throws
+    /// `InvalidOperationException` while another application lives.
     explicit Simulator(int workerCount = 1);
 
     Application& GetApplication() { return _app; }
@@ -31,8 +35,10 @@ public:
 
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
     /// what the run throws, and `TimeoutException` when an hour of play does not end it. A
-    /// `view` shows the run, and changes nothing in it.
-    RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr);
+    /// `view` shows the run, and changes nothing in it. A `pick` chooses the cards in place of the
+    /// driver's own choice, as `RunDriver::Pick` does.
+    RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr,
+                    CardPick pick = nullptr);
 
 private:
     Simulator(int workerCount, const ErrorCounter& errors);
