@@ -78,7 +78,7 @@ void ResetProcessState() {
         if (!registry.Holders.empty()) {
             throw InvalidOperationException(
                 Format("ResetProcessState was called while {0} is alive, which uses the "
-                       "process-wide state that it would destroy. End {0} first.",
+                       "process-wide state that it would destroy; end that first.",
                        registry.Holders.back()));
         }
     }

@@ -41,7 +41,7 @@ TEST_F(ProcessState, IsNotResetWhileALeaseIsHeld) {
                         testing::HasSubstr("called while a run is alive")));
     }
     EXPECT_THAT([] { ResetProcessState(); }, testing::ThrowsMessage<InvalidOperationException>(
-                                                 testing::HasSubstr("End an application first.")));
+                                                 testing::HasSubstr("called while an application is alive")));
     EXPECT_THAT(steps, testing::IsEmpty());
     EXPECT_NE(ProcessWide<Lower>::TryGet(), nullptr);
 
