@@ -40,8 +40,9 @@ TEST_F(ProcessState, IsNotResetWhileALeaseIsHeld) {
                     testing::ThrowsMessage<InvalidOperationException>(
                         testing::HasSubstr("called while a run is alive")));
     }
-    EXPECT_THAT([] { ResetProcessState(); }, testing::ThrowsMessage<InvalidOperationException>(
-                                                 testing::HasSubstr("called while an application is alive")));
+    EXPECT_THAT([] { ResetProcessState(); },
+                testing::ThrowsMessage<InvalidOperationException>(
+                    testing::HasSubstr("called while an application is alive")));
     EXPECT_THAT(steps, testing::IsEmpty());
     EXPECT_NE(ProcessWide<Lower>::TryGet(), nullptr);
 

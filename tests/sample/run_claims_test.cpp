@@ -210,6 +210,13 @@ TEST_F(RunClaimsTest, PlaysWithTheHostsChoiceOfCards) {
                 ThrowsMessage<ArgumentOutOfRangeException>(
                     HasSubstr("RunDriver::Pick chose the card at 7 of an offer of 3; it must "
                               "choose an index below 3.")));
+
+    RunDriver driver(simulator.GetApplication(), LoadPlayer(), Standard(1));
+    driver.Pick = nullptr;
+    driver.AddPlayer();
+    driver.Start();
+    EXPECT_THAT([&] { driver.Play(); },
+                ThrowsMessage<InvalidOperationException>(HasSubstr("RunDriver::Pick is empty")));
 }
 
 TEST_F(RunClaimsTest, PlaysOneRunAtATimeWhateverTheThreads) {

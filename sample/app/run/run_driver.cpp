@@ -106,6 +106,10 @@ void RunDriver::RequireStage(Stage stage, std::string_view call) const {
 }
 
 std::size_t RunDriver::PickFrom(const PrizeList& offer) {
+    if (!Pick) {
+        throw InvalidOperationException(
+            "RunDriver::Pick is empty: it must choose from each offer.");
+    }
     const std::size_t index = Pick(offer);
     if (index >= offer.size()) {
         throw ArgumentOutOfRangeException(

@@ -65,7 +65,7 @@ using CardPick = std::function<std::size_t(const DuruderuzOdov::PrizeList& offer
 class RunDriver {
 public:
     /// By default any card, by a generator of the driver's own. An index outside the offer throws
-    /// `ArgumentOutOfRangeException`.
+    /// `ArgumentOutOfRangeException`, and an empty one `InvalidOperationException`.
     CardPick Pick;
 
     /// Makes the fight, its field and its game logic, which is then in Ready. Throws for an unknown
