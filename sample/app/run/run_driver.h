@@ -48,8 +48,8 @@ struct RunOptions {
     static void DescribeFields(FieldTable<RunOptions>& fields);
 };
 
-/// Picks from an offer, which is never empty, the index of the card to take or discard. It must
-/// take no number from the fight's generator, or the fight would change with the choice's way.
+/// Picks from an offer, which is never empty, the index of the card to take or discard. It takes no
+/// number from the fight's generator, which would make the fight depend on how the choice is made.
 using CardPick = std::function<std::size_t(const DuruderuzOdov::PrizeList& offer)>;
 
 /// Takes one run from its set-up to its settlement, as the screens of a game would:
