@@ -12,6 +12,7 @@
 #include "base/process_state.h"
 #include "base/temp_folder.h"
 #include "common/core/logger.h"
+#include "common/timers/logic_time.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "roguelike/skill_card_lottery/prize.h"
 #include "sample/app/host/folder_config_loader.h"
@@ -95,10 +96,16 @@ TEST_F(RunClaimsTest, RefusesASecondApplicationAndASecondRunAndTouchesNothing) {
         EXPECT_THAT([&] { RunDriver second(simulator.GetApplication(), player, Standard(3)); },
                     ThrowsMessage<InvalidOperationException>(AllOf(
                         HasSubstr("A second run was made while one lives."), HasSubstr(Rule))));
-        EXPECT_THAT([&] { simulator.Play("standard", 1); },
-                    ThrowsMessage<InvalidOperationException>(HasSubstr("A second run")));
         run.AddPlayer();
         run.Start();
+        run.Step();
+        // Refused before it would align the clock that the living run reads.
+        const std::int64_t now = LogicTime::Now();
+        EXPECT_THAT([&] { simulator.Play("standard", 1); },
+                    ThrowsMessage<InvalidOperationException>(
+                        AllOf(HasSubstr("A second run was made while one lives: Simulator::Play"),
+                              HasSubstr(Rule))));
+        EXPECT_EQ(LogicTime::Now(), now);
         run.Play();
     }
     // The refused ones changed nothing that the next run reads.

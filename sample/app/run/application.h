@@ -48,6 +48,8 @@ public:
     /// Throws `InvalidOperationException` unless this is the thread that made the application.
     /// `call` names the caller in the message.
     void CheckThread(std::string_view call) const { _claim.CheckThread(call); }
+    /// The same, and throws while a run of this application lives.
+    void CheckNoRun(std::string_view call) const { _claim.CheckNoRun(call); }
 
     /// Logs a warning for whatever is still rented. Between runs, nothing is.
     static void DumpLeaks();

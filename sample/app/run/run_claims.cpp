@@ -61,6 +61,15 @@ void ApplicationClaim::CheckThread(std::string_view call) const {
     Sample::CheckThread(_thread, call);
 }
 
+void ApplicationClaim::CheckNoRun(std::string_view call) const {
+    CheckThread(call);
+    Claims& claims = GetClaims();
+    const std::lock_guard lock(claims.Mutex);
+    if (claims.Run) {
+        Refuse(Format("A second run was made while one lives: {0} makes one.", call));
+    }
+}
+
 void ApplicationClaim::EndRun() {
     RunClaim* run = nullptr;
     {

@@ -26,6 +26,9 @@ public:
 
     /// Throws unless this is the thread that made the application. `call` names the caller.
     void CheckThread(std::string_view call) const;
+    /// Throws as `CheckThread` does, and while a run of the application lives: for a caller that
+    /// is about to make one, and must not touch the living run's clock first.
+    void CheckNoRun(std::string_view call) const;
     /// Ends the run of this application that is still alive, if any; its later calls throw.
     void EndRun();
 

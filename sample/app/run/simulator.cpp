@@ -249,8 +249,8 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
                            CardPick pick) {
-    // Before the clock is touched.
-    _app.CheckThread("Simulator::Play");
+    // Before the clock is touched, which a run that lives still reads.
+    _app.CheckNoRun("Simulator::Play");
     const ErrorCounter errors;
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
