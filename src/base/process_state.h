@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string_view>
 
 #include "base/function_ref.h"
 
@@ -63,7 +64,23 @@ private:
 };
 
 /// Stops the threads of every process-wide object, then destroys the objects, newest first. Runs at
-/// exit, and between tests. No other thread may be using them by then.
+/// exit, and between tests. No other thread may be using them by then. While a
+/// `ProcessStateLease` lives it throws `InvalidOperationException`, naming the newest lease's
+/// holder, and touches nothing; at exit it goes ahead.
 void ResetProcessState();
+
+/// Held by an object that points into the process-wide objects for its whole life, as a run does:
+/// `ResetProcessState` would pull them from under it. `holder` names it in the refusal ("a run"),
+/// and must outlive the lease.
+class ProcessStateLease {
+public:
+    explicit ProcessStateLease(std::string_view holder);
+    ProcessStateLease(const ProcessStateLease&) = delete;
+    ProcessStateLease& operator=(const ProcessStateLease&) = delete;
+    ~ProcessStateLease();
+
+private:
+    std::string_view _holder;
+};
 
 } // namespace Wallkeep

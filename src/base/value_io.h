@@ -16,7 +16,12 @@ class DateTime;
 class EnumInfo;
 struct TimeSpan;
 
+// g++ 12 takes the enumerator `Bytes` for a shadow of the type `Bytes` when that is declared first,
+// though a scoped enumerator is only ever named as `ValueKind::Bytes`.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class ValueKind { Null, Bool, Integer, Real, String, Bytes, Array, Map, Extension };
+#pragma GCC diagnostic pop
 
 /// Hears of each member that a record's field table does not hold. Content passes one, since a
 /// key that names no field there is most likely a slip; whoever reads what peers send or saved

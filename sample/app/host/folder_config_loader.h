@@ -10,7 +10,9 @@ namespace Wallkeep::Sample {
 /// Loads configuration files from one folder and those below it.
 class FolderConfigLoader final : public IConfigLoader {
 public:
-    explicit FolderConfigLoader(std::string folder) : _folder(std::move(folder)) {}
+    /// Throws `IOException` naming `folder` when it is not a folder, where each file would only
+    /// be said to be missing.
+    explicit FolderConfigLoader(std::string folder);
 
     /// Some names come from data, so one that leaves the folder throws `ArgumentException`.
     std::optional<std::string> Load(std::string_view file) override;

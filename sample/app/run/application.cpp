@@ -1,6 +1,7 @@
 #include "sample/app/run/application.h"
 
 #include "app_client/scene_object_pool.h"
+#include "base/exception.h"
 #include "base/type_registry.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -69,6 +70,16 @@ void AddReferences(ContentReferences& references) {
     references.AddReference(ContentTables::Player, "Pets[].Pet", "pet");
 }
 
+/// Without them every define file would load as if it named no class, and the first content that
+/// names one would be blamed for it.
+void RequireGameTypes() {
+    if (!TypeRegistry::Instance().FindModule(DuruderuzOdov::ModuleName)) {
+        throw InvalidOperationException(
+            "The game's types are not registered: call RegisterGameTypes() once, after StartHost "
+            "and before the first Application.");
+    }
+}
+
 } // namespace
 
 /// The lotteries of "DropSchemes.json": `{"Scheme": {"Item": 10, "OtherItem": 5}}`.
@@ -113,7 +124,9 @@ void RegisterGameTypes() {
     AddReferences(references);
 }
 
-Application::Application(int workerCount) : _dropSchemes(std::make_unique<DropSchemes>()) {
+Application::Application(int workerCount) {
+    RequireGameTypes();
+    _dropSchemes = std::make_unique<DropSchemes>();
     // Bad content throws here, before anything points to this object.
     DefineManager::Instance().Start();
     LoadLevels();
@@ -135,6 +148,7 @@ Application::Application(int workerCount) : _dropSchemes(std::make_unique<DropSc
 }
 
 Application::~Application() {
+    _claim.EndRun();
     FightCoreHelper& helper = FightCoreHelper::Instance();
     helper.SingleFightManager = nullptr;
     helper.PlayerController = nullptr;
@@ -148,11 +162,13 @@ Application::~Application() {
 }
 
 void Application::SetSettlementServer(ISettlementServer& server) {
+    CheckThread("Application::SetSettlementServer");
     _settlementServer = &server;
     FightCoreHelper::Instance().SingleFightManager = &server;
 }
 
 void Application::Update() {
+    CheckThread("Application::Update");
     Engine::FrameLoop::Instance().Step(LogicTime::IntervalSeconds);
     // Outside the engine's step, which would only log a failure.
     OnUpdate(*this);

@@ -5,6 +5,7 @@
 
 #include "app_client/client_app.h"
 #include "sample/app/run/local_server.h"
+#include "sample/app/run/run_claims.h"
 
 namespace Wallkeep::Sample {
 
@@ -20,12 +21,20 @@ void RegisterGameTypes();
 /// The least application that can play runs, in simulator mode. It loads the content's tables,
 /// starts the services that all runs share, and stops them when it goes. `StartHost` and
 /// `RegisterGameTypes` come first.
+///
+/// A process holds one application at a time, and calls it and its run only from the thread that
+/// made it; see `ApplicationClaim`.
 class Application final : public AppClient::IApp {
+    // First, so that a second application is refused before anything is touched.
+    ApplicationClaim _claim{*this};
+
 public:
     LocalServer Server;
 
-    /// A `workerCount` of 0 means one for each processor.
+    /// A `workerCount` of 0 means one for each processor. Throws `InvalidOperationException` when
+    /// another application lives or the game's types are not registered.
     explicit Application(int workerCount = 1);
+    /// Ends a run that is still alive.
     ~Application() override;
 
     ISettlementServer& GetSettlementServer() const { return *_settlementServer; }
@@ -35,6 +44,12 @@ public:
     /// One engine frame, and in it one logic frame of a run that has started and is not paused.
     /// What the logic frame throws reaches the caller.
     void Update();
+
+    /// Throws `InvalidOperationException` unless this is the thread that made the application.
+    /// `call` names the caller in the message.
+    void CheckThread(std::string_view call) const { _claim.CheckThread(call); }
+    /// The same, and throws while a run of this application lives.
+    void CheckNoRun(std::string_view call) const { _claim.CheckNoRun(call); }
 
     /// Logs a warning for whatever is still rented. Between runs, nothing is.
     static void DumpLeaks();

@@ -44,6 +44,7 @@ void RunOptions::DescribeFields(FieldTable<RunOptions>& fields) {
 RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)
     : Pick(
           [this](const PrizeList& offer) { return _choices.Next(static_cast<int>(offer.size())); }),
+      _claim(app, [this] { End(); }),
       _app(app),
       _player(player),
       _options(std::move(options)),
@@ -71,6 +72,52 @@ RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)
 
 RunDriver::~RunDriver() {
     End();
+}
+
+AppCore::ISingleFightController& RunDriver::GetFight() const {
+    _claim.Check("RunDriver::GetFight");
+    return *_fight;
+}
+
+ISinglePlayerGameLogic& RunDriver::GetLogic() const {
+    _claim.Check("RunDriver::GetLogic");
+    return *_logic;
+}
+
+void RunDriver::RequireStage(Stage stage, std::string_view call) const {
+    _claim.Check(call);
+    if (_stage == stage) {
+        return;
+    }
+    constexpr std::string_view Order = "A run takes AddPlayer, then Start, then its steps.";
+    switch (stage) {
+        case Stage::Ready:
+            throw InvalidOperationException(
+                Format("{0} was called once the run had its player. {1}", call, Order));
+        case Stage::PlayerAdded:
+            throw InvalidOperationException(
+                Format(_stage == Stage::Ready ? "{0} was called before AddPlayer. {1}"
+                                              : "{0} was called once the run had started. {1}",
+                       call, Order));
+        case Stage::Started:
+            throw InvalidOperationException(Format(
+                "{0} was called before Start, and the run would never end. {1}", call, Order));
+    }
+}
+
+std::size_t RunDriver::PickFrom(const PrizeList& offer) {
+    if (!Pick) {
+        throw InvalidOperationException(
+            "RunDriver::Pick is empty: it must choose from each offer.");
+    }
+    const std::size_t index = Pick(offer);
+    if (index >= offer.size()) {
+        throw ArgumentOutOfRangeException(
+            Format("RunDriver::Pick chose the card at {0} of an offer of {1}; it must choose an "
+                   "index below {1}.",
+                   index, offer.size()));
+    }
+    return index;
 }
 
 void RunDriver::BuildField() {
@@ -112,6 +159,8 @@ void RunDriver::QueueDraws(std::int64_t levelsGained, const DrawCardParam& param
 }
 
 void RunDriver::AddPlayer() {
+    RequireStage(Stage::Ready, "RunDriver::AddPlayer");
+    _stage = Stage::PlayerAdded;
     const Task<> added = _logic->AddPlayerActors(_player);
     while (!added.IsCompleted()) {
         _app.Update();
@@ -133,6 +182,8 @@ void RunDriver::AddPlayer() {
 }
 
 void RunDriver::Start() {
+    RequireStage(Stage::PlayerAdded, "RunDriver::Start");
+    _stage = Stage::Started;
     // Starting the frames clears their pause, which `Run` may ask for.
     _fight->Start();
     _logic->Run(_ground);
@@ -140,6 +191,10 @@ void RunDriver::Start() {
 }
 
 void RunDriver::End() {
+    // Either the driver's end or its application's, whichever comes first.
+    if (!_fight) {
+        return;
+    }
     if (_logic) {
         _logic->Clear();
     }
@@ -154,6 +209,7 @@ void RunDriver::End() {
 }
 
 void RunDriver::Respond() {
+    _claim.Check("RunDriver::Respond");
     switch (const int state = _logic->GetStateId()) {
         case GameLogicStateId::DiscardCardStateId:
             Discard();
@@ -189,12 +245,13 @@ void RunDriver::RespondToFight() {
 }
 
 void RunDriver::TakeDraws() {
+    _claim.Check("RunDriver::TakeDraws");
     CardLotteryMachine& lottery = _logic->GetCardLotteryMachine();
     PrizeList offer;
     while (_logic->GetPlayer() && lottery.GetRemainDraws() > 0) {
         lottery.Draw(offer, true);
         if (!offer.empty()) {
-            lottery.ChooseCard(offer.at(Pick(offer)), _logic->RequirePlayer(), offer);
+            lottery.ChooseCard(offer[PickFrom(offer)], _logic->RequirePlayer(), offer);
         }
     }
 }
@@ -205,7 +262,7 @@ void RunDriver::Discard() {
     lottery.DrawSkillCardForDiscard(offer,
                                     _logic->GetGameConfigPropertyManager().DiscardCardRangeCount);
     if (!offer.empty()) {
-        lottery.Discard(*offer.at(Pick(offer))->card, offer, _logic->RequirePlayer());
+        lottery.Discard(*offer[PickFrom(offer)]->card, offer, _logic->RequirePlayer());
     }
 }
 
@@ -219,15 +276,18 @@ bool RunDriver::IsLostOrTimeUp() const {
 }
 
 void RunDriver::Step() {
+    _claim.Check("RunDriver::Step");
     Respond();
     _app.Update();
 }
 
 bool RunDriver::IsOver() const {
+    _claim.Check("RunDriver::IsOver");
     return _logic->GetStateId() == GameLogicStateId::SettleStateId;
 }
 
 void RunDriver::Play() {
+    RequireStage(Stage::Started, "RunDriver::Play");
     while (!IsOver()) {
         Step();
     }

@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/random/random.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
+#include "sample/app/run/run_claims.h"
 
 namespace Wallkeep::Sample {
 
@@ -46,6 +48,10 @@ struct RunOptions {
     static void DescribeFields(FieldTable<RunOptions>& fields);
 };
 
+/// Picks from an offer, which is never empty, the index of the card to take or discard. It takes no
+/// number from the fight's generator, which would make the fight depend on how the choice is made.
+using CardPick = std::function<std::size_t(const DuruderuzOdov::PrizeList& offer)>;
+
 /// Takes one run from its set-up to its settlement, as the screens of a game would:
 ///
 ///     RunDriver run(app, player, {.MapName = "Meadow", .FightId = seed});
@@ -53,27 +59,30 @@ struct RunOptions {
 ///     run.Start();
 ///     run.Play();
 ///
-/// Only one may live at a time.
+/// An application plays one run at a time, and each call comes from the thread that made the
+/// application; a call that breaks that order, or comes after the application has gone, throws
+/// `InvalidOperationException` and changes nothing.
 class RunDriver {
 public:
-    /// Picks from an offer, which is never empty, the card to take or discard. By default any one,
-    /// by a generator of the driver's own: a choice must not take a number from the fight's.
-    std::function<std::size_t(const DuruderuzOdov::PrizeList& offer)> Pick;
+    /// By default any card, by a generator of the driver's own. An index outside the offer throws
+    /// `ArgumentOutOfRangeException`, and an empty one `InvalidOperationException`.
+    CardPick Pick;
 
     /// Makes the fight, its field and its game logic, which is then in Ready. Throws for an unknown
-    /// map. `app` and `player` must outlive the driver.
+    /// map. `player` must outlive the driver; the application ends the run if it goes first.
     RunDriver(Application& app, Models::IPlayer& player, RunOptions options);
     RunDriver(const RunDriver&) = delete;
     RunDriver& operator=(const RunDriver&) = delete;
     /// Ends the run wherever it is.
     ~RunDriver();
 
-    AppCore::ISingleFightController& GetFight() const { return *_fight; }
-    DuruderuzOdov::ISinglePlayerGameLogic& GetLogic() const { return *_logic; }
+    AppCore::ISingleFightController& GetFight() const;
+    DuruderuzOdov::ISinglePlayerGameLogic& GetLogic() const;
 
-    /// Adds the wall and the heroes, and then the borders and the ground.
+    /// Adds the wall and the heroes, and then the borders and the ground. Once.
     void AddPlayer();
-    /// Starts the frames and the run, and gives the main hero the weapon's card.
+    /// Starts the frames and the run, and gives the main hero the weapon's card. Once, after
+    /// `AddPlayer`.
     void Start();
 
     /// Does what the player and the server would do between two frames: takes the draws, answers
@@ -85,10 +94,15 @@ public:
     void Step();
     /// Whether the server has settled the run.
     bool IsOver() const;
-    /// Steps until the run is over.
+    /// Steps until the run is over. After `Start`.
     void Play();
 
 private:
+    enum class Stage { Ready, PlayerAdded, Started };
+
+    void RequireStage(Stage stage, std::string_view call) const;
+    std::size_t PickFrom(const DuruderuzOdov::PrizeList& offer);
+
     void BuildField();
     void CreateLogic();
     void QueueDraws(std::int64_t levelsGained, const DuruderuzOdov::DrawCardParam& param);
@@ -98,6 +112,8 @@ private:
     void RespondToFight();
     bool IsLostOrTimeUp() const;
 
+    // Before all that the run makes, so that a run that breaks the rule makes nothing.
+    RunClaim _claim;
     Application& _app;
     Models::IPlayer& _player;
     const RunOptions _options;
@@ -105,6 +121,7 @@ private:
     std::unique_ptr<AppCore::ISingleFightController> _fight;
     std::unique_ptr<DuruderuzOdov::ISinglePlayerGameLogic> _logic;
     DuruderuzOdov::IPlotActorBody* _ground = nullptr;
+    Stage _stage = Stage::Ready;
 };
 
 } // namespace Wallkeep::Sample

@@ -347,7 +347,10 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     _loadWarnings = errors.GetWarningCount();
 }
 
-RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view) {
+RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
+                           CardPick pick) {
+    // Before the clock is touched, which a run that lives still reads.
+    _app.CheckNoRun("Simulator::Play");
     const ErrorCounter errors;
     const RereadWarnings rereadWarnings(_filesWarnedInRuns);
     const Stopwatch stopwatch = Stopwatch::StartNew();
@@ -357,6 +360,9 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     {
         // Ending the run counts towards its time and its errors.
         RunDriver run(_app, _player, LoadOptions(mode, seed, view));
+        if (pick) {
+            run.Pick = std::move(pick);
+        }
         summary = PlayRun(run);
     }
     summary.Mode = mode;

@@ -8,6 +8,7 @@
 
 #include "sample/app/run/application.h"
 #include "sample/app/run/local_player.h"
+#include "sample/app/run/run_driver.h"
 #include "sample/app/run/run_summary.h"
 
 namespace Wallkeep::Sample {
@@ -22,13 +23,16 @@ class IRunView;
 ///     Simulator simulator;
 ///     std::puts(simulator.Play("standard", 7).ToJsonLine().c_str());
 ///
-/// It reads the content only through `ConfigManager` and the installed resource loader.
+/// It reads the content only through `ConfigManager` and the installed resource loader. Like its
+/// application, one lives at a time in a process, and is called from the thread that made it;
+/// `workerCount` spreads the frames of each run over threads.
 class Simulator {
 public:
     /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
     /// field, ignored) is only counted. Then it reads the formations and the Deadman chains, which
     /// a run plays without what names nothing there: that is said now and counted by each run that
-    /// plays it. A `workerCount` of 0 means one for each processor.
+    /// plays it. A `workerCount` of 0 means one for each processor. Throws
+    /// `InvalidOperationException` while another application lives.
     explicit Simulator(int workerCount = 1);
 
     Application& GetApplication() { return _app; }
@@ -37,8 +41,10 @@ public:
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
     /// what the run throws. A run that an hour of play does not end is given up: its summary is
     /// unfinished and says what holds it, and the next run plays as though it had ended. A `view`
-    /// shows the run, and changes nothing in it.
-    RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr);
+    /// shows the run, and changes nothing in it. A `pick` chooses the cards in place of the
+    /// driver's own choice, as `RunDriver::Pick` does.
+    RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr,
+                    CardPick pick = nullptr);
 
 private:
     Simulator(int workerCount, const ErrorCounter& errors);

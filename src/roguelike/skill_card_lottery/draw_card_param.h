@@ -10,7 +10,7 @@ struct DrawCardParam {
     bool includeEvent = false;
     float drawExtraEventLotteryProbability = 0.0f;
     /// Every skill and event card of the draw must pass these.
-    CardFilterList drawSkillCardFilters;
+    CardFilterList drawSkillCardFilters{};
     /// Each double card is applied two more times, without the double roll.
     bool enableTripleCard = false;
     /// The draw goes to the front of the queue.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string_view>
+#include <thread>
+
+#include "base/process_state.h"
+
+namespace Wallkeep::Sample {
+
+class Application;
+
+/// A process holds one `Application` and plays one run of it at a time, and calls both from the
+/// thread that made the application: the fight's clocks, pools and registries are process-wide and
+/// unlocked, so a second run would play in the first one's state. The claims below keep the rule:
+/// a call that breaks it throws `InvalidOperationException` before it touches anything.
+class ApplicationClaim {
+public:
+    /// Throws when another application lives.
+    explicit ApplicationClaim(const Application& owner);
+    ApplicationClaim(const ApplicationClaim&) = delete;
+    ApplicationClaim& operator=(const ApplicationClaim&) = delete;
+    /// Ends a run that is still alive, if `EndRun` has not.
+    ~ApplicationClaim();
+
+    /// Throws unless this is the thread that made the application. `call` names the caller.
+    void CheckThread(std::string_view call) const;
+    /// Throws as `CheckThread` does, and while a run of the application lives: for a caller that
+    /// is about to make one, and must not touch the living run's clock first.
+    void CheckNoRun(std::string_view call) const;
+    /// Ends the run of this application that is still alive, if any; its later calls throw.
+    void EndRun();
+
+private:
+    friend class RunClaim;
+
+    const std::thread::id _thread = std::this_thread::get_id();
+    ProcessStateLease _lease{"an application"};
+};
+
+/// A run's claim on its application.
+class RunClaim {
+public:
+    /// Throws unless `app` lives, this is its thread and it plays no other run. `end` ends the run,
+    /// when its application goes first.
+    RunClaim(const Application& app, std::function<void()> end);
+    RunClaim(const RunClaim&) = delete;
+    RunClaim& operator=(const RunClaim&) = delete;
+    ~RunClaim();
+
+    /// Throws when the application has gone, or this is not its thread. `call` names the caller.
+    void Check(std::string_view call) const;
+
+private:
+    friend class ApplicationClaim;
+
+    const std::thread::id _thread = std::this_thread::get_id();
+    /// Cleared when the application ends the run.
+    std::atomic<bool> _hasApplication = true;
+    std::function<void()> _end;
+    ProcessStateLease _lease{"a run"};
+};
+
+} // namespace Wallkeep::Sample

@@ -1,0 +1,208 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/process_state.h"
+#include "common/core/logger.h"
+#include "sample/app/host/console_log_writer.h"
+#include "sample/app/host/folder_config_loader.h"
+#include "sample/app/run/application.h"
+#include "sample/app/run/local_player.h"
+#include "sample/app/run/run_driver.h"
+#include "sample/app/run/simulator.h"
+#include "sample/app/run/start_host.h"
+
+// A host that makes each mistake that a careless one could make, in one process, and checks that
+// each ends in the exception that says it, before anything is harmed: the runs that follow a
+// mistake play as they play alone.
+namespace {
+
+using namespace Wallkeep;
+using namespace Wallkeep::Sample;
+
+constexpr std::string_view Rule = "A process holds one application and plays one run at a time";
+
+int failures = 0;
+
+/// What `call` threw, as "ClassName: message", or "" when it returned.
+template <class Call>
+std::string Catch(Call call) {
+    try {
+        call();
+    } catch (...) {
+        return ToString(std::current_exception());
+    }
+    return {};
+}
+
+/// Prints the mistake and what it met. It is named when the failure holds every one of `words`
+/// and none of `wrong`.
+void Expect(std::string_view mistake, const std::string& failure,
+            std::initializer_list<std::string_view> words,
+            std::initializer_list<std::string_view> wrong = {}) {
+    bool isNamed = !failure.empty();
+    for (const std::string_view word : words) {
+        isNamed = isNamed && failure.find(word) != std::string::npos;
+    }
+    for (const std::string_view word : wrong) {
+        isNamed = isNamed && failure.find(word) == std::string::npos;
+    }
+    std::printf("%s: %s\n  %s\n", isNamed ? "named" : "FAILED", std::string(mistake).c_str(),
+                failure.empty() ? "(nothing was thrown)" : failure.c_str());
+    failures += isNamed ? 0 : 1;
+}
+
+RunOptions Standard(std::int64_t seed) {
+    return {.MapName = "Orchard", .FightId = seed};
+}
+
+std::vector<std::string> PlayThreeAndFour(Simulator& simulator) {
+    return {simulator.Play("standard", 3).Digest, simulator.Play("standard", 4).Digest};
+}
+
+void MakeMistakesOfLoading(const std::string& content) {
+    const std::string nowhere = content + "/nowhere";
+    Expect("a content folder that does not exist",
+           Catch([&] { FolderConfigLoader loader(nowhere); }),
+           {"IOException", "'" + nowhere + "' does not exist"});
+
+    StartHost(std::make_shared<FolderConfigLoader>(content));
+    Expect("a Simulator before RegisterGameTypes", Catch([] { Simulator simulator; }),
+           {"InvalidOperationException", "RegisterGameTypes()"}, {"Player.json"});
+    RegisterGameTypes();
+}
+
+void MakeMistakesOfOneRun(LocalPlayer& player) {
+    Simulator simulator;
+    Application& app = simulator.GetApplication();
+    Expect("a second Simulator alive", Catch([] { Simulator second; }),
+           {"InvalidOperationException", Rule});
+
+    RunDriver run(app, player, Standard(1));
+    Expect("a second RunDriver", Catch([&] { RunDriver second(app, player, Standard(2)); }),
+           {"InvalidOperationException", Rule});
+    Expect("Play() before AddPlayer and Start", Catch([&] { run.Play(); }),
+           {"InvalidOperationException", "before Start"});
+
+    run.AddPlayer();
+    run.Start();
+    run.Step();
+    Expect("ResetProcessState() during a run", Catch([] { ResetProcessState(); }),
+           {"InvalidOperationException", "while a run is alive"});
+    Expect("a call from another thread", Catch([&] {
+               std::exception_ptr failure;
+               std::thread([&] {
+                   try {
+                       run.Step();
+                   } catch (...) {
+                       failure = std::current_exception();
+                   }
+               }).join();
+               if (failure) {
+                   std::rethrow_exception(failure);
+               }
+           }),
+           {"InvalidOperationException", "another thread", Rule});
+
+    run.Pick = [](const DuruderuzOdov::PrizeList& offer) { return offer.size(); };
+    Expect("a Pick outside the offer", Catch([&] { run.Play(); }),
+           {"ArgumentOutOfRangeException", "of an offer of"});
+}
+
+void MakeMistakeOfLifetime(LocalPlayer& player) {
+    std::optional<Simulator> simulator(std::in_place);
+    RunDriver run(simulator->GetApplication(), player, Standard(1));
+    run.AddPlayer();
+    run.Start();
+    run.Step();
+    simulator.reset();
+    Expect("a Step after the application", Catch([&] { run.Step(); }),
+           {"InvalidOperationException", "after the run's application was destroyed"});
+}
+
+/// Each thread tries, five times over, to play seeds 3 and 4 on a simulator of its own.
+void PlayOnFourThreads(const std::vector<std::string>& alone) {
+    constexpr int ThreadCount = 4;
+    constexpr int Tries = 5;
+    std::vector<std::vector<std::string>> outcomes(ThreadCount);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < ThreadCount; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int i = 0; i < Tries; ++i) {
+                std::vector<std::string> digests;
+                const std::string failure = Catch([&] {
+                    Simulator simulator;
+                    digests = PlayThreeAndFour(simulator);
+                });
+                if (failure.empty()) {
+                    outcomes[thread].push_back(digests == alone ? "equal" : "different digests");
+                } else {
+                    outcomes[thread].push_back(failure.find(Rule) != std::string::npos ? "refused"
+                                                                                       : failure);
+                }
+            }
+        });
+    }
+    int played = 0;
+    int refused = 0;
+    for (int thread = 0; thread < ThreadCount; ++thread) {
+        threads[thread].join();
+        for (const std::string& outcome : outcomes[thread]) {
+            if (outcome == "equal") {
+                ++played;
+            } else if (outcome == "refused") {
+                ++refused;
+            } else {
+                std::printf("FAILED: four threads that each play: %s\n", outcome.c_str());
+                ++failures;
+            }
+        }
+    }
+    std::printf("four threads, five tries each: %d played as alone, %d refused by the rule\n",
+                played, refused);
+    if (played + refused != ThreadCount * Tries || played == 0) {
+        ++failures;
+    }
+}
+
+} // namespace
+
+/// Prints each mistake and what it met, and fails unless each was named.
+int main() {
+    try {
+        Logger::Instance().AddWriter(LogTarget::Console,
+                                     std::make_unique<ConsoleLogWriter>(stderr, stderr));
+        MakeMistakesOfLoading(CONTENT);
+        std::vector<std::string> alone;
+        {
+            Simulator simulator;
+            alone = PlayThreeAndFour(simulator);
+        }
+        LocalPlayer player;
+        player.Load("Player.json");
+        MakeMistakesOfOneRun(player);
+        MakeMistakeOfLifetime(player);
+        PlayOnFourThreads(alone);
+        {
+            // After them all, the runs play as they did alone.
+            Simulator simulator;
+            if (PlayThreeAndFour(simulator) != alone) {
+                std::puts("FAILED: the runs after the mistakes differ from those played before");
+                ++failures;
+            }
+        }
+    } catch (...) {
+        std::printf("FAILED: %s\n", ToString(std::current_exception()).c_str());
+        return EXIT_FAILURE;
+    }
+    std::printf("careless host: %s\n", failures == 0 ? "every mistake named" : "FAILED");
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
