@@ -17,6 +17,7 @@
 #include "fight_core/actors/actor_animation.h"
 #include "fight_core/actors/actor_look_at.h"
 #include "fight_core/actors/actor_moving.h"
+#include "fight_core/actors/actor_type.h"
 #include "fight_core/ai/ai.h"
 #include "fight_core/buffs/buff_define.h"
 #include "fight_core/buffs/buff_kinds.h"
@@ -548,14 +549,18 @@ void AddTemplateReferences(ContentReferences& references) {
     for (const std::string_view effect : {"BornEffect", "DyingEffect", "PlotTemplate"}) {
         references.AddReference<ActorDefine>(Format("*.{0}", effect), TemplateKind);
     }
+    // Only a monster's health is shown, by text or by bar.
     references.AddReference<ActorDefine>("*.HPTemplate", TemplateKind, [](const Json& actor) {
-        return ContentFilters::ReadMember(actor, "ShowHPText", false) ||
-               ContentFilters::ReadMember(actor, "ShowHPBar", false);
+        const auto type = ContentFilters::ReadMember<ActorType>(actor, "Type");
+        return HasAny(type, ActorType::Monster | ActorType::Boss | ActorType::Elite) &&
+               (ContentFilters::ReadMember(actor, "ShowHPText", false) ||
+                ContentFilters::ReadMember(actor, "ShowHPBar", false));
     });
     for (const std::string_view effect : {"FireFrontEffect", "FireEffect", "AttackedEffect"}) {
         references.AddReference<SkillDefine>(Format("*.{0}", effect), TemplateKind);
     }
     references.AddReference<DartDefine>("*.RayEffect", TemplateKind);
+    references.AddReference<RingDefine>("*.ZoomInEffectRes", TemplateKind);
     references.AddReference<BuffDefine>("*.BodyTemplate", TemplateKind,
                                         ContentFilters::OfClass({"AppCore.Buffs.ReplaceBodyBuff"}));
     references.AddReference<BuffDefine>("*.LayerBodyTemplates[]", TemplateKind,

@@ -1120,6 +1120,12 @@ const UnusableContent Cases[] = {
      "standard",
      "ClientSkillDefines.json: ShootArrows.AttackedEffect",
      "there is no template 'Templates/Splsh'; did you mean Templates/Splash?"},
+    {"ARingsEffectMisspelt",
+     {"ClientRingDefines.json", "{}",
+      R"({"Glow": {"EntityType": "AppCore.Rings.Ring", "ZoomInEffectRes": "Templates/Splsh"}})"},
+     "standard",
+     "ClientRingDefines.json: Glow.ZoomInEffectRes",
+     "there is no template 'Templates/Splsh'; did you mean Templates/Splash?"},
     // A name written wrong by a letter is said with the name that was likely meant.
     {"ARunsMapMisspelt",
      {"Runs.json", R"({"MapName": "Orchard"})", R"({"MapName": "Orchad"})"},
@@ -1152,7 +1158,7 @@ const UnusableContent Cases[] = {
      {"Formations/StoneCircle.json", R"({"ActorName": "Burrows", "Pos": {"X": 7, "Y": 9}})",
       R"({"ActorName": "Burows", "Pos": {"X": 7, "Y": 9}})"},
      "deadman",
-     "Formations/StoneCircle.json: Cells[9].ActorName: ",
+     "Formations/StoneCircle.json: Cells[9].ActorName",
      "DeadmanMonsterSpawner.json has no spawner 'Burows'; did you mean Burrows?"},
     {"AFormationFileMisspelt",
      {"MonsterSpawner.json", R"({"Formation": "Formations/Wedge")",
@@ -1177,13 +1183,18 @@ TEST_F(OneMistakeTest, ADefineFileThatFailsToLoadIsSaidOnce) {
     EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
-// Only an actor whose health is shown reads its health's template.
+// Only a monster whose health is shown reads its health's template; a hero shows none.
 TEST_F(OneMistakeTest, AHealthTemplateThatIsNotShownIsNoMistake) {
-    const RunSummary run = Start(1, {{"ClientActorDefines.json",
-                                      R"("ShowHPText": true, "HPTemplate": "Templates/HealthText")",
-                                      R"("ShowHPText": false, "HPTemplate": "Templates/Nowhere")"}})
-                               .Play("standard", 1);
-    ExpectSettledCleanly(run);
+    const EditedContent::Edit unread[] = {
+        {"ClientActorDefines.json", R"("ShowHPText": true, "HPTemplate": "Templates/HealthText")",
+         R"("ShowHPText": false, "HPTemplate": "Templates/Nowhere")"},
+        {"ClientActorDefines.json", R"("BreakOut": 2})",
+         R"("BreakOut": 2}, "ShowHPBar": true, "HPTemplate": "Templates/Nowhere")"},
+    };
+    for (const EditedContent::Edit& edit : unread) {
+        SCOPED_TRACE(edit.New);
+        ExpectSettledCleanly(Start(1, {edit}).Play("standard", 1));
+    }
 }
 
 // Every card built on a base card without a skill meets that one mistake.

@@ -1,9 +1,12 @@
 #include "common/defines/config_manager.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
@@ -153,6 +156,25 @@ TEST_F(Configs, ARestartReadsFromTheNewFolderAndNeverOutsideIt) {
     EXPECT_EQ(Manager.Get<Row>("Secret.json", true), nullptr);
     EXPECT_THROW(Manager.Get<Row>("../Secret.json", true), ArgumentException);
     EXPECT_THROW(Manager.Get<Row>(root + "/Secret.json", true), ArgumentException);
+}
+
+// The listing offers names and lets a check refuse those it lacks, so it is whole or none.
+TEST(FolderConfigLoaderTest, ListsTheFilesBelowAFolderByName) {
+    const TempFolder folder;
+    const std::string& root = folder.GetPath();
+    for (const char* file : {"Templates/Totem.json", "Templates/Sub/Brute.json", "Row.json"}) {
+        WriteFileAtomically(Format("{0}/{1}", root, file), AsBytes("{}"));
+    }
+    // A link to nothing is no file, and the files after it are listed still.
+    std::filesystem::create_symlink(root + "/Nowhere.json", root + "/Templates/Broken.json");
+    Sample::FolderConfigLoader loader(root);
+
+    EXPECT_EQ(loader.ListFiles("Templates/"),
+              std::optional(
+                  std::vector<std::string>{"Templates/Sub/Brute.json", "Templates/Totem.json"}));
+    EXPECT_EQ(loader.ListFiles("").value_or(std::vector<std::string>()).size(), 3);
+    EXPECT_EQ(loader.ListFiles("Effects/"), std::optional(std::vector<std::string>()));
+    EXPECT_THROW(loader.ListFiles("../"), ArgumentException);
 }
 
 } // namespace
