@@ -26,8 +26,7 @@ template <class Play>
 std::vector<AppCore::CharacterRead> RecordReads(Play play) {
     std::vector<AppCore::CharacterRead> recorded;
     AppCore::CharacterReads::StartRecording();
-    const ScopeExit stop([&] { recorded = AppCore::CharacterReads::StopRecording(); });
-    play();
+    TryFinally(play, [&] { recorded = AppCore::CharacterReads::StopRecording(); });
     return recorded;
 }
 
