@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -27,9 +28,18 @@ enum class ContentFault {
     IgnoreRange,
 };
 
-/// Serves the files of a folder over loopback HTTP, with ranges of the form "bytes=first-".
+/// Serves the files of a folder over loopback HTTP. A range of one part ("bytes=first-",
+/// "bytes=first-last" or "bytes=-suffix") gets exactly its bytes, or 416 when it lies past the end;
+/// a Range header of several parts, or one that is malformed, gets the whole file.
+///
+/// It keeps the latest requests for `TakeRequests`, with their bodies cut short, so that however
+/// many come they hold little memory.
 class ContentServer {
 public:
+    static constexpr std::size_t MaxKeptRequests = 256;
+    /// More than a test's request has, far less than a bundle.
+    static constexpr std::size_t MaxKeptBodySize = 16 * 1024;
+
     explicit ContentServer(std::string folder, int port = 0);
 
     std::string GetUrl() const { return _server.GetUrl(); }
@@ -37,7 +47,8 @@ public:
     /// Spoils the next `count` answers for a path ("/bundles/core"), after the faults added before.
     void AddFault(const std::string& path, ContentFault fault, int count = 1);
 
-    /// The requests received since the last call, oldest first.
+    /// The requests received since the last call, oldest first: the latest `MaxKeptRequests`, each
+    /// body cut to `MaxKeptBodySize`.
     std::vector<HttpRequest> TakeRequests();
 
 private:
@@ -47,7 +58,7 @@ private:
     const std::string _folder;
     std::mutex _mutex;
     std::map<std::string, std::deque<ContentFault>> _faults;
-    std::vector<HttpRequest> _requests;
+    std::deque<HttpRequest> _requests;
     /// Last, because its threads use the rest.
     HttpServer _server;
 };

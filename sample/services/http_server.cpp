@@ -36,6 +36,11 @@ using RequestParser = http::request_parser<http::string_body>;
 
 static_assert(HttpServer::DefaultReadTimeout == HttpConnection::HeadTimeout);
 
+/// Whatever the limits, the head is not given longer than the whole request.
+Clock::time_point GetHeadDeadline(Clock::time_point accepted, const HttpServerLimits& limits) {
+    return accepted + std::min(limits.HeadTimeout, limits.ReadTimeout);
+}
+
 /// As the project's listener waits: accepting fails while the process is out of descriptors, and
 /// would fail again at once.
 constexpr std::chrono::milliseconds AcceptRetryDelay(50);
@@ -104,7 +109,8 @@ public:
     Connection(int socket, std::uint64_t number, const HttpServer& server)
         : _socket(socket),
           _number(number),
-          _deadline(Clock::now() + server._readTimeout),
+          _headDeadline(GetHeadDeadline(Clock::now(), server._limits)),
+          _deadline(Clock::now() + server._limits.ReadTimeout),
           _thread([this, &server] {
               // Whatever fails here costs this connection only, which the server then closes.
               RunLogged([&] { Serve(server._handler); });
@@ -144,7 +150,7 @@ private:
         parser.eager(true);
         std::string received;
         while (!parser.is_done()) {
-            if (!ReceiveMore(received, _deadline)) {
+            if (!ReceiveMore(received, parser.is_header_done() ? _deadline : _headDeadline)) {
                 return std::nullopt;
             }
             error_code error;
@@ -208,15 +214,16 @@ private:
 
     const int _socket;
     const std::uint64_t _number;
+    const Clock::time_point _headDeadline;
     /// For the whole request to arrive, and then for the client to end the stream.
     const Clock::time_point _deadline;
     std::atomic<bool> _hasEnded = false;
     std::thread _thread;
 };
 
-HttpServer::HttpServer(Handler handler, int port, std::chrono::milliseconds readTimeout)
+HttpServer::HttpServer(Handler handler, int port, HttpServerLimits limits)
     : _handler(std::move(handler)),
-      _readTimeout(readTimeout),
+      _limits(limits),
       _listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
       _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     const int on = 1;
@@ -260,12 +267,25 @@ std::string HttpServer::GetUrl() const {
 void HttpServer::AcceptAll() {
     std::uint64_t accepted = 0;
     bool isFailing = false;
+    bool isFull = false;
     while (Await(true, Clock::time_point::max())) {
         const int socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
         const int error = errno;
         if (socket >= 0) {
             isFailing = false;
-            StartConnection(socket, ++accepted);
+            ForgetEnded();
+            if (_connections.size() < _limits.MaxConnections) {
+                isFull = false;
+                StartConnection(socket, ++accepted);
+                continue;
+            }
+            // Accepted and closed, it costs a descriptor for a moment only.
+            close(socket);
+            if (!std::exchange(isFull, true)) {
+                Logger::Instance().LogWarning(
+                    "The server at {0} holds {1} connections, and closes those beyond", GetUrl(),
+                    _limits.MaxConnections);
+            }
         } else if (!IsMomentary(error)) {
             // Once for each spell of failures, which may last as long as the process is short of
             // descriptors.
@@ -291,6 +311,10 @@ void HttpServer::StartConnection(int socket, std::uint64_t number) {
     }
 }
 
+void HttpServer::ForgetEnded() {
+    _connections.remove_if([](const Connection& connection) { return connection.HasEnded(); });
+}
+
 bool HttpServer::Await(bool listens, Clock::time_point deadline) {
     std::array<pollfd, 2> watched{
         {{.fd = _wake, .events = POLLIN, .revents = 0},
@@ -310,8 +334,7 @@ bool HttpServer::Await(bool listens, Clock::time_point deadline) {
             return false;
         }
         if (isWoken) {
-            _connections.remove_if(
-                [](const Connection& connection) { return connection.HasEnded(); });
+            ForgetEnded();
         }
         // An ended connection may have given back the descriptor that accepting lacked.
         if (ready <= 0 || watched[1].revents != 0 || (isWoken && !listens)) {

@@ -38,13 +38,25 @@ struct HttpResponse {
     bool Stalls = false;
 };
 
+/// What one `HttpServer` holds at most, so that a flood at its port leaves the process's
+/// descriptors and threads to the rest.
+struct HttpServerLimits {
+    /// Those open at once. One beyond is closed as soon as it is accepted.
+    std::size_t MaxConnections = 64;
+    /// For a request's head to arrive, from its connection's acceptance.
+    std::chrono::milliseconds HeadTimeout{5000};
+    /// For the whole request. As long as the web server waits for a request's head.
+    std::chrono::milliseconds ReadTimeout{90'000};
+};
+
 /// A small HTTP server on the loopback address, which stands in for the game's services. Unlike a
 /// real one it can be made to break off an answer. Each connection carries one request.
 ///
 /// It refuses requests as the project's web server does, with the same limits: a malformed one
 /// gets status 400, one with too long a body 413, and one with too long a head 431. A body may
 /// come in chunks, and their trailer is held to the limit of a head. A request that is cut off, or
-/// not whole within the read timeout, is dropped without an answer.
+/// whose head or whole is late (see `HttpServerLimits`), is dropped without an answer. Each
+/// connection has a thread, and a connection beyond the limit is closed at once.
 ///
 /// A connection that cannot be accepted, as while the process is out of descriptors, is logged
 /// as a warning and tried again shortly; a connection's socket is closed as soon as it ends. What
@@ -54,13 +66,10 @@ public:
     /// Called on a thread for each connection. A failure is answered with status 500.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    /// As long as the web server waits for a request's head.
-    static constexpr std::chrono::seconds DefaultReadTimeout{90};
+    static constexpr std::chrono::milliseconds DefaultReadTimeout = HttpServerLimits().ReadTimeout;
 
-    /// Port 0 takes a free one. A request must arrive whole within `readTimeout` of its
-    /// connection's acceptance. Throws `IOException` when it cannot listen.
-    explicit HttpServer(Handler handler, int port = 0,
-                        std::chrono::milliseconds readTimeout = DefaultReadTimeout);
+    /// Port 0 takes a free one. Throws `IOException` when it cannot listen.
+    explicit HttpServer(Handler handler, int port = 0, HttpServerLimits limits = {});
     ~HttpServer();
 
     int GetPort() const { return _port; }
@@ -73,6 +82,7 @@ private:
     void AcceptAll();
     /// Starts serving an accepted socket, or closes it.
     void StartConnection(int socket, std::uint64_t number);
+    void ForgetEnded();
     /// Waits until the listener has a connection to accept (when `listens`), the deadline
     /// passes or the server is being destroyed, and meanwhile reaps the connections that end.
     /// False once the server is being destroyed.
@@ -81,7 +91,7 @@ private:
     void Wake() const;
 
     Handler _handler;
-    const std::chrono::milliseconds _readTimeout;
+    const HttpServerLimits _limits;
     int _listener = -1;
     /// An event counter, raised when a connection ends and when the server is being destroyed.
     int _wake = -1;

@@ -5,8 +5,8 @@
 
 namespace Wallkeep::Sample {
 
-ReportServer::ReportServer(int port, std::chrono::milliseconds readTimeout)
-    : _server(Bind<&ReportServer::Answer>(this), port, readTimeout) {}
+ReportServer::ReportServer(int port, HttpServerLimits limits)
+    : _server(Bind<&ReportServer::Answer>(this), port, limits) {}
 
 std::vector<Json> ReportServer::GetReports() const {
     const std::lock_guard lock(_mutex);

@@ -18,8 +18,7 @@ public:
     /// Some thousands of the launcher's reports.
     static constexpr std::size_t MaxKeptSize = 1024 * 1024;
 
-    explicit ReportServer(int port = 0,
-                          std::chrono::milliseconds readTimeout = HttpServer::DefaultReadTimeout);
+    explicit ReportServer(int port = 0, HttpServerLimits limits = {});
 
     std::string GetUrl() const { return _server.GetUrl(); }
 

@@ -1,5 +1,6 @@
 #include "sample/services/version_server.h"
 
+#include <iterator>
 #include <utility>
 
 #include "base/callback.h"
@@ -22,12 +23,19 @@ void VersionServer::SetAnswer(HttpResponse answer) {
 
 std::vector<std::string> VersionServer::TakeQueries() {
     const std::lock_guard lock(_mutex);
-    return std::exchange(_queries, {});
+    std::vector<std::string> taken(std::make_move_iterator(_queries.begin()),
+                                   std::make_move_iterator(_queries.end()));
+    _queries.clear();
+    return taken;
 }
 
 HttpResponse VersionServer::Answer(const HttpRequest& request) {
+    std::string query = request.Query.substr(0, MaxKeptQuerySize);
     const std::lock_guard lock(_mutex);
-    _queries.push_back(request.Query);
+    if (_queries.size() == MaxKeptQueries) {
+        _queries.pop_front();
+    }
+    _queries.push_back(std::move(query));
     return _answer;
 }
 

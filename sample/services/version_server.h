@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -8,9 +10,15 @@
 
 namespace Wallkeep::Sample {
 
-/// Stands in for the live-operations service: every request gets the client configuration.
+/// Stands in for the live-operations service: every request gets the client configuration. It
+/// keeps the latest queries for `TakeQueries`, each cut short, so that however many come they hold
+/// little memory.
 class VersionServer {
 public:
+    static constexpr std::size_t MaxKeptQueries = 256;
+    /// Some times the launcher's.
+    static constexpr std::size_t MaxKeptQuerySize = 4 * 1024;
+
     explicit VersionServer(std::string clientConfigJson, int port = 0);
 
     std::string GetUrl() const { return _server.GetUrl(); }
@@ -21,7 +29,8 @@ public:
     /// Applies to the requests from now on.
     void SetAnswer(HttpResponse answer);
 
-    /// The queries received since the last call, oldest first.
+    /// The queries received since the last call, oldest first: the latest `MaxKeptQueries`, each
+    /// cut to `MaxKeptQuerySize`.
     std::vector<std::string> TakeQueries();
 
 private:
@@ -29,7 +38,7 @@ private:
 
     std::mutex _mutex;
     HttpResponse _answer;
-    std::vector<std::string> _queries;
+    std::deque<std::string> _queries;
     /// Last, because its threads use the rest.
     HttpServer _server;
 };

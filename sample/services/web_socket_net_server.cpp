@@ -24,7 +24,7 @@ private:
     const Peer _peer;
 };
 
-WebSocketNetServer::WebSocketNetServer() = default;
+WebSocketNetServer::WebSocketNetServer(Network::WebServerLimits limits) : _limits(limits) {}
 
 WebSocketNetServer::~WebSocketNetServer() = default;
 
@@ -37,7 +37,7 @@ void WebSocketNetServer::Start(const std::string& host, int port) {
         return;
     }
     // A web server starts only once, so each start has a new one.
-    auto server = std::make_unique<Network::WebServer>();
+    auto server = std::make_unique<Network::WebServer>(_limits);
     server->OnAddWebSocketConnection += Bind<&WebSocketNetServer::Add>(this);
     server->OnRemoveWebSocketConnection += Bind<&WebSocketNetServer::Remove>(this);
     server->Start({IPEndPoint{Network::IPAddress::Parse(host), port}.ToString()});

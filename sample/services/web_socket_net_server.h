@@ -5,10 +5,10 @@
 #include <mutex>
 
 #include "network/transport/net_server.h"
+#include "network/web_server/web_server.h"
 
 namespace Wallkeep::Network {
 class IWebSocketConnection;
-class WebServer;
 } // namespace Wallkeep::Network
 
 namespace Wallkeep::Sample {
@@ -18,7 +18,7 @@ namespace Wallkeep::Sample {
 /// connection. One thread starts and stops it.
 class WebSocketNetServer final : public Network::INetServer {
 public:
-    WebSocketNetServer();
+    explicit WebSocketNetServer(Network::WebServerLimits limits = {});
     ~WebSocketNetServer() override;
 
     std::optional<Network::IPEndPoint> GetLocalEndPoint() const override;
@@ -32,6 +32,7 @@ private:
     void Add(Network::WebServer&, const Peer& peer);
     void Remove(Network::WebServer&, const Peer& peer);
 
+    const Network::WebServerLimits _limits;
     std::mutex _lock;
     std::map<Peer, std::shared_ptr<Connection>> _connections;
     /// Last, because its thread uses the rest.

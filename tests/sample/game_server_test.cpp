@@ -15,6 +15,10 @@ using namespace Network;
 using Report = ReportFightMsg<Models::DeadmanFightResultReportData>;
 using Settled = FightSettledMsg<Models::DeadmanFightResultData>;
 
+void Send(WatchedClient& client, MessageRef message) {
+    NetPackage::ToBytes(message, 0, false, [&](ByteSpan bytes) { return client->Send(bytes); });
+}
+
 struct GameServerTest : NetworkTest {
     GameServerTest() {
         NetMessageManager::Instance().Stop();
@@ -48,6 +52,27 @@ TEST_F(GameServerTest, SettlesOnlyForAPeerThatHasEntered) {
     EXPECT_EQ(answer.UserId, 7);
     EXPECT_EQ(answer.GetMessage<Settled>().Result.FightId, 9);
     EXPECT_EQ(answer.GetMessage<Settled>().Result.TotalDamage, 1234u);
+}
+
+TEST_F(GameServerTest, DisconnectsAPeerThatHasNotEnteredInTime) {
+    const GameServer server({.EnterTimeout = std::chrono::milliseconds(200)});
+    const int port = Url::Parse(server.GetUrls().front()).Port;
+    WatchedClient entered(TcpNetFactory().CreateNetClient());
+    entered->Connect("127.0.0.1", port);
+    ASSERT_EQ(entered.Events.Take(), "connected");
+    Send(entered, EnterGameMsg{7});
+    entered.Received.Take();
+
+    WatchedClient silent(TcpNetFactory().CreateNetClient());
+    silent->Connect("127.0.0.1", port);
+    ASSERT_EQ(silent.Events.Take(), "connected");
+    EXPECT_EQ(silent.Events.Take(), "disconnected");
+
+    // Its time ran out first, and having entered, it is still served.
+    Send(entered, Report{.Report = {.FightId = 9}});
+    const auto answer = NetPackage::FromBytes(entered.Received.Take(), false).value();
+    EXPECT_EQ(answer.GetMessage<Settled>().Result.FightId, 9);
+    EXPECT_TRUE(entered.Events.IsEmpty());
 }
 
 TEST_F(GameServerTest, DisconnectsAWebSocketPeerThatSendsText) {

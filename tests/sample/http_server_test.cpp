@@ -11,12 +11,16 @@
 #include <system_error>
 #include <vector>
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/sanitizers.h"
+#include "base/temp_folder.h"
 #include "base/text.h"
 #include "network/sockets/url.h"
 #include "network/web_server/web_server.h"
+#include "sample/services/content_server.h"
 #include "sample/services/report_server.h"
+#include "sample/services/version_server.h"
 #include "tests/support/network/network_test.h"
 #include "tests/support/network/raw_socket.h"
 
@@ -47,6 +51,15 @@ int GetStatus(int port, std::string_view request, bool endsWriting = true) {
         socket.EndWriting();
     }
     return ReadStatus(socket);
+}
+
+/// Whether the server closes the connection without a byte of answer, perhaps resetting it.
+bool EndsUnanswered(RawSocket& socket) {
+    try {
+        return socket.Read(1).empty();
+    } catch (const std::system_error& error) {
+        return error.code() == std::errc::connection_reset;
+    }
 }
 
 std::vector<RawSocket> OpenClients(int count) {
@@ -152,7 +165,7 @@ HttpResponse AnswerUp(const HttpRequest&) {
 }
 
 TEST_F(HttpServerTest, RefusesMalformedRequestsAsTheWebServerDoes) {
-    ReportServer reports(0, ShortReadTimeout);
+    ReportServer reports(0, {.ReadTimeout = ShortReadTimeout});
     const int port = Url::Parse(reports.GetUrl()).Port;
     // Its handler answers 200 to whatever it is given.
     Network::WebServer web;
@@ -237,6 +250,116 @@ TEST_F(HttpServerTest, TheReportServerKeepsOnlyTheLatestValidReports) {
     EXPECT_EQ(post(Json(std::string(ReportServer::MaxKeptSize, 'e')).ToString()), 200);
     EXPECT_EQ(post("[2]"), 200);
     EXPECT_THAT(reports.GetReports(), ElementsAre(Json::Parse("[2]")));
+}
+
+TEST_F(HttpServerTest, TheContentAndVersionServersKeepOnlyTheLatestRequests) {
+    const TempFolder folder;
+    ContentServer content(folder.GetPath());
+    const int contentPort = Url::Parse(content.GetUrl()).Port;
+    const std::string body(ContentServer::MaxKeptBodySize + 1, 'b');
+    const int posts = ContentServer::MaxKeptRequests + 2;
+    for (int post = 0; post < posts; ++post) {
+        const std::string request =
+            Format("POST /{0} HTTP/1.1\r\nContent-Length: {1}\r\n\r\n{2}", post, body.size(), body);
+        ASSERT_EQ(GetStatus(contentPort, request), 404);
+    }
+    const std::vector<HttpRequest> requests = content.TakeRequests();
+    ASSERT_EQ(requests.size(), ContentServer::MaxKeptRequests);
+    EXPECT_EQ(requests.front().Path, "/2");
+    EXPECT_EQ(requests.back().Path, Format("/{0}", posts - 1));
+    EXPECT_EQ(requests.back().Body, body.substr(0, ContentServer::MaxKeptBodySize));
+    EXPECT_THAT(content.TakeRequests(), testing::IsEmpty());
+
+    VersionServer version("{}");
+    const int versionPort = Url::Parse(version.GetUrl()).Port;
+    const std::string padding(VersionServer::MaxKeptQuerySize, 'q');
+    const int queries = VersionServer::MaxKeptQueries + 2;
+    for (int query = 0; query < queries; ++query) {
+        const std::string request = Format("GET /version?{0}&{1} HTTP/1.1\r\n\r\n", query, padding);
+        ASSERT_EQ(GetStatus(versionPort, request), 200);
+    }
+    const std::vector<std::string> kept = version.TakeQueries();
+    ASSERT_EQ(kept.size(), VersionServer::MaxKeptQueries);
+    EXPECT_EQ(kept.front(), ("2&" + padding).substr(0, VersionServer::MaxKeptQuerySize));
+    EXPECT_EQ(kept.back(), (Format("{0}&", queries - 1) + padding).substr(0, padding.size()));
+}
+
+TEST_F(HttpServerTest, TheContentServerAnswersARangeWithExactlyItsBytes) {
+    const TempFolder folder;
+    const std::string whole = "0123456789";
+    WriteFileAtomically(folder.PathOf("file"), AsBytes(whole));
+    const ContentServer content(folder.GetPath());
+    const int port = Url::Parse(content.GetUrl()).Port;
+    const struct {
+        const char* Range;
+        int Status;
+        std::string Body;
+        std::string ContentRange;
+    } cases[] = {
+        {"bytes=0-0", 206, "0", "bytes 0-0/10"},
+        {"bytes=2-4", 206, "234", "bytes 2-4/10"},
+        {"bytes=7-", 206, "789", "bytes 7-9/10"},
+        {"bytes=8-99", 206, "89", "bytes 8-9/10"},
+        {"bytes=-3", 206, "789", "bytes 7-9/10"},
+        {"bytes=-99", 206, whole, "bytes 0-9/10"},
+        // What is malformed, or has several parts, is ignored: the whole file comes.
+        {"bytes=4-2", 200, whole, ""},
+        {"bytes=0-0,5-5", 200, whole, ""},
+        {"bytes=-", 200, whole, ""},
+        {"bytes=+1-2", 200, whole, ""},
+        {"bytes=99999999999999999999-", 200, whole, ""},
+        {"lines=0-0", 200, whole, ""},
+        {"bytes=10-", 416, "", "bytes */10"},
+        {"bytes=-0", 416, "", "bytes */10"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Range);
+        RawSocket socket = RawSocket::ConnectTcp(port);
+        socket.Write(AsBytes(Format("GET /file HTTP/1.1\r\nRange: {0}\r\n\r\n", expected.Range)));
+        socket.EndWriting();
+        const std::string answer(AsText(socket.Read(64 * 1024)));
+        const std::size_t bodyStart = answer.find("\r\n\r\n");
+        ASSERT_NE(bodyStart, answer.npos);
+        const std::string_view head = std::string_view(answer).substr(0, bodyStart);
+        EXPECT_EQ(TryParse<int>(Split(head, ' ').at(1)), expected.Status);
+        EXPECT_EQ(answer.substr(bodyStart + 4), expected.Body);
+        const std::size_t range = head.find("Content-Range: ");
+        EXPECT_EQ(range == head.npos ? "" : Split(head.substr(range + 15), '\r').front(),
+                  expected.ContentRange);
+    }
+}
+
+TEST_F(HttpServerTest, HoldsItsLimitOfConnectionsAndClosesThoseWithoutAHead) {
+    const HttpServer full(AnswerUp, 0, {.MaxConnections = 2});
+    std::vector<RawSocket> idle;
+    idle.push_back(RawSocket::ConnectTcp(full.GetPort()));
+    idle.push_back(RawSocket::ConnectTcp(full.GetPort()));
+    // Accepted after the two, the third finds the server full, long before their time is up.
+    RawSocket beyond = RawSocket::ConnectTcp(full.GetPort());
+    EXPECT_TRUE(EndsUnanswered(beyond));
+    std::string warning;
+    EXPECT_NO_THROW(warning = Warnings.Take());
+    EXPECT_THAT(warning, HasSubstr("holds 2 connections, and closes those beyond"));
+    // An ended connection makes room.
+    idle.pop_back();
+    const auto isAnswered = [&] {
+        try {
+            return GetStatus(full.GetPort(), SimpleRequest) == 200;
+        } catch (const std::system_error&) {
+            // Refused while the server had not yet seen the end.
+            return false;
+        }
+    };
+    EXPECT_NO_THROW(PumpUntil(isAnswered));
+
+    const HttpServer hasty(AnswerUp, 0, {.HeadTimeout = ShortReadTimeout});
+    const auto start = std::chrono::steady_clock::now();
+    RawSocket silent = RawSocket::ConnectTcp(hasty.GetPort());
+    RawSocket slow = RawSocket::ConnectTcp(hasty.GetPort());
+    slow.Write(AsBytes("GET / HTTP/1.1\r\n"));
+    EXPECT_TRUE(EndsUnanswered(silent));
+    EXPECT_TRUE(EndsUnanswered(slow));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, ShortReadTimeout);
 }
 
 TEST_F(HttpServerTest, AnswersAgainOnceDescriptorsAreFree) {

@@ -64,6 +64,7 @@ int Run(int argc, char** argv) {
     CLI::App& serve = *program.add_subcommand("serve", "Run the servers that `launch` talks to");
     serve.add_option("--port", port, "The version server's port, in place of a free one")
         ->check(CLI::Range(0, MaxPort));
+    serve.footer(DescribeServerLimits());
     serve.callback([&] { Serve(WALLKEEP_PACKED_CONTENT "/served", port); });
 
     try {

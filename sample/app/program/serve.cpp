@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,29 @@
 
 namespace Wallkeep::Sample {
 namespace {
+
+constexpr HttpServerLimits WebLimits;
+constexpr GameServerLimits GameLimits;
+/// The version, content and report servers, each connection of the content server with the file
+/// that it reads, the game's TCP and WebSocket ports, and the rest of the process.
+constexpr std::size_t DescriptorsNeeded =
+    4 * WebLimits.MaxConnections + 2 * GameLimits.MaxConnections + 64;
+
+/// So that a flood at one port leaves descriptors to the others.
+void EnsureDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= DescriptorsNeeded) {
+        return;
+    }
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, DescriptorsNeeded);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < DescriptorsNeeded) {
+        Logger::Instance().LogWarning(
+            "The servers may hold {0} descriptors together, and the process has {1}: a flood at "
+            "one port can leave the others unanswered.",
+            DescriptorsNeeded, limit.rlim_cur);
+    }
+}
 
 /// Threads inherit the block, so it comes before the first of them.
 sigset_t BlockStopSignals() {
@@ -85,6 +109,7 @@ std::string ReadLine(int input) {
 void Serve(const std::string& contentRoot, int versionPort) {
     const sigset_t stopSignals = BlockStopSignals();
     StartNetworking();
+    EnsureDescriptors();
 
     const ContentServer content(contentRoot);
     const ReportServer reports;
@@ -101,6 +126,19 @@ void Serve(const std::string& contentRoot, int versionPort) {
 
     int received = 0;
     sigwait(&stopSignals, &received);
+}
+
+std::string DescribeServerLimits() {
+    const auto seconds = [](std::chrono::milliseconds time) {
+        return Format("{0}", std::chrono::duration<double>(time).count());
+    };
+    return Format(
+        "Each of the version, content and report servers holds at most {0} connections at once, "
+        "and closes one that has not sent a request's head within {1} s. The game server holds at "
+        "most {2} connections at once on each of its TCP and WebSocket ports, and closes one that "
+        "has not entered the game within {3} s. A connection beyond is closed at once.",
+        WebLimits.MaxConnections, seconds(WebLimits.HeadTimeout), GameLimits.MaxConnections,
+        seconds(GameLimits.EnterTimeout));
 }
 
 ServerProcess::ServerProcess() {

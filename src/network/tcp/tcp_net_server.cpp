@@ -97,11 +97,14 @@ void TcpNetServer::Stop() {
 }
 
 void TcpNetServer::Accept(std::unique_ptr<TcpSocket> socket) {
-    const auto connection = std::make_shared<TcpNetConnection>(*this, std::move(socket));
-    {
-        const std::lock_guard lock(_lock);
-        _connections.insert(connection);
+    std::unique_lock lock(_lock);
+    if (_connections.size() >= _maxConnections) {
+        // The socket closes as it goes.
+        return;
     }
+    const auto connection = std::make_shared<TcpNetConnection>(*this, std::move(socket));
+    _connections.insert(connection);
+    lock.unlock();
     connection->Start();
 }
 

@@ -79,12 +79,15 @@ class ParsingConnection final : public HttpConnection,
                                 public std::enable_shared_from_this<ParsingConnection> {
 public:
     ParsingConnection(std::shared_ptr<IoLoop> loop, std::unique_ptr<TcpSocket> socket,
-                      RequestHandler handler)
-        : _loop(std::move(loop)), _socket(std::move(socket)), _handler(std::move(handler)) {}
+                      RequestHandler handler, std::chrono::milliseconds headTimeout)
+        : _loop(std::move(loop)),
+          _socket(std::move(socket)),
+          _handler(std::move(handler)),
+          _headTimeout(headTimeout) {}
 
     void BeginRequest() {
         _exchange = {};
-        CloseAfter(HeadTimeout);
+        CloseAfter(_headTimeout);
         ReadHead();
     }
 
@@ -239,7 +242,7 @@ private:
                             });
     }
 
-    void CloseAfter(std::chrono::seconds delay) {
+    void CloseAfter(std::chrono::milliseconds delay) {
         _timer.expires_after(delay);
         _timer.async_wait([self = shared_from_this()](error_code error) {
             if (!error) {
@@ -253,6 +256,7 @@ private:
     const std::optional<IPEndPoint> _remoteEndPoint = _socket->GetRemoteEndPoint();
     const std::optional<IPEndPoint> _localEndPoint = _socket->GetLocalEndPoint();
     const RequestHandler _handler;
+    const std::chrono::milliseconds _headTimeout;
     asio::steady_timer _timer{_loop->GetContext()};
     bool _isClosed = false;
 
@@ -274,9 +278,10 @@ std::string HttpRequest::GetRemoteRealIp() const {
 
 std::shared_ptr<HttpConnection> HttpConnection::Start(std::shared_ptr<IoLoop> loop,
                                                       std::unique_ptr<TcpSocket> socket,
-                                                      RequestHandler handler) {
-    auto connection =
-        std::make_shared<ParsingConnection>(std::move(loop), std::move(socket), std::move(handler));
+                                                      RequestHandler handler,
+                                                      std::chrono::milliseconds headTimeout) {
+    auto connection = std::make_shared<ParsingConnection>(std::move(loop), std::move(socket),
+                                                          std::move(handler), headTimeout);
     connection->BeginRequest();
     return connection;
 }

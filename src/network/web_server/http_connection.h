@@ -46,10 +46,11 @@ public:
     /// Gets each request's head, and goes on with `ReadBody`, `Respond`, `TakeSocket` or `Close`.
     using RequestHandler = std::function<void(const std::shared_ptr<HttpConnection>&, HttpRequest)>;
 
-    /// The connection lives while it reads or writes, and while a handler holds it.
-    static std::shared_ptr<HttpConnection> Start(std::shared_ptr<IoLoop> loop,
-                                                 std::unique_ptr<TcpSocket> socket,
-                                                 RequestHandler handler);
+    /// The connection lives while it reads or writes, and while a handler holds it. Each request's
+    /// head must begin and end within `headTimeout`.
+    static std::shared_ptr<HttpConnection> Start(
+        std::shared_ptr<IoLoop> loop, std::unique_ptr<TcpSocket> socket, RequestHandler handler,
+        std::chrono::milliseconds headTimeout = HeadTimeout);
 
     virtual ~HttpConnection() = default;
 

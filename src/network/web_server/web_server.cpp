@@ -214,10 +214,21 @@ void WebServer::Accept(std::unique_ptr<TcpSocket> socket) {
             HandleHttpRequest(from, std::move(request));
         }
     };
-    const auto connection = HttpConnection::Start(_thread.GetLoop(), std::move(socket), handle);
-    const std::lock_guard lock(_lock);
-    std::erase_if(_httpConnections, [](const auto& weak) { return weak.expired(); });
+    std::unique_lock lock(_lock);
+    if (CountConnections() >= _limits.MaxConnections) {
+        // The socket closes as it goes.
+        return;
+    }
+    lock.unlock();
+    const auto connection =
+        HttpConnection::Start(_thread.GetLoop(), std::move(socket), handle, _limits.HeadTimeout);
+    lock.lock();
     _httpConnections.push_back(connection);
+}
+
+std::size_t WebServer::CountConnections() {
+    std::erase_if(_httpConnections, [](const auto& weak) { return weak.expired(); });
+    return _httpConnections.size() + _connections.size();
 }
 
 void WebServer::HandleHttpRequest(const std::shared_ptr<HttpConnection>& connection,

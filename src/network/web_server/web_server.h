@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,15 @@
 
 namespace Wallkeep::Network {
 
+/// What one `WebServer` holds at most, so that a flood at its ports leaves descriptors to the rest
+/// of the process.
+struct WebServerLimits {
+    /// HTTP and WebSocket connections open at once. One beyond is closed as soon as it is accepted.
+    std::size_t MaxConnections = 256;
+    /// For each request's head to begin and end, as for the first from the connection's acceptance.
+    std::chrono::milliseconds HeadTimeout = HttpConnection::HeadTimeout;
+};
+
 /// A small embedded HTTP server. A request goes to the handler of its path, whatever the letter
 /// case, or gets status 404; a WebSocket upgrade is accepted on every path. Any thread may register
 /// handlers, at any time. Destroying the server stops it without an event.
@@ -26,6 +37,8 @@ public:
 
     using NamedPaths = std::map<std::string, std::string>;
 
+    WebServer() = default;
+    explicit WebServer(WebServerLimits limits) : _limits(limits) {}
     ~WebServer();
 
     /// "8080/status" answers on that local port only, and "/status" on all.
@@ -84,6 +97,10 @@ private:
     HttpHandler FindHandler(const HttpRequest& request) const;
     void Forget(const std::shared_ptr<WebSocketConnection>& connection);
 
+    /// Under the lock.
+    std::size_t CountConnections();
+
+    const WebServerLimits _limits{};
     const std::shared_ptr<Lifeline> _lifeline = std::make_shared<Lifeline>();
     IoThread _thread;
 

@@ -100,5 +100,24 @@ TEST_F(TcpTest, ServerDropsOnlyThePeerThatSendsGarbage) {
     EXPECT_EQ(server.Received.Take(), Bytes{42});
 }
 
+TEST_F(TcpTest, ServerHoldsItsLimitOfConnections) {
+    WatchedServer server(std::make_unique<TcpNetServer>(2));
+    std::vector<RawSocket> held;
+    for (int count = 0; count < 2; ++count) {
+        held.push_back(RawSocket::ConnectTcp(server.Port));
+        server.Added.Take();
+    }
+    RawSocket beyond = RawSocket::ConnectTcp(server.Port);
+    EXPECT_THAT(beyond.Read(1), testing::IsEmpty());
+    EXPECT_TRUE(server.Added.IsEmpty());
+
+    // An ended connection makes room.
+    held.pop_back();
+    EXPECT_THAT(server.Events.Take(2), ElementsAre("disconnected", "removed"));
+    RawSocket next = RawSocket::ConnectTcp(server.Port);
+    next.Write(Bytes{1, 0, 0, 0, 42});
+    EXPECT_EQ(server.Received.Take(), Bytes{42});
+}
+
 } // namespace
 } // namespace Wallkeep::Network

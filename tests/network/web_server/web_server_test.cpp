@@ -242,6 +242,36 @@ TEST_F(WebServerTest, HostileInputCostsOnlyItsConnection) {
     EXPECT_THAT(GetErrors(), IsEmpty());
 }
 
+TEST_F(WebServerTest, HoldsItsLimitOfConnectionsAndClosesThoseWithoutAHead) {
+    WebServer full(WebServerLimits{.MaxConnections = 2});
+    full.Start({"127.0.0.1:0"});
+    const int fullPort = full.GetLocalEndPoints().at(0).Port;
+    std::vector<RawSocket> idle;
+    idle.push_back(RawSocket::ConnectTcp(fullPort));
+    idle.push_back(RawSocket::ConnectTcp(fullPort));
+    // Long before their time is up.
+    EXPECT_THAT(RawSocket::ConnectTcp(fullPort).Read(1), IsEmpty());
+    idle.pop_back();
+    const auto isAnswered = [&] {
+        RawSocket socket = RawSocket::ConnectTcp(fullPort);
+        socket.Write(AsBytes("GET /none HTTP/1.1\r\n\r\n"));
+        return socket.ReadUntil("\r\n").starts_with("HTTP/1.1 404");
+    };
+    EXPECT_NO_THROW(PumpUntil(isAnswered));
+
+    constexpr std::chrono::milliseconds HeadTimeout(200);
+    WebServer hasty(WebServerLimits{.HeadTimeout = HeadTimeout});
+    hasty.Start({"127.0.0.1:0"});
+    const int hastyPort = hasty.GetLocalEndPoints().at(0).Port;
+    const auto start = std::chrono::steady_clock::now();
+    RawSocket silent = RawSocket::ConnectTcp(hastyPort);
+    RawSocket slow = RawSocket::ConnectTcp(hastyPort);
+    slow.Write(AsBytes("GET / HTTP/1.1\r\n"));
+    EXPECT_THAT(silent.Read(1), IsEmpty());
+    EXPECT_THAT(slow.Read(1), IsEmpty());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, HeadTimeout);
+}
+
 TEST_F(WebServerTest, CarriesJsonRpcForCurlAndForTheClient) {
     JsonRpcServer rpc("2.0");
     rpc.RegisterMethodHandler("echo",
