@@ -34,12 +34,7 @@ using Clock = std::chrono::steady_clock;
 using Network::HttpConnection;
 using RequestParser = http::request_parser<http::string_body>;
 
-static_assert(HttpServer::DefaultReadTimeout == HttpConnection::HeadTimeout);
-
-/// Whatever the limits, the head is not given longer than the whole request.
-Clock::time_point GetHeadDeadline(Clock::time_point accepted, const HttpServerLimits& limits) {
-    return accepted + std::min(limits.HeadTimeout, limits.ReadTimeout);
-}
+static_assert(HttpServerLimits().ReadTimeout == HttpConnection::HeadTimeout);
 
 /// As the project's listener waits: accepting fails while the process is out of descriptors, and
 /// would fail again at once.
@@ -109,8 +104,10 @@ public:
     Connection(int socket, std::uint64_t number, const HttpServer& server)
         : _socket(socket),
           _number(number),
-          _headDeadline(GetHeadDeadline(Clock::now(), server._limits)),
           _deadline(Clock::now() + server._limits.ReadTimeout),
+          // Whatever the limits, the head is not given longer than the whole request.
+          _headDeadline(std::min(
+              _deadline - server._limits.ReadTimeout + server._limits.HeadTimeout, _deadline)),
           _thread([this, &server] {
               // Whatever fails here costs this connection only, which the server then closes.
               RunLogged([&] { Serve(server._handler); });
@@ -214,9 +211,9 @@ private:
 
     const int _socket;
     const std::uint64_t _number;
-    const Clock::time_point _headDeadline;
     /// For the whole request to arrive, and then for the client to end the stream.
     const Clock::time_point _deadline;
+    const Clock::time_point _headDeadline;
     std::atomic<bool> _hasEnded = false;
     std::thread _thread;
 };

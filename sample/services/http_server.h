@@ -66,8 +66,6 @@ public:
     /// Called on a thread for each connection. A failure is answered with status 500.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-    static constexpr std::chrono::milliseconds DefaultReadTimeout = HttpServerLimits().ReadTimeout;
-
     /// Port 0 takes a free one. Throws `IOException` when it cannot listen.
     explicit HttpServer(Handler handler, int port = 0, HttpServerLimits limits = {});
     ~HttpServer();
