@@ -13,6 +13,7 @@
 #include "common/core/singleton.h"
 #include "network/sockets/io_thread.h"
 #include "network/sockets/tcp_socket.h"
+#include "network/web_server/http_connection.h"
 #include "network/web_server/http_handler.h"
 #include "network/web_server/web_socket_connection.h"
 
