@@ -27,8 +27,9 @@ struct GameServerLimits {
 /// accounts: it lets anybody enter, and settles the runs that they then report. A peer that sends
 /// anything else, or that has not entered within `GameServerLimits::EnterTimeout`, is disconnected.
 ///
-/// It needs the message serializer, the timers, and a `NetMessageManager` that was started after
-/// `RegisterGameMessages`.
+/// It needs the message serializer, the timers, a `NetMessageManager` that was started after
+/// `RegisterGameMessages`, and a thread that drains the message looper, which ticks the KCP
+/// server's timers.
 class GameServer {
 public:
     explicit GameServer(GameServerLimits limits = {});

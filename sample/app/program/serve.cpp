@@ -12,6 +12,9 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/worker_thread.h"
+#include "common/core/run_logged.h"
+#include "common/messaging/message_looper.h"
 #include "common/timers/generic_timer.h"
 #include "launcher/live/client_config.h"
 #include "network/messages/net_message_manager.h"
@@ -93,6 +96,17 @@ std::string MakeVersionAnswer(const ContentServer& content, const ReportServer& 
     _exit(EXIT_FAILURE);
 }
 
+/// Runs the looper's actions as they come, until `Exit`.
+void DrainLooper() {
+    RunLogged([] {
+        try {
+            MessageLooper::Instance().Run();
+        } catch (const OperationCanceledException&) {
+            // `Exit` found it waiting.
+        }
+    });
+}
+
 /// Empty when the input ends first.
 std::string ReadLine(int input) {
     std::string line;
@@ -124,8 +138,12 @@ void Serve(const std::string& contentRoot, int versionPort) {
     }
     Print(addresses);
 
+    // The looper ticks the servers' timers, such as the one that ends a KCP connection that never
+    // connects, and nothing else here drains it.
+    const WorkerThread looper(&DrainLooper);
     int received = 0;
     sigwait(&stopSignals, &received);
+    MessageLooper::Instance().Exit();
 }
 
 std::string DescribeServerLimits() {

@@ -24,16 +24,19 @@ std::uint32_t GetKcpTime() {
 }
 
 void KcpController::Init(Output output, IBufferOwnerProvider& bufferOwnerPool,
-                         std::shared_ptr<IKcpEventQueue> eventQueue) {
+                         std::shared_ptr<IKcpEventQueue> eventQueue, KcpPeerAddress peerAddress) {
     _output = std::move(output);
     _bufferOwnerPool = &bufferOwnerPool;
     _eventQueue = std::move(eventQueue);
+    _isAddressUnproven = peerAddress == KcpPeerAddress::Unproven;
     _kcp.emplace(SessionSettings, Bind<&KcpController::Emit>(this));
     Update(GetKcpTime());
 }
 
-void KcpController::Init(Output output, IBufferOwnerProvider& bufferOwnerPool) {
-    Init(std::move(output), bufferOwnerPool, KcpEventQueueManager::Instance().GetEventQueue(*this));
+void KcpController::Init(Output output, IBufferOwnerProvider& bufferOwnerPool,
+                         KcpPeerAddress peerAddress) {
+    Init(std::move(output), bufferOwnerPool, KcpEventQueueManager::Instance().GetEventQueue(*this),
+         peerAddress);
 }
 
 int KcpController::Send(ByteSpan sendBytes) {
@@ -63,6 +66,14 @@ void KcpController::Dispose() {
     if (!_disconnected) {
         Disconnect();
     }
+}
+
+void KcpController::SetReceiveWindow(std::uint16_t segments) {
+    _eventQueue->PostEvent([self = shared_from_this(), segments] {
+        if (self->_kcp) {
+            self->_kcp->SetReceiveWindow(segments);
+        }
+    });
 }
 
 void KcpController::Update(std::uint32_t now) {
@@ -95,12 +106,31 @@ void KcpController::InputNow(ByteSpan datagram) {
     }
     // Anyone can send a datagram, so a rejected one says nothing about the link.
     _kcp->Input(datagram, GetKcpTime());
+    NoteInput(datagram);
     while (DeliverNextMessage()) {
     }
     const std::uint32_t now = GetKcpTime();
     if (_kcp && Kcp::Difference(_kcp->Check(now), now) < Internal_Interval) {
         Flush(now);
     }
+}
+
+void KcpController::NoteInput(ByteSpan datagram) {
+    if (_isAddressUnproven) {
+        _bytesReceived += datagram.size();
+        _isAddressUnproven = !_kcp->HasBeenAcknowledged();
+    }
+}
+
+void KcpController::Emit(ByteSpan datagram) {
+    if (_isAddressUnproven) {
+        if (_bytesSent + datagram.size() > MaxAmplification * _bytesReceived) {
+            // As if it were lost on the way.
+            return;
+        }
+        _bytesSent += datagram.size();
+    }
+    _output(datagram);
 }
 
 bool KcpController::DeliverNextMessage() {

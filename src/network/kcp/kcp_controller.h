@@ -45,6 +45,17 @@ public:
     ConcurrentEvent<IKcpController&, ByteSpan> OnRecvBytes;
 };
 
+/// Whether the peer's address can be believed before the peer has answered from it.
+enum class KcpPeerAddress {
+    /// This end chose it, as a client chooses its server.
+    Chosen,
+    /// Anyone can send a datagram in another's name, as to a server. Until the peer acknowledges a
+    /// segment, which shows that it receives at its address, the controller sends it at most
+    /// `KcpController::MaxAmplification` times the bytes that came from it, so that nobody can
+    /// aim it at a third party.
+    Unproven,
+};
+
 /// Its queue shares the `shared_ptr` that owns it, until it is disconnected.
 class KcpController final : public IKcpController,
                             public std::enable_shared_from_this<KcpController> {
@@ -53,15 +64,18 @@ public:
     static constexpr int Wnd_Size = 128;
     static constexpr int Max_WaitSnd = 2048;
     static constexpr int MTU = 1350;
+    static constexpr int MaxAmplification = 3;
 
     /// Takes one datagram to transmit, which lasts only for the call.
     using Output = std::function<void(ByteSpan)>;
 
     /// Call it once, before anything else.
     void Init(Output output, IBufferOwnerProvider& bufferOwnerPool,
-              std::shared_ptr<IKcpEventQueue> eventQueue);
+              std::shared_ptr<IKcpEventQueue> eventQueue,
+              KcpPeerAddress peerAddress = KcpPeerAddress::Chosen);
     /// On the queue that `KcpEventQueueManager` assigns.
-    void Init(Output output, IBufferOwnerProvider& bufferOwnerPool);
+    void Init(Output output, IBufferOwnerProvider& bufferOwnerPool,
+              KcpPeerAddress peerAddress = KcpPeerAddress::Chosen);
 
     IKcpEventQueue& GetEventQueue() const { return *_eventQueue; }
 
@@ -70,13 +84,18 @@ public:
     void Disconnect() override;
     void Dispose() override;
 
+    /// In segments, `Max_WaitSnd` at first. Any thread; it takes effect after what has been queued
+    /// so far, and the peer learns it from the next datagram.
+    void SetReceiveWindow(std::uint16_t segments);
+
     std::uint32_t GetNextUpdateTime() const override { return _nextUpdateTime; }
     void Update(std::uint32_t now) override;
 
 private:
-    void Emit(ByteSpan datagram) { _output(datagram); }
+    void Emit(ByteSpan datagram);
     void SendNow(ByteSpan message);
     void InputNow(ByteSpan datagram);
+    void NoteInput(ByteSpan datagram);
     bool DeliverNextMessage();
     void Flush(std::uint32_t now);
     void DisconnectNow();
@@ -88,6 +107,10 @@ private:
     std::optional<Kcp::Session> _kcp;
     std::atomic<bool> _disconnected = false;
     std::atomic<std::uint32_t> _nextUpdateTime = 0;
+    // The queue's, while the peer's address is unproven.
+    bool _isAddressUnproven = false;
+    std::uint64_t _bytesReceived = 0;
+    std::uint64_t _bytesSent = 0;
 };
 
 } // namespace Wallkeep::Network

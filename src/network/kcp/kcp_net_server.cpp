@@ -17,6 +17,9 @@ class KcpNetServer::KcpNetConnection final : public INetConnection, public Link 
 public:
     /// In milliseconds.
     static constexpr int ConnectTimeout = 5000;
+    /// In segments. Until it connects, a peer has one message to send, a Connect of one segment:
+    /// this leaves room for a few around it, and for no flood.
+    static constexpr std::uint16_t ConnectingWindow = 4;
 
     KcpNetConnection(KcpNetServer& server, const IPEndPoint& peer)
         : Link(server._lifeline),
@@ -41,7 +44,8 @@ public:
                 // Like any lost datagram, it is sent again.
             }
         };
-        controller.Init(output, ByteArrayOwnerPool::Instance());
+        controller.Init(output, ByteArrayOwnerPool::Instance(), KcpPeerAddress::Unproven);
+        controller.SetReceiveWindow(ConnectingWindow);
         try {
             StartTimer({TimerType::System, "KcpNetConnection.ConnectTimer", ConnectTimeout, false},
                        [this] { TearDown(); });
@@ -102,6 +106,8 @@ private:
     }
 
     void Open() {
+        // Before the ConnectAck, which tells the peer.
+        _channel.GetController().SetReceiveWindow(KcpController::Max_WaitSnd);
         StartTimer({TimerType::System, "KcpNetConnection.HeartbeatTimer",
                     KcpChannel::HeartbeatCheckInterval},
                    [this] { CheckHeartbeat(); });

@@ -15,8 +15,15 @@ class UdpServer;
 /// The KCP transport's server, for IPv4. Its events come on the event queue that all servers share.
 ///
 /// The first datagram from an end point makes a connection, which is announced only when it asks to
-/// connect. One that ends raises `OnRemoveConnection` in any case, and then, if it was announced,
-/// its `OnDisconnected`. A bad frame is logged and ends nothing.
+/// connect, and ends unannounced 5 s after that datagram if it has not. One that ends raises
+/// `OnRemoveConnection` in any case, and then, if it was announced, its `OnDisconnected`. A bad
+/// frame is logged and ends nothing. Since anyone can send in another's name, an end point is sent
+/// at most three times what came from it until it acknowledges what it was sent.
+///
+/// It needs the installed timer factory's system timers, and the 5 s are ticked through the
+/// message looper. An application drains the looper in its frame step; a host without one drains
+/// it on a thread of its own, with `MessageLooper::Instance().Run()` until `Exit`, as
+/// `wallkeep serve` does.
 class KcpNetServer final : public INetServer {
 public:
     ~KcpNetServer() override;

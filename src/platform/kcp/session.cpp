@@ -93,10 +93,11 @@ InputResult Session::Validate(const SegmentHeader& header, std::size_t bytesLeft
 void Session::AcknowledgeAllBefore(std::uint32_t sequence) {
     // A stale sequence wraps to a huge count, so it is ignored like one that was never sent.
     const std::uint32_t count = sequence - _firstInFlight;
-    if (count <= _inFlight.size()) {
+    if (count > 0 && count <= _inFlight.size()) {
         for (std::size_t i = 0; i < count; ++i) {
             _inFlight[i].IsAcknowledged = true;
         }
+        _hasBeenAcknowledged = true;
     }
 }
 
@@ -106,6 +107,7 @@ void Session::AcknowledgeOne(std::uint32_t sequence) {
         return;
     }
     _inFlight[index].IsAcknowledged = true;
+    _hasBeenAcknowledged = true;
     // What left before a segment's resend says nothing about that resend. Counting it would spend
     // all the segment's transmissions on one burst of acknowledgements.
     const std::uint64_t sentAs = _inFlight[index].SentAs;
@@ -310,7 +312,8 @@ void Session::EmitDatagram() {
 }
 
 std::uint16_t Session::GetFreeSlots() const {
-    return static_cast<std::uint16_t>(_settings.ReceiveWindow - _readyCount);
+    return static_cast<std::uint16_t>(
+        _settings.ReceiveWindow - std::min<std::uint32_t>(_readyCount, _settings.ReceiveWindow));
 }
 
 Session::Buffer Session::CopyToBuffer(Bytes data) {

@@ -68,8 +68,15 @@ public:
     /// Transmits acknowledgements, window probes, what the window admits and what is due again.
     void Flush(std::uint32_t now);
 
+    /// The peer learns it from the next datagram. Segments already held beyond a smaller window
+    /// stay.
+    void SetReceiveWindow(std::uint16_t segments) { _settings.ReceiveWindow = segments; }
+
     /// Segments that are unsent or unacknowledged.
     std::size_t GetWaitingCount() const { return _unsent.size() + _inFlight.size(); }
+    /// Whether the peer has acknowledged a segment of this end's, and so shown that it receives
+    /// what is sent to it.
+    bool HasBeenAcknowledged() const { return _hasBeenAcknowledged; }
     /// Whether some segment has been transmitted too often to expect an answer any more.
     bool IsDead() const { return _isDead; }
 
@@ -134,6 +141,7 @@ private:
     std::deque<OutgoingSegment> _inFlight;
     std::uint32_t _firstInFlight = 0;
     std::uint64_t _transmissionCount = 0;
+    bool _hasBeenAcknowledged = false;
     std::optional<std::uint32_t> _nextResendAt;
 
     std::optional<int> _smoothedRoundTrip;

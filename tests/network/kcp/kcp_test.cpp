@@ -1,5 +1,6 @@
 #include "common/crypto/crc32.h"
 #include "network/kcp/kcp_controller.h"
+#include "network/kcp/kcp_event_queue.h"
 #include "network/kcp/kcp_net_client.h"
 #include "network/kcp/kcp_net_protocol.h"
 #include "network/kcp/kcp_net_server.h"
@@ -196,12 +197,89 @@ TEST_F(KcpClientTest, SendsHeartbeatsAndGivesUpOnASilentServer) {
     EXPECT_THAT(GetWarnings(), ElementsAre("kcp connection heartbeat timeout"));
 }
 
+struct RawSegment {
+    Kcp::SegmentHeader Header;
+    Bytes Data;
+};
+
+/// A source of segments written by hand, which answers nothing that it is not told to.
+class RawPeer {
+public:
+    explicit RawPeer(int port) { _socket.Connect(port); }
+
+    void Write(Kcp::SegmentHeader header, const Bytes& data = {}) {
+        header.Window = 128;
+        header.Length = static_cast<std::uint32_t>(data.size());
+        Bytes datagram;
+        header.AppendTo(datagram);
+        datagram.insert(datagram.end(), data.begin(), data.end());
+        _socket.Write(datagram);
+        Written += datagram.size();
+    }
+
+    /// Waits for the next datagram.
+    std::vector<RawSegment> Read() { return Note({_socket.Read(65'536)}); }
+    /// What has come, without waiting.
+    std::vector<RawSegment> Take() { return Note(_socket.TakeDatagrams()); }
+
+    // In bytes.
+    std::size_t Written = 0;
+    std::size_t Drawn = 0;
+
+private:
+    std::vector<RawSegment> Note(const std::vector<Bytes>& datagrams) {
+        std::vector<RawSegment> segments;
+        for (const Bytes& datagram : datagrams) {
+            Drawn += datagram.size();
+            for (ByteSpan rest = datagram; rest.size() >= Kcp::SegmentHeader::Size;) {
+                const auto header =
+                    Kcp::SegmentHeader::Read(rest.first<Kcp::SegmentHeader::Size>());
+                rest = rest.subspan(Kcp::SegmentHeader::Size);
+                segments.push_back({header, CopyBytes(rest.first(header.Length))});
+                rest = rest.subspan(header.Length);
+            }
+        }
+        return segments;
+    }
+
+    RawSocket _socket = RawSocket::BindUdp();
+};
+
+std::size_t CountPushes(const std::vector<RawSegment>& segments, const Bytes& frame) {
+    return std::ranges::count_if(segments, [&](const RawSegment& segment) {
+        return segment.Header.Command == Kcp::SegmentCommand::Push && segment.Data == frame;
+    });
+}
+
 struct KcpServerTest : KcpTest {
     void Connect() {
         Peer.Send(Transfer({0xEE}));
         Peer.Send(ConnectFrame);
         EXPECT_EQ(Peer.Receive(), ConnectAck);
         Server.Added.Take();
+    }
+
+    /// Returns once the connections have been updated at the clock's time.
+    static void Settle() {
+        // The second drain follows an update round that followed the first.
+        KcpEventQueueManager::Instance().Drain();
+        KcpEventQueueManager::Instance().Drain();
+    }
+
+    /// Lets the clock run, which sends the acknowledgements, until that of the segment has come.
+    /// Returns all that came meanwhile.
+    std::vector<RawSegment> AwaitAcknowledgement(RawPeer& peer, std::uint32_t sequence) {
+        std::vector<RawSegment> segments;
+        PumpUntil([&] {
+            Clock.AdvanceMilliseconds(KcpController::Internal_Interval);
+            Settle();
+            std::ranges::move(peer.Take(), std::back_inserter(segments));
+            return std::ranges::any_of(segments, [&](const RawSegment& segment) {
+                return segment.Header.Command == Kcp::SegmentCommand::Acknowledge &&
+                       segment.Header.Sequence == sequence;
+            });
+        });
+        return segments;
     }
 
     WatchedServer Server{std::make_unique<KcpNetServer>()};
@@ -229,6 +307,67 @@ TEST_F(KcpServerTest, ForgetsAPeerThatNeverAsksToConnect) {
     EXPECT_EQ(Server.Events.Take(), "removed");
     EXPECT_TRUE(Server.Added.IsEmpty());
     Connect();
+}
+
+TEST_F(KcpServerTest, HoldsFewSegmentsOfAPeerThatHasNotAnswered) {
+    RawPeer source(Server.Port);
+    // The first is missing, so that none of the others can be read.
+    for (std::uint32_t sequence = 1; sequence <= 64; ++sequence) {
+        source.Write({.Sequence = sequence}, Heartbeat);
+    }
+    // Its acknowledgement comes after those of all that the server kept.
+    source.Write({.Sequence = 0}, Heartbeat);
+    std::vector<std::uint32_t> acknowledged;
+    for (const RawSegment& segment : AwaitAcknowledgement(source, 0)) {
+        if (segment.Header.Command == Kcp::SegmentCommand::Acknowledge) {
+            acknowledged.push_back(segment.Header.Sequence);
+        }
+    }
+    EXPECT_THAT(acknowledged, ElementsAre(1, 2, 3, 0));
+
+    EXPECT_EQ(Timers.Tick("KcpNetConnection.ConnectTimer"), 5000);
+    EXPECT_EQ(Server.Events.Take(), "removed");
+    EXPECT_TRUE(Server.Added.IsEmpty());
+}
+
+TEST_F(KcpServerTest, SendsAnAddressThatNeverAnswersAtMostThriceWhatCameFromIt) {
+    RawPeer source(Server.Port);
+    source.Write({}, ConnectFrame);
+    Server.Added.Take();
+    // The heartbeats go unanswered too, and end the connection after 10 s.
+    for (int second = 1; second <= 11; ++second) {
+        Clock.AdvanceMilliseconds(1000);
+        Timers.Tick("KcpNetConnection.HeartbeatTimer");
+        Settle();
+    }
+    EXPECT_THAT(Server.Events.Take(2), ElementsAre("removed", "disconnected"));
+    Settle();
+    EXPECT_GE(CountPushes(source.Take(), ConnectAck), 1u);
+    EXPECT_LE(source.Drawn, 3 * source.Written);
+}
+
+TEST_F(KcpServerTest, AnswersAConnectSentAgainAndSpeaksFreelyOnceAnswered) {
+    RawPeer peer(Server.Port);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The peer sends it again, as though the answers were lost.
+        peer.Write({}, ConnectFrame);
+        std::vector<RawSegment> answers = AwaitAcknowledgement(peer, 0);
+        Clock.AdvanceMilliseconds(1000);
+        Settle();
+        std::ranges::move(peer.Take(), std::back_inserter(answers));
+        EXPECT_GE(CountPushes(answers, ConnectAck), 1u);
+    }
+    EXPECT_LE(peer.Drawn, 3 * peer.Written);
+
+    peer.Write({.Sequence = 1, .Una = 1}, Heartbeat);
+    AwaitAcknowledgement(peer, 1);
+    const Bytes large(1000, 0x42);
+    Server.Added.Take()->Send(large);
+    std::size_t received = 0;
+    while (received == 0) {
+        received = CountPushes(peer.Read(), Transfer(large));
+    }
+    EXPECT_TRUE(Server.Events.IsEmpty());
 }
 
 TEST_F(KcpServerTest, GivesUpOnASilentPeerWithoutALogLine) {

@@ -124,6 +124,34 @@ TEST(KcpSession, AcknowledgesDuplicatesAndDropsWhatIsBeyondTheWindow) {
     EXPECT_FALSE(end.Receive());
 }
 
+TEST(KcpSession, TakesAWiderWindowWhenTold) {
+    End end({.ReceiveWindow = 2});
+    for (const std::uint32_t sequence : {0, 1, 2, 3}) {
+        end.Input({.Window = 9, .Sequence = sequence}, 0, {1});
+    }
+    EXPECT_THAT(end.Flush(Acknowledge), ElementsAre(0, 1));
+    end.Link.SetReceiveWindow(4);
+    for (const std::uint32_t sequence : {2, 3}) {
+        end.Input({.Window = 9, .Sequence = sequence}, 0, {1});
+    }
+    EXPECT_THAT(end.Flush(Acknowledge), ElementsAre(2, 3));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(end.Receive());
+    }
+}
+
+TEST(KcpSession, NotesWhenThePeerFirstAcknowledgesASegment) {
+    End end;
+    end.Input({.Command = TellWindow, .Window = 9, .Una = 1});
+    end.Send({1});
+    end.Send({2});
+    end.Flush(Push);
+    end.Input({.Command = TellWindow, .Window = 9, .Una = 3});
+    EXPECT_FALSE(end.Link.HasBeenAcknowledged()) << "an una beyond what was sent means nothing";
+    end.Input({.Command = Acknowledge, .Window = 9, .Sequence = 1});
+    EXPECT_TRUE(end.Link.HasBeenAcknowledged());
+}
+
 TEST(KcpSession, BacksOffByHalfAndDiesAtTheTwentiethTransmission) {
     const std::uint32_t justBeforeWrap = 0xFFFFFF00;
     End end;

@@ -107,4 +107,17 @@ void RawSocket::EndWriting() {
     Check(shutdown(_descriptor, SHUT_WR));
 }
 
+std::vector<Bytes> RawSocket::TakeDatagrams() {
+    constexpr std::size_t Largest = 65'536;
+    std::vector<Bytes> datagrams;
+    for (Bytes datagram(Largest);; datagram.resize(Largest)) {
+        const ssize_t size = recv(_descriptor, datagram.data(), datagram.size(), MSG_DONTWAIT);
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return datagrams;
+        }
+        datagram.resize(Check(size));
+        datagrams.push_back(std::move(datagram));
+    }
+}
+
 } // namespace Wallkeep::Network

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
 
@@ -32,6 +33,8 @@ public:
     std::string ReadUntil(std::string_view end);
     /// Lets the peer read the end of the stream.
     void EndWriting();
+    /// The datagrams that have come so far, without waiting for more.
+    std::vector<Bytes> TakeDatagrams();
 
 private:
     explicit RawSocket(int descriptor);
