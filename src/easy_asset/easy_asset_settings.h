@@ -12,5 +12,9 @@ inline constexpr char CACHE_BUNDLE_INFO_FILE_NAME[] = "__info";
 inline constexpr int FAILED_TRY_AGAIN_COUNT = 3;
 /// Seconds without a new byte.
 inline constexpr int DOWNLOAD_TIMEOUT = 10;
+/// A try at a bundle may take this many seconds, and as long on top as its size takes at the
+/// slowest speed, in bytes a second: a trickle ends as a silence does.
+inline constexpr int DOWNLOAD_LEAST_TRY_TIME = 30;
+inline constexpr int DOWNLOAD_SLOWEST_SPEED = 8 * 1024;
 
 } // namespace Wallkeep::EasyAsset::EasyAssetSettings

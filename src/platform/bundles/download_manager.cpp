@@ -19,6 +19,13 @@ double GetRealTime() {
 
 } // namespace
 
+TimeSpan DownloadLimits::GetTryTime(std::int64_t fileSize) const {
+    if (SlowestSpeed <= 0) {
+        return {};
+    }
+    return LeastTryTime + TimeSpan::FromSeconds(std::max<std::int64_t>(fileSize, 0) / SlowestSpeed);
+}
+
 Downloader::Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactory factory,
                        bool resumes, bool wantsBundle)
     : _bundle(std::move(bundle)),
@@ -78,6 +85,7 @@ void Downloader::StartTry() {
         IsTryingBuiltInCopy() ? *_bundle.StreamingAssetPath : _bundle.RemoteURL;
     _requester = _factory(ChooseRequester(), source, _bundle, _wantsBundle);
     _silence.Restart();
+    _tryAge.Restart();
     _step = Step::Fetching;
 }
 
@@ -93,7 +101,13 @@ void Downloader::Fetch() {
         FailTry(_requester->RequestNetError, _resumes);
     } else if (_limits.Timeout > TimeSpan() && _silence.GetElapsed() >= _limits.Timeout) {
         _requester->Abort();
-        FailTry("Request timeout", _resumes);
+        FailTry(Format("The download stalled: nothing came for {0} s.",
+                       _limits.Timeout.GetTotalSeconds()),
+                _resumes);
+    } else if (const TimeSpan limit = _limits.GetTryTime(_bundle.FileSize);
+               limit > TimeSpan() && _tryAge.GetElapsed() >= limit) {
+        _requester->Abort();
+        FailTry(Format("The download took longer than {0} s.", limit.GetTotalSeconds()), _resumes);
     }
 }
 

@@ -17,6 +17,12 @@ struct DownloadLimits {
     int Tries = 1;
     /// How long a try may go without a new byte.
     TimeSpan Timeout;
+    /// With a speed in bytes a second, a try may take `LeastTryTime` and as long on top as the
+    /// bundle's size takes at that speed, so that a trickle ends too. Zero is no limit.
+    TimeSpan LeastTryTime;
+    std::int64_t SlowestSpeed = 0;
+
+    TimeSpan GetTryTime(std::int64_t fileSize) const;
 };
 
 /// Brings one bundle into the cache: fetches it, checks its size and CRC, and commits it. A
@@ -78,6 +84,7 @@ private:
     std::string _lastError;
     std::uint64_t _downloadedBytes = 0;
     Stopwatch _silence;
+    Stopwatch _tryAge;
     std::unique_ptr<IWebRequester> _requester;
     std::optional<BundleScan> _scan;
     std::shared_ptr<AssetBundle> _loadedBundle;

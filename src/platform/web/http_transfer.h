@@ -49,6 +49,11 @@ public:
     /// What has arrived since the last call.
     std::string TakeBody() { return std::exchange(_received, {}); }
 
+    /// A body that would grow beyond `maxBytes` ends the transfer with a write error, and its
+    /// bytes beyond are dropped. Zero is no limit.
+    void LimitBody(std::uint64_t maxBytes) { _maxBodyBytes = maxBytes; }
+    bool IsOversized() const { return _isOversized; }
+
     TimeSpan GetAge() const { return _age.GetElapsed(); }
     TimeSpan GetSilence() const { return _silence.GetElapsed(); }
 
@@ -63,6 +68,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> _easy;
     HttpAnswerHead _head;
     std::string _received;
+    std::uint64_t _bodyBytes = 0;
+    std::uint64_t _maxBodyBytes = 0;
+    bool _isOversized = false;
     Stopwatch _age = Stopwatch::StartNew();
     Stopwatch _silence = Stopwatch::StartNew();
 };
