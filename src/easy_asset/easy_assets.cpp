@@ -140,6 +140,7 @@ std::shared_ptr<ResourceDownloaderOperation> EasyAssets::CreateDownloader(
     const Bundles::DownloadLimits limits{
         .Tries = FAILED_TRY_AGAIN_COUNT,
         .Timeout = TimeSpan::FromSeconds(DOWNLOAD_TIMEOUT),
+        .StallBytes = DOWNLOAD_STALL_BYTES,
         .LeastTryTime = TimeSpan::FromSeconds(DOWNLOAD_LEAST_TRY_TIME),
         .SlowestSpeed = DOWNLOAD_SLOWEST_SPEED};
     return _operations.Add(std::make_shared<ResourceDownloaderOperation>(

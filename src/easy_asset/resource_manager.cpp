@@ -78,6 +78,7 @@ void ResourceManager::Initialize(bool simulationOnEditor, bool autoDestroyAssetP
     _autoDestroyAssetProvider = autoDestroyAssetProvider;
     _limits = {.Tries = failedTryAgain,
                .Timeout = TimeSpan::FromSeconds(timeout),
+               .StallBytes = EasyAssetSettings::DOWNLOAD_STALL_BYTES,
                .LeastTryTime = TimeSpan::FromSeconds(EasyAssetSettings::DOWNLOAD_LEAST_TRY_TIME),
                .SlowestSpeed = EasyAssetSettings::DOWNLOAD_SLOWEST_SPEED};
     _bundleQuery = std::move(bundleServices);

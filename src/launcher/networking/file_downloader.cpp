@@ -21,6 +21,7 @@ bool FileDownloader::Start(std::string url, std::string path, std::string_view v
         .Headers = {{"Range", Format("bytes={0}-", handler->GetTempFileSize())}},
         .Timeout = TimeSpan::FromSeconds(TimeoutSeconds),
         .IdleTimeout = TimeSpan::FromSeconds(IdleTimeoutSeconds),
+        .StallBytes = StallBytes,
         .MaxLength = MaxLength,
         .Subject = "The package",
         .Handler = handler});

@@ -85,14 +85,16 @@ void Downloader::StartTry() {
         IsTryingBuiltInCopy() ? *_bundle.StreamingAssetPath : _bundle.RemoteURL;
     _requester = _factory(ChooseRequester(), source, _bundle, _wantsBundle);
     _silence.Restart();
+    _stallMark = _requester->DownloadedBytes;
     _tryAge.Restart();
     _step = Step::Fetching;
 }
 
 void Downloader::Fetch() {
     _requester->Update();
-    if (_downloadedBytes != _requester->DownloadedBytes) {
-        _downloadedBytes = _requester->DownloadedBytes;
+    _downloadedBytes = _requester->DownloadedBytes;
+    if (_downloadedBytes >= _stallMark + std::max<std::uint64_t>(_limits.StallBytes, 1)) {
+        _stallMark = _downloadedBytes;
         _silence.Restart();
     }
     if (_requester->Status == ERequestStatus::Success) {
@@ -101,7 +103,8 @@ void Downloader::Fetch() {
         FailTry(_requester->RequestNetError, _resumes);
     } else if (_limits.Timeout > TimeSpan() && _silence.GetElapsed() >= _limits.Timeout) {
         _requester->Abort();
-        FailTry(Format("The download stalled: nothing came for {0} s.",
+        FailTry(Format("The download stalled: fewer than {0} bytes came in {1} s.",
+                       std::max<std::uint64_t>(_limits.StallBytes, 1),
                        _limits.Timeout.GetTotalSeconds()),
                 _resumes);
     } else if (const TimeSpan limit = _limits.GetTryTime(_bundle.FileSize);

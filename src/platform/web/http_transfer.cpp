@@ -87,7 +87,11 @@ std::size_t HttpTransfer::CollectBody(char* data, std::size_t, std::size_t size,
     }
     self->_bodyBytes += size;
     self->_received.append(data, size);
-    self->_silence.Restart();
+    self->_bytesInSilence += size;
+    if (self->_bytesInSilence >= self->_stallBytes) {
+        self->_bytesInSilence = 0;
+        self->_silence.Restart();
+    }
     return size;
 }
 

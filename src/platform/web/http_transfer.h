@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ public:
     /// A body that would grow beyond `maxBytes` ends the transfer with a write error, and its
     /// bytes beyond are dropped. Zero is no limit.
     void LimitBody(std::uint64_t maxBytes) { _maxBodyBytes = maxBytes; }
+    /// A silence lasts until this many bytes of body have come since the last one ended.
+    void SetStallBytes(std::uint64_t bytes) { _stallBytes = std::max<std::uint64_t>(bytes, 1); }
     bool IsOversized() const { return _isOversized; }
 
     TimeSpan GetAge() const { return _age.GetElapsed(); }
@@ -70,6 +73,8 @@ private:
     std::string _received;
     std::uint64_t _bodyBytes = 0;
     std::uint64_t _maxBodyBytes = 0;
+    std::uint64_t _stallBytes = 1;
+    std::uint64_t _bytesInSilence = 0;
     bool _isOversized = false;
     Stopwatch _age = Stopwatch::StartNew();
     Stopwatch _silence = Stopwatch::StartNew();

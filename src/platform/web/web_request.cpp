@@ -42,6 +42,7 @@ public:
     explicit Transfer(const WebRequestOptions& options)
         : HttpTransfer(options.Url, options.Headers, options.Body, options.AllowsFiles) {
         LimitBody(options.MaxLength);
+        SetStallBytes(options.StallBytes);
         if (curl_multi_add_handle(_multi.get(), GetEasyHandle()) != CURLM_OK) {
             throw IOException("A web request could not be started.");
         }
@@ -130,9 +131,7 @@ void WebRequest::Advance() {
                    Format("{0} took longer than {1} s.", _options.Subject,
                           _options.Timeout.GetTotalSeconds()));
         } else if (HasRunOut(_transfer->GetSilence(), _options.IdleTimeout)) {
-            Finish(WebResult::ConnectionError,
-                   Format("{0} stalled: nothing came for {1} s.", _options.Subject,
-                          _options.IdleTimeout.GetTotalSeconds()));
+            Finish(WebResult::ConnectionError, DescribeStall());
         }
     } else if (outcome != CURLE_OK) {
         Finish(WebResult::ConnectionError, curl_easy_strerror(*outcome));
@@ -183,6 +182,14 @@ bool WebRequest::AskHandler(FunctionRef<bool(DownloadHandler&)> hook) {
         Finish(WebResult::DataProcessingError, std::move(error));
     }
     return false;
+}
+
+std::string WebRequest::DescribeStall() const {
+    const double seconds = _options.IdleTimeout.GetTotalSeconds();
+    return _options.StallBytes > 1
+               ? Format("{0} stalled: fewer than {1} bytes came in {2} s.", _options.Subject,
+                        _options.StallBytes, seconds)
+               : Format("{0} stalled: nothing came for {1} s.", _options.Subject, seconds);
 }
 
 void WebRequest::FailOversized() {

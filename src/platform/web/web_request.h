@@ -48,6 +48,8 @@ struct WebRequestOptions {
     /// Limits on the whole request and on each silence, in real time. Zero is no limit.
     TimeSpan Timeout;
     TimeSpan IdleTimeout;
+    /// A silence goes on until this many bytes of body have come, so that a trickle is one too.
+    std::uint64_t StallBytes = 1;
     /// The most bytes of the body, whether it is kept or handed to a handler. An answer that says
     /// it is longer fails at its head. Zero is no limit.
     std::uint64_t MaxLength = 0;
@@ -104,6 +106,7 @@ private:
     void Advance();
     void Deliver(std::string_view data);
     bool AskHandler(FunctionRef<bool(DownloadHandler&)> hook);
+    std::string DescribeStall() const;
     void FailOversized();
     void Finish(WebResult result, std::string error);
 

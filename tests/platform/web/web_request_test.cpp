@@ -91,23 +91,29 @@ TEST_F(WebRequestTest, AnAnswerBeyondItsLengthEndsWhereItCrossesAndOneThatSaysSo
     EXPECT_THAT(told.GetText(), testing::IsEmpty());
 }
 
-TEST_F(WebRequestTest, ATrickleThatNeverFallsSilentEndsByItsTimeLimit) {
+TEST_F(WebRequestTest, ATrickleEndsByItsTimeLimitOrAsAStall) {
     auto& clock = ManualClock::Install();
-    const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
-                                     .Piece = ".",
-                                     .Pause = std::chrono::milliseconds(5)});
-    WebRequest request({.Url = trickle.GetUrl(),
-                        .Timeout = TimeSpan::FromSeconds(30),
-                        .IdleTimeout = TimeSpan::FromSeconds(10)});
-    // Each silence is cut short by a byte, long before it would count.
-    while (!request.IsDone()) {
-        const std::uint64_t before = request.GetDownloadedBytes();
-        clock.Advance(TimeSpan::FromSeconds(5));
-        StepUntil([&] { return request.IsDone() || request.GetDownloadedBytes() > before; });
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {1, "The answer took longer than 30 s."},
+        {1024, "The answer stalled: fewer than 1024 bytes came in 10 s."},
+    };
+    for (const auto& [stallBytes, error] : cases) {
+        const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                         .Piece = ".",
+                                         .Pause = std::chrono::milliseconds(5)});
+        WebRequest request({.Url = trickle.GetUrl(),
+                            .Timeout = TimeSpan::FromSeconds(30),
+                            .IdleTimeout = TimeSpan::FromSeconds(10),
+                            .StallBytes = stallBytes});
+        // A byte comes between any two steps of the clock.
+        while (!request.IsDone()) {
+            const std::uint64_t before = request.GetDownloadedBytes();
+            clock.Advance(TimeSpan::FromSeconds(5));
+            StepUntil([&] { return request.IsDone() || request.GetDownloadedBytes() > before; });
+        }
+        EXPECT_EQ(request.GetResult(), WebResult::ConnectionError);
+        EXPECT_EQ(request.GetError(), error);
     }
-    EXPECT_EQ(request.GetResult(), WebResult::ConnectionError);
-    EXPECT_EQ(request.GetError(), "The answer took longer than 30 s.");
-    EXPECT_GE(request.GetDownloadedBytes(), 5u);
 }
 
 TEST_F(WebRequestTest, AHandlerStreamsTheBodyAndMayRefuseItOrDestroyTheRequest) {
