@@ -15,7 +15,7 @@ inline constexpr int FAILED_TRY_AGAIN_COUNT = 3;
 inline constexpr int DOWNLOAD_TIMEOUT = 10;
 inline constexpr int DOWNLOAD_STALL_BYTES = 1024;
 /// A try at a bundle may take this many seconds, and as long on top as its size takes at the
-/// slowest speed, in bytes a second: a trickle ends as a silence does.
+/// slowest speed, in bytes a second, so that none goes on without end.
 inline constexpr int DOWNLOAD_LEAST_TRY_TIME = 30;
 inline constexpr int DOWNLOAD_SLOWEST_SPEED = 8 * 1024;
 

@@ -103,9 +103,11 @@ void Downloader::Fetch() {
         FailTry(_requester->RequestNetError, _resumes);
     } else if (_limits.Timeout > TimeSpan() && _silence.GetElapsed() >= _limits.Timeout) {
         _requester->Abort();
-        FailTry(Format("The download stalled: fewer than {0} bytes came in {1} s.",
-                       std::max<std::uint64_t>(_limits.StallBytes, 1),
-                       _limits.Timeout.GetTotalSeconds()),
+        const double seconds = _limits.Timeout.GetTotalSeconds();
+        FailTry(_limits.StallBytes > 1
+                    ? Format("The download stalled: fewer than {0} bytes came in {1} s.",
+                             _limits.StallBytes, seconds)
+                    : Format("The download stalled: nothing came for {0} s.", seconds),
                 _resumes);
     } else if (const TimeSpan limit = _limits.GetTryTime(_bundle.FileSize);
                limit > TimeSpan() && _tryAge.GetElapsed() >= limit) {

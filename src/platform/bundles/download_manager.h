@@ -20,7 +20,7 @@ struct DownloadLimits {
     TimeSpan Timeout;
     std::uint64_t StallBytes = 1;
     /// With a speed in bytes a second, a try may take `LeastTryTime` and as long on top as the
-    /// bundle's size takes at that speed, so that a trickle ends too. Zero is no limit.
+    /// bundle's size takes at that speed. A zero speed is no limit.
     TimeSpan LeastTryTime;
     std::int64_t SlowestSpeed = 0;
 
