@@ -137,8 +137,12 @@ std::shared_ptr<PreLoadBundlesOperation> EasyAssets::PreloadBundlesAsync(
 
 std::shared_ptr<ResourceDownloaderOperation> EasyAssets::CreateDownloader(
     std::span<const std::string> bundleNames) {
-    const Bundles::DownloadLimits limits{.Tries = FAILED_TRY_AGAIN_COUNT,
-                                         .Timeout = TimeSpan::FromSeconds(DOWNLOAD_TIMEOUT)};
+    const Bundles::DownloadLimits limits{
+        .Tries = FAILED_TRY_AGAIN_COUNT,
+        .Timeout = TimeSpan::FromSeconds(DOWNLOAD_TIMEOUT),
+        .StallBytes = DOWNLOAD_STALL_BYTES,
+        .LeastTryTime = TimeSpan::FromSeconds(DOWNLOAD_LEAST_TRY_TIME),
+        .SlowestSpeed = DOWNLOAD_SLOWEST_SPEED};
     return _operations.Add(std::make_shared<ResourceDownloaderOperation>(
         _downloadManager, GetQuery().GetBundleInfos(bundleNames), limits));
 }

@@ -5,6 +5,7 @@
 
 #include "base/checks.h"
 #include "easy_asset/easy_asset_logger.h"
+#include "easy_asset/easy_asset_settings.h"
 #include "easy_asset/preload_bundles_operation.h"
 #include "easy_asset/scene_providers.h"
 #include "platform/bundles/bundle_loader.h"
@@ -75,7 +76,11 @@ void ResourceManager::Initialize(bool simulationOnEditor, bool autoDestroyAssetP
                                  std::shared_ptr<DownloadManager> downloadManager) {
     _simulationOnEditor = simulationOnEditor;
     _autoDestroyAssetProvider = autoDestroyAssetProvider;
-    _limits = {.Tries = failedTryAgain, .Timeout = TimeSpan::FromSeconds(timeout)};
+    _limits = {.Tries = failedTryAgain,
+               .Timeout = TimeSpan::FromSeconds(timeout),
+               .StallBytes = EasyAssetSettings::DOWNLOAD_STALL_BYTES,
+               .LeastTryTime = TimeSpan::FromSeconds(EasyAssetSettings::DOWNLOAD_LEAST_TRY_TIME),
+               .SlowestSpeed = EasyAssetSettings::DOWNLOAD_SLOWEST_SPEED};
     _bundleQuery = std::move(bundleServices);
     _downloadManager = std::move(downloadManager);
 }

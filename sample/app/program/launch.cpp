@@ -112,6 +112,8 @@ private:
 void SetUpLogs() {
     Logger::Instance().AddWriter(LogTarget::Console,
                                  std::make_unique<ConsoleLogWriter>(nullptr, stderr));
+    // From the start, so that the launcher's own failures say why before the module takes over.
+    Logger::Instance().Start();
     Engine::Log::SetConsoleEnabled(false);
     Engine::Log::OnMessage() += [](const Engine::LogEntry& entry) {
         if (entry.Type != Engine::LogType::Info) {

@@ -21,6 +21,7 @@ using Bundles::AssetBundle;
 using Engine::WebResult;
 
 constexpr int MinRemoteTimeout = 5000;
+constexpr std::uint64_t StallBytes = 1024;
 
 void DeleteFolder(const std::string& folder) {
     std::error_code error;
@@ -123,12 +124,18 @@ private:
 class RemoteAssetBundleProviderRequestAsyncOperation final
     : public AssetBundleProviderRequestAsyncOperation {
 public:
+    /// An answer that brings fewer than `StallBytes` in `stallMilliseconds` has stalled, so that a
+    /// trickle ends too, as the download manager's zero speed would end a silence.
     RemoteAssetBundleProviderRequestAsyncOperation(const std::string& url, std::string path,
-                                                   std::uint32_t crc)
+                                                   std::uint32_t crc, int stallMilliseconds)
         : _path(std::move(path)),
           _crc(crc),
           _draft(std::make_shared<DraftFile>(_path + ".download")),
-          _request({.Url = url, .Handler = _draft}) {}
+          _request({.Url = url,
+                    .IdleTimeout = TimeSpan::FromMilliseconds(stallMilliseconds),
+                    .StallBytes = StallBytes,
+                    .Subject = "The bundle",
+                    .Handler = _draft}) {}
 
     float GetProgress() const override { return _request.GetProgress(); }
     const Engine::WebRequest& GetRequest() const { return _request; }
@@ -191,7 +198,7 @@ public:
     }
 
     AssetBundleProviderRequestAsyncOperation& StartAsyncOperation() override {
-        return _operation.emplace(GetUrl(), _path, _crc);
+        return _operation.emplace(GetUrl(), _path, _crc, Timeout);
     }
 
     std::shared_ptr<AssetBundle> GetAssetBundle() override {

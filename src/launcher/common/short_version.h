@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace Wallkeep::GameMain {
 struct ShortVersion {
     /// Never fails: a missing or unreadable part is 0, and parts after the third are ignored.
     static ShortVersion Parse(std::string_view text);
+    /// None unless the text is one to three numbers joined by dots, each of decimal digits alone
+    /// and within an `int`: "1.2.3", "1.2".
+    static std::optional<ShortVersion> TryParse(std::string_view text);
 
     constexpr ShortVersion() = default;
     constexpr ShortVersion(int major, int minor, int revision)

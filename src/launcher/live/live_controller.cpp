@@ -53,6 +53,13 @@ std::shared_ptr<ClientConfig> ParseAnswer(std::string_view text) {
     if (!config) {
         throw InvalidDataException("The version answer is null.");
     }
+    // The upgrade check and the content's address read it, and would take a wrong one for 0.
+    if (config->Version && !ShortVersion::TryParse(*config->Version)) {
+        throw InvalidDataException(
+            Format("The version answer's version \"{0}\" is no version of up to three numbers, "
+                   "as \"1.2.3\" is.",
+                   ShownName{*config->Version}));
+    }
     return config;
 }
 
@@ -102,7 +109,12 @@ void LiveController::InternalRequest() {
     OnRequest(*this);
     const std::string url = MakeRequestUrl();
     Engine::Log::Info(Format("---LiveController.Request(): Url={0}", url));
-    WebClientManager::Instance().Get({.Url = url}, Bind<&LiveController::HandleAnswer>(this));
+    WebClientManager::Instance().Get({.Url = url,
+                                      .Timeout = RequestTimeout,
+                                      .IdleTimeout = RequestIdleTimeout,
+                                      .MaxLength = MaxAnswerLength,
+                                      .Subject = "The version answer"},
+                                     Bind<&LiveController::HandleAnswer>(this));
 }
 
 std::string LiveController::MakeRequestUrl() const {
@@ -233,6 +245,9 @@ void LiveController::ReportOperation(int reason, Remark remark1, Remark remark2,
             {.Url = *_clientConfig->ReportOperationUrl,
              .RequestData = ToJson(report).ToString(),
              .ContentType = std::string(WebRequest::JSON_CONTENT_TYPE),
+             .Timeout = RequestTimeout,
+             .IdleTimeout = RequestIdleTimeout,
+             .MaxLength = MaxReportAnswerLength,
              .IgnoreException = true},
             nullptr);
     } catch (...) {

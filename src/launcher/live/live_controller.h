@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,13 @@ public:
     static constexpr int RequestInterval = 5000;
     static constexpr int QuitInterval = 500;
     static constexpr std::string_view KeyGameNoticeId = "GameNoticeId";
+    // Limits of the version request and of each report, far above what a sound answer needs. The
+    // times are in seconds, for the whole request and for a silence of its answer.
+    static constexpr int RequestTimeout = 30;
+    static constexpr int RequestIdleTimeout = 10;
+    static constexpr std::uint64_t MaxAnswerLength = 1 << 20;
+    /// A report's answer is not read.
+    static constexpr std::uint64_t MaxReportAnswerLength = 64 << 10;
 
     LiveController();
     ~LiveController() override;

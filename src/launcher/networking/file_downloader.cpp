@@ -19,6 +19,11 @@ bool FileDownloader::Start(std::string url, std::string path, std::string_view v
     const auto request = std::make_shared<Engine::WebRequest>(Engine::WebRequestOptions{
         .Url = url,
         .Headers = {{"Range", Format("bytes={0}-", handler->GetTempFileSize())}},
+        .Timeout = TimeSpan::FromSeconds(TimeoutSeconds),
+        .IdleTimeout = TimeSpan::FromSeconds(IdleTimeoutSeconds),
+        .StallBytes = StallBytes,
+        .MaxLength = MaxLength,
+        .Subject = "The package",
         .Handler = handler});
 
     _isDownloading = true;

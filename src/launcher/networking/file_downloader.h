@@ -19,6 +19,14 @@ class DownloadHandlerFile;
 /// earlier process. Main thread only. A handler may stop, restart or delete the downloader.
 class FileDownloader {
 public:
+    // Limits of an attempt. One that ends by them leaves its bytes for the next to go on from.
+    static constexpr int TimeoutSeconds = 60 * 60;
+    /// An attempt that brings fewer bytes than these in these seconds has stalled.
+    static constexpr int IdleTimeoutSeconds = 10;
+    static constexpr std::uint64_t StallBytes = 1024;
+    /// An Android package is a zip archive without the 64-bit extension, below 4 GiB.
+    static constexpr std::uint64_t MaxLength = std::uint64_t{4} << 30;
+
     Event<FileDownloader&> OnStarted;
     Event<FileDownloader&> OnDownloadSuccess;
     Event<FileDownloader&> OnDownloadFail;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,13 @@ struct WebRequest {
     /// Sent only when both are set.
     std::string AuthorizationScheme;
     std::string AuthorizationValue;
-    /// In seconds; 0 is no limit.
+    /// In seconds, for the whole request and for each silence of the answer; 0 is no limit.
     int Timeout = 0;
+    int IdleTimeout = 0;
+    /// The most bytes of the answer's text; a longer one fails the request. 0 is no limit.
+    std::uint64_t MaxLength = 0;
+    /// Names the answer in the errors of these limits: "The version answer is larger than 1 MiB."
+    std::string Subject = "The answer";
     /// Nothing about this request is logged.
     bool IgnoreException = false;
 };

@@ -22,7 +22,10 @@ void SetHeader(Engine::WebRequestOptions& options, const std::string& name, std:
 
 Engine::WebRequestOptions MakeOptions(const WebRequest& request) {
     Engine::WebRequestOptions options{.Url = request.Url,
-                                      .Timeout = TimeSpan::FromSeconds(request.Timeout)};
+                                      .Timeout = TimeSpan::FromSeconds(request.Timeout),
+                                      .IdleTimeout = TimeSpan::FromSeconds(request.IdleTimeout),
+                                      .MaxLength = request.MaxLength,
+                                      .Subject = request.Subject};
     for (const auto& [name, value] : request.Headers) {
         SetHeader(options, name, value);
     }

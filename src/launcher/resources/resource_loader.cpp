@@ -25,6 +25,10 @@ namespace Wallkeep::GameMain {
 namespace {
 
 constexpr int ManifestTimeoutSeconds = 30;
+constexpr int ManifestIdleTimeoutSeconds = 10;
+/// Far above a real one: a game of some thousands of bundles, each listing its assets, has a
+/// manifest of a few MiB. Reading one costs some eight times its length.
+constexpr std::uint64_t MaxManifestLength = 32 << 20;
 
 struct LoaderHistory {
     bool WasDestroyed = false;
@@ -213,7 +217,10 @@ Task<> ResourceLoader::DownloadManifest(std::string platformFolder) {
 
     const Engine::WebRequestOptions options{
         .Url = Format("{0}/{1}", platformFolder, EasyAsset::ManifestFileName),
-        .Timeout = TimeSpan::FromSeconds(ManifestTimeoutSeconds)};
+        .Timeout = TimeSpan::FromSeconds(ManifestTimeoutSeconds),
+        .IdleTimeout = TimeSpan::FromSeconds(ManifestIdleTimeoutSeconds),
+        .MaxLength = MaxManifestLength,
+        .Subject = "The manifest"};
     const Engine::WebRequest request(options);
     while (!request.IsDone()) {
         co_await Engine::NextFrame(this);

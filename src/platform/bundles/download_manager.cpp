@@ -19,6 +19,13 @@ double GetRealTime() {
 
 } // namespace
 
+TimeSpan DownloadLimits::GetTryTime(std::int64_t fileSize) const {
+    if (SlowestSpeed <= 0) {
+        return {};
+    }
+    return LeastTryTime + TimeSpan::FromSeconds(std::max<std::int64_t>(fileSize, 0) / SlowestSpeed);
+}
+
 Downloader::Downloader(BundleInfo bundle, DownloadLimits limits, RequesterFactory factory,
                        bool resumes, bool wantsBundle)
     : _bundle(std::move(bundle)),
@@ -78,13 +85,16 @@ void Downloader::StartTry() {
         IsTryingBuiltInCopy() ? *_bundle.StreamingAssetPath : _bundle.RemoteURL;
     _requester = _factory(ChooseRequester(), source, _bundle, _wantsBundle);
     _silence.Restart();
+    _stallMark = _requester->DownloadedBytes;
+    _tryAge.Restart();
     _step = Step::Fetching;
 }
 
 void Downloader::Fetch() {
     _requester->Update();
-    if (_downloadedBytes != _requester->DownloadedBytes) {
-        _downloadedBytes = _requester->DownloadedBytes;
+    _downloadedBytes = _requester->DownloadedBytes;
+    if (_downloadedBytes >= _stallMark + std::max<std::uint64_t>(_limits.StallBytes, 1)) {
+        _stallMark = _downloadedBytes;
         _silence.Restart();
     }
     if (_requester->Status == ERequestStatus::Success) {
@@ -93,7 +103,16 @@ void Downloader::Fetch() {
         FailTry(_requester->RequestNetError, _resumes);
     } else if (_limits.Timeout > TimeSpan() && _silence.GetElapsed() >= _limits.Timeout) {
         _requester->Abort();
-        FailTry("Request timeout", _resumes);
+        const double seconds = _limits.Timeout.GetTotalSeconds();
+        FailTry(_limits.StallBytes > 1
+                    ? Format("The download stalled: fewer than {0} bytes came in {1} s.",
+                             _limits.StallBytes, seconds)
+                    : Format("The download stalled: nothing came for {0} s.", seconds),
+                _resumes);
+    } else if (const TimeSpan limit = _limits.GetTryTime(_bundle.FileSize);
+               limit > TimeSpan() && _tryAge.GetElapsed() >= limit) {
+        _requester->Abort();
+        FailTry(Format("The download took longer than {0} s.", limit.GetTotalSeconds()), _resumes);
     }
 }
 

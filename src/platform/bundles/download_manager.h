@@ -15,8 +15,16 @@ namespace Wallkeep::Bundles {
 struct DownloadLimits {
     /// The first one included.
     int Tries = 1;
-    /// How long a try may go without a new byte.
+    /// A try has stalled when fewer than `StallBytes` came in the last `Timeout`, so that a
+    /// trickle stalls as a silence does. A zero `Timeout` is no limit.
     TimeSpan Timeout;
+    std::uint64_t StallBytes = 1;
+    /// With a speed in bytes a second, a try may take `LeastTryTime` and as long on top as the
+    /// bundle's size takes at that speed. A zero speed is no limit.
+    TimeSpan LeastTryTime;
+    std::int64_t SlowestSpeed = 0;
+
+    TimeSpan GetTryTime(std::int64_t fileSize) const;
 };
 
 /// Brings one bundle into the cache: fetches it, checks its size and CRC, and commits it. A
@@ -77,7 +85,10 @@ private:
     double _nextTryAt = 0.0;
     std::string _lastError;
     std::uint64_t _downloadedBytes = 0;
+    /// Since the bytes of the try last reached `_stallMark`.
     Stopwatch _silence;
+    std::uint64_t _stallMark = 0;
+    Stopwatch _tryAge;
     std::unique_ptr<IWebRequester> _requester;
     std::optional<BundleScan> _scan;
     std::shared_ptr<AssetBundle> _loadedBundle;

@@ -81,8 +81,17 @@ HttpAnswerHead HttpTransfer::GetHead() const {
 
 std::size_t HttpTransfer::CollectBody(char* data, std::size_t, std::size_t size,
                                       HttpTransfer* self) {
+    if (self->_maxBodyBytes > 0 && size > self->_maxBodyBytes - self->_bodyBytes) {
+        self->_isOversized = true;
+        return 0;
+    }
+    self->_bodyBytes += size;
     self->_received.append(data, size);
-    self->_silence.Restart();
+    self->_bytesInSilence += size;
+    if (self->_bytesInSilence >= self->_stallBytes) {
+        self->_bytesInSilence = 0;
+        self->_silence.Restart();
+    }
     return size;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,13 @@ public:
     /// What has arrived since the last call.
     std::string TakeBody() { return std::exchange(_received, {}); }
 
+    /// A body that would grow beyond `maxBytes` ends the transfer with a write error, and its
+    /// bytes beyond are dropped. Zero is no limit.
+    void LimitBody(std::uint64_t maxBytes) { _maxBodyBytes = maxBytes; }
+    /// A silence lasts until this many bytes of body have come since the last one ended.
+    void SetStallBytes(std::uint64_t bytes) { _stallBytes = std::max<std::uint64_t>(bytes, 1); }
+    bool IsOversized() const { return _isOversized; }
+
     TimeSpan GetAge() const { return _age.GetElapsed(); }
     TimeSpan GetSilence() const { return _silence.GetElapsed(); }
 
@@ -63,6 +71,11 @@ private:
     std::unique_ptr<void, void (*)(void*)> _easy;
     HttpAnswerHead _head;
     std::string _received;
+    std::uint64_t _bodyBytes = 0;
+    std::uint64_t _maxBodyBytes = 0;
+    std::uint64_t _stallBytes = 1;
+    std::uint64_t _bytesInSilence = 0;
+    bool _isOversized = false;
     Stopwatch _age = Stopwatch::StartNew();
     Stopwatch _silence = Stopwatch::StartNew();
 };

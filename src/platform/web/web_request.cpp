@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "base/numerics.h"
 #include "platform/engine/frame_loop.h"
 
@@ -12,8 +13,25 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 
+constexpr std::uint64_t Kibibyte = 1024;
+constexpr std::uint64_t Mebibyte = 1024 * Kibibyte;
+constexpr std::uint64_t Gibibyte = 1024 * Mebibyte;
+
 bool HasRunOut(TimeSpan elapsed, TimeSpan limit) {
     return limit > TimeSpan() && elapsed >= limit;
+}
+
+std::string DescribeSize(std::uint64_t bytes) {
+    if (bytes % Gibibyte == 0) {
+        return Format("{0} GiB", bytes / Gibibyte);
+    }
+    if (bytes % Mebibyte == 0) {
+        return Format("{0} MiB", bytes / Mebibyte);
+    }
+    if (bytes % Kibibyte == 0) {
+        return Format("{0} KiB", bytes / Kibibyte);
+    }
+    return Format("{0} bytes", bytes);
 }
 
 } // namespace
@@ -23,6 +41,8 @@ class WebRequest::Transfer : public HttpTransfer {
 public:
     explicit Transfer(const WebRequestOptions& options)
         : HttpTransfer(options.Url, options.Headers, options.Body, options.AllowsFiles) {
+        LimitBody(options.MaxLength);
+        SetStallBytes(options.StallBytes);
         if (curl_multi_add_handle(_multi.get(), GetEasyHandle()) != CURLM_OK) {
             throw IOException("A web request could not be started.");
         }
@@ -95,6 +115,7 @@ void WebRequest::Poll() {
 void WebRequest::Advance() {
     const std::weak_ptr<Transfer> inProgress = _transfer;
     const std::optional<CURLcode> outcome = _transfer->Step();
+    const bool isOversized = _transfer->IsOversized();
     if (const std::string data = _transfer->TakeBody(); !data.empty() || outcome == CURLE_OK) {
         Deliver(data);
     }
@@ -102,10 +123,15 @@ void WebRequest::Advance() {
         return;
     }
 
-    if (!outcome) {
-        if (HasRunOut(_transfer->GetAge(), _options.Timeout) ||
-            HasRunOut(_transfer->GetSilence(), _options.IdleTimeout)) {
-            Finish(WebResult::ConnectionError, "Request timeout");
+    if (isOversized) {
+        FailOversized();
+    } else if (!outcome) {
+        if (HasRunOut(_transfer->GetAge(), _options.Timeout)) {
+            Finish(WebResult::ConnectionError,
+                   Format("{0} took longer than {1} s.", _options.Subject,
+                          _options.Timeout.GetTotalSeconds()));
+        } else if (HasRunOut(_transfer->GetSilence(), _options.IdleTimeout)) {
+            Finish(WebResult::ConnectionError, DescribeStall());
         }
     } else if (outcome != CURLE_OK) {
         Finish(WebResult::ConnectionError, curl_easy_strerror(*outcome));
@@ -119,6 +145,10 @@ void WebRequest::Advance() {
 void WebRequest::Deliver(std::string_view data) {
     if (!_head) {
         _head = _transfer->GetHead();
+        if (_options.MaxLength > 0 && GetContentLength().value_or(0) > _options.MaxLength) {
+            FailOversized();
+            return;
+        }
         if (!AskHandler([&](DownloadHandler& handler) { return handler.ReceiveHeaders(*this); })) {
             return;
         }
@@ -152,6 +182,19 @@ bool WebRequest::AskHandler(FunctionRef<bool(DownloadHandler&)> hook) {
         Finish(WebResult::DataProcessingError, std::move(error));
     }
     return false;
+}
+
+std::string WebRequest::DescribeStall() const {
+    const double seconds = _options.IdleTimeout.GetTotalSeconds();
+    return _options.StallBytes > 1
+               ? Format("{0} stalled: fewer than {1} bytes came in {2} s.", _options.Subject,
+                        _options.StallBytes, seconds)
+               : Format("{0} stalled: nothing came for {1} s.", _options.Subject, seconds);
+}
+
+void WebRequest::FailOversized() {
+    Finish(WebResult::DataProcessingError,
+           Format("{0} is larger than {1}.", _options.Subject, DescribeSize(_options.MaxLength)));
 }
 
 void WebRequest::Finish(WebResult result, std::string error) {

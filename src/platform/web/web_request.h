@@ -36,7 +36,7 @@ enum class WebResult {
     ConnectionError,
     /// A status of 400 or more.
     ProtocolError,
-    /// The download handler gave up.
+    /// The download handler gave up, or the body is longer than the request's limit.
     DataProcessingError,
 };
 
@@ -48,6 +48,13 @@ struct WebRequestOptions {
     /// Limits on the whole request and on each silence, in real time. Zero is no limit.
     TimeSpan Timeout;
     TimeSpan IdleTimeout;
+    /// A silence goes on until this many bytes of body have come, so that a trickle is one too.
+    std::uint64_t StallBytes = 1;
+    /// The most bytes of the body, whether it is kept or handed to a handler. An answer that says
+    /// it is longer fails at its head. Zero is no limit.
+    std::uint64_t MaxLength = 0;
+    /// Names the answer in the errors of these limits: "The answer is larger than 1 MiB."
+    std::string Subject = "The answer";
     /// Without a handler the body is kept in memory.
     std::shared_ptr<DownloadHandler> Handler;
     /// Also accepts a "file://" address, for what ships with the application. Never set it for an
@@ -99,6 +106,8 @@ private:
     void Advance();
     void Deliver(std::string_view data);
     bool AskHandler(FunctionRef<bool(DownloadHandler&)> hook);
+    std::string DescribeStall() const;
+    void FailOversized();
     void Finish(WebResult result, std::string error);
 
     WebRequestOptions _options;

@@ -14,6 +14,7 @@
 #include "platform/engine/world.h"
 #include "platform/native/recording_java.h"
 #include "sample/services/report_server.h"
+#include "tests/support/base/hostile_http_server.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/easy_asset/asset_test.h"
 
@@ -242,6 +243,25 @@ TEST_F(LegacyBundlesTest, ASilentServerIsReportedOnceAndThenGivenUp) {
     EXPECT_EQ(
         Format("{0} {1} {2}", report.At("Reason"), report.At("Remark1"), report.At("Remark2")),
         R"(9 "shared" "phone")");
+}
+
+TEST_F(LegacyBundlesTest, ATrickleStallsAsASilenceDoes) {
+    LiveController::Instance().RequireClientConfig().SetZeroDownloadSpeedTimeOutSec(10);
+    const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = ".",
+                                     .Pause = std::chrono::milliseconds(5)});
+    Downloads->SetRootUrl(trickle.GetUrl());
+    Fetch("group", {"shared"});
+    // A byte comes between any two steps of the clock, so that the speed is never zero.
+    for (int steps = 0; Events.empty(); ++steps) {
+        ASSERT_LT(steps, 20);
+        const std::uint64_t sent = trickle.GetSent();
+        StepWhile([&] { return Events.empty() && trickle.GetSent() < sent + 2; });
+        Clock.AdvanceMilliseconds(2000);
+    }
+    EXPECT_THAT(
+        Events,
+        ElementsAre("group failed: The bundle stalled: fewer than 1024 bytes came in 10 s."));
 }
 
 TEST_F(LegacyBundlesTest, TheWorkEndsWithTheManagerOrItsComponent) {

@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "sample/services/report_server.h"
 #include "sample/services/version_server.h"
+#include "tests/support/base/hostile_http_server.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/common/common_test.h"
 #include "tests/support/engine/engine_log_recorder.h"
@@ -15,6 +16,7 @@ namespace Wallkeep::GameMain {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(ClientConfigTest, EveryMemberIsWrittenAndAbsenceSurvives) {
     const auto config = FromJson<ClientConfig>(
@@ -140,6 +142,60 @@ TEST_F(LiveControllerTest, OnlyAHigherMajorOrMinorOnAPackagedSystemNeedsAnUpgrad
         _local->Version = version;
         EXPECT_EQ(_live.CheckUpgrade(), needed) << EnumName(system) << " " << version;
     }
+}
+
+TEST_F(LiveControllerTest, AnAnswerBeyondItsLimitsFailsTheRequestWhichIsRepeated) {
+    // 4 MiB of blanks, which would only fail to parse if it were read whole.
+    const HostileHttpServer endless({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = std::string(64 << 10, ' '),
+                                     .Pieces = 64});
+    _live.Start();
+    _live.RequireConfig().ServerUrl = endless.GetUrl() + "/?{2}";
+    _live.Request();
+    EXPECT_THAT(AwaitOutcomes(), ElementsAre("failure"));
+    EXPECT_THAT(GetWarnings(), ElementsAre(HasSubstr("The version answer is larger than 1 MiB.")));
+    _loop.Step(5.0f);
+    EXPECT_THAT(AwaitOutcomes(), ElementsAre("failure"));
+    EXPECT_EQ(endless.GetAnswered(), 2);
+
+    auto& clock = ManualClock::Install();
+    const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = " ",
+                                     .Pause = std::chrono::milliseconds(5)});
+    _live.RequireConfig().ServerUrl = trickle.GetUrl() + "/?{2}";
+    ClearLog();
+    _loop.Step(5.0f);
+    // Each silence is cut short by a byte, long before it would count.
+    while (_outcomes.empty()) {
+        const std::uint64_t sent = trickle.GetSent();
+        StepUntil([&] { return !_outcomes.empty() || trickle.GetSent() > sent + 1; }, 0.0f);
+        clock.Advance(TimeSpan::FromSeconds(5));
+    }
+    EXPECT_THAT(AwaitOutcomes(), ElementsAre("failure"));
+    EXPECT_THAT(GetWarnings(), ElementsAre(HasSubstr("The version answer took longer than 30 s.")));
+}
+
+TEST_F(LiveControllerTest, AVersionThatIsNoVersionFailsTheRequestAndIsNamed) {
+    _live.Start();
+    _live.Request();
+    EXPECT_THAT(AwaitOutcomes(), ElementsAre("answer"));
+    // During maintenance each answer is followed by another request.
+    const auto answerWith = [&](const std::string& version) {
+        _server.SetAnswer({.Body = R"({"IsRunning": false, "Version": ")" + version + R"("})"});
+        _loop.Step(5.0f);
+        return AwaitOutcomes();
+    };
+    for (const char* version : {"99999999999999999999", "-1", "", "1.2.3.4", "1.x", " 1", "1..2"}) {
+        EXPECT_THAT(answerWith(version), ElementsAre("failure")) << version;
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("version \"" + std::string(version) +
+                                                       "\" is no version")));
+        ClearLog();
+    }
+    for (const char* version : {"1.0.7", "2.10", "3", "0.0.2147483647"}) {
+        EXPECT_THAT(answerWith(version), ElementsAre("answer")) << version;
+        EXPECT_EQ(_live.RequireClientConfig().Version, version);
+    }
+    EXPECT_THAT(GetErrors(), testing::IsEmpty());
 }
 
 TEST_F(LiveControllerTest, NoticesShowOnceForEachId) {

@@ -9,6 +9,8 @@
 #include "base/temp_folder.h"
 #include "platform/engine/folders.h"
 #include "sample/services/http_server.h"
+#include "tests/support/base/hostile_http_server.h"
+#include "tests/support/base/manual_clock.h"
 #include "tests/support/base/process_test.h"
 #include "tests/support/engine/engine_log_recorder.h"
 #include "tests/support/engine/step_until.h"
@@ -134,6 +136,26 @@ TEST_F(FileDownloaderTest, AnUnknownLengthIsNoProgressAndAFailingHandlerNoFailur
     EXPECT_TRUE(Download({.Body = "new", .AnnouncesLength = false}));
     EXPECT_EQ(Read(_target), "new");
     EXPECT_THAT(_log.Take(), ElementsAre("Exception: InvalidOperationException: 0%"));
+}
+
+TEST_F(FileDownloaderTest, ATrickleStallsAndLeavesWhatCameForTheNextAttempt) {
+    auto& clock = ManualClock::Install();
+    const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = ".",
+                                     .Pause = std::chrono::milliseconds(5)});
+    EXPECT_TRUE(_downloader.Start(trickle.GetUrl() + "/a", _target, "1"));
+    // A byte comes between any two steps of the clock.
+    for (int steps = 0; _outcomes.empty(); ++steps) {
+        ASSERT_LT(steps, 10);
+        const std::uint64_t sent = trickle.GetSent();
+        StepUntil([&] { return !_outcomes.empty() || trickle.GetSent() >= sent + 2; });
+        clock.Advance(TimeSpan::FromSeconds(2));
+    }
+    EXPECT_THAT(_outcomes, ElementsAre(false));
+    EXPECT_THAT(_log.Take(), ElementsAre("Error: " + trickle.GetUrl() +
+                                         "/a - The package stalled: fewer than 1024 bytes came in "
+                                         "10 s."));
+    EXPECT_THAT(Read(_partial), testing::MatchesRegex("\\.+"));
 }
 
 TEST_F(FileDownloaderTest, StoppingFailsLaterUnlessAnotherDownloadHasBegun) {

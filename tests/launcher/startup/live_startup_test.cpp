@@ -18,6 +18,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/world.h"
 #include "platform/native/recording_java.h"
+#include "tests/support/base/hostile_http_server.h"
 #include "tests/support/launcher/launcher_test.h"
 
 namespace Wallkeep::GameMain {
@@ -366,6 +367,21 @@ TEST_F(LiveStartupTest, FailedManifestsAndDownloadsAreTriedAgain) {
     // The pause has let the downloads be reported.
     EXPECT_THAT(AwaitReports(6), ElementsAre(1, 10, 10, 10, 11, 12));
     EXPECT_TRUE(HasLogged("/Android/manifest.json : HTTP/1.1 503"));
+}
+
+TEST_F(LiveStartupTest, AManifestBeyondItsLimitFailsTheVersionCheckWhichIsRepeated) {
+    // 40 MiB of blanks, which would only fail to parse if it were read whole.
+    const HostileHttpServer endless({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = std::string(64 << 10, ' '),
+                                     .Pieces = 640});
+    _answer.ResourceUrl = endless.GetUrl();
+    Publish();
+    Launch();
+    const std::string failure =
+        endless.GetUrl() + "/Android/manifest.json : The manifest is larger than 32 MiB.";
+    Await([&] { return HasLogged(failure); });
+    Await([&] { return endless.GetAnswered() == 2; });
+    EXPECT_THAT(TakeDownloads(), IsEmpty());
 }
 
 TEST_F(LiveStartupTest, AStepThatFailsAgainIsRepeatedOnlyAfterAPause) {

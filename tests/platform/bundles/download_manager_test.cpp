@@ -5,8 +5,12 @@
 
 #include "base/temp_folder.h"
 #include "platform/bundles/bundle_cache.h"
+#include "platform/bundles/file_requesters.h"
 #include "platform/engine/frame_loop.h"
+#include "tests/support/base/hostile_http_server.h"
+#include "tests/support/base/manual_clock.h"
 #include "tests/support/base/process_test.h"
+#include "tests/support/engine/step_until.h"
 
 namespace Wallkeep::Bundles {
 namespace {
@@ -121,6 +125,61 @@ TEST_F(DownloadManagerTest, APauseGivesWayToABlockingWaitAndToAnAbort) {
     Engine::FrameLoop::Instance().Step(static_cast<float>(4 * Downloader::FirstPauseSeconds));
     downloader->Update();
     EXPECT_EQ(Tries.size(), 2u);
+}
+
+TEST_F(DownloadManagerTest, ATrickleStallsOrIsGivenUpWhenItsSizeShouldHaveComeAndIsTriedAgain) {
+    auto& clock = ManualClock::Install();
+    const struct {
+        std::uint64_t StallBytes;
+        double Seconds;
+        const char* Error;
+    } cases[] = {
+        {1024, 10.0, "The download stalled: fewer than 1024 bytes came in 10 s."},
+        // 30 s, and 4 s for its 32 KiB at 8 KiB a second.
+        {1, 34.0, "The download took longer than 34 s."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Error);
+        Tries.clear();
+        const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                         .Piece = ".",
+                                         .Pause = std::chrono::milliseconds(5)});
+        DownloadManager manager([](WebRequesterType, const std::string& url,
+                                   const BundleInfo& bundle,
+                                   bool wantsBundle) -> std::unique_ptr<IWebRequester> {
+            Tries.emplace_back(false, GetRealTime());
+            auto requester = std::make_unique<FileGeneralRequester>();
+            requester->Create(url, bundle, wantsBundle);
+            return requester;
+        });
+        const auto downloader = manager.Download({.Cache = Cache,
+                                                  .BundleName = "b",
+                                                  .FileHash = "0",
+                                                  .FileSize = 32 << 10,
+                                                  .RemoteURL = trickle.GetUrl() + "/b"},
+                                                 {.Tries = 2,
+                                                  .Timeout = TimeSpan::FromSeconds(10),
+                                                  .StallBytes = test.StallBytes,
+                                                  .LeastTryTime = TimeSpan::FromSeconds(30),
+                                                  .SlowestSpeed = 8 << 10});
+        // A byte comes between any two steps of the clock.
+        constexpr float Step = 2.0f;
+        for (int steps = 0; Tries.size() < 2; ++steps) {
+            ASSERT_LT(steps, 20);
+            const std::uint64_t before = downloader->GetDownloadedBytes();
+            StepUntil(
+                [&] {
+                    manager.Update();
+                    return Tries.size() == 2 || downloader->GetDownloadedBytes() > before;
+                },
+                0.0f);
+            clock.Advance(TimeSpan::FromSeconds(static_cast<std::int64_t>(Step)));
+            Engine::FrameLoop::Instance().Step(Step);
+        }
+        EXPECT_EQ(downloader->GetLastError(), test.Error);
+        EXPECT_EQ(Tries[1].second - Tries[0].second, test.Seconds);
+        EXPECT_FALSE(downloader->IsDone());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/temp_folder.h"
 #include "sample/services/content_server.h"
+#include "tests/support/base/hostile_http_server.h"
 #include "tests/support/base/manual_clock.h"
 #include "tests/support/base/process_test.h"
 #include "tests/support/engine/step_until.h"
@@ -68,9 +69,51 @@ TEST_F(WebRequestTest, AStalledAnswerEndsByTimeOutOrAbort) {
     StepUntil([&] { return timed.GetProgress() == 0.5f && aborted.GetProgress() == 0.5f; });
     clock.Advance(TimeSpan::FromSeconds(5));
     EXPECT_EQ(Finish(timed), WebResult::ConnectionError);
+    EXPECT_EQ(timed.GetError(), "The answer stalled: nothing came for 5 s.");
     EXPECT_FALSE(aborted.IsDone());
     aborted.Abort();
     EXPECT_EQ(Finish(aborted), WebResult::ConnectionError);
+}
+
+TEST_F(WebRequestTest, AnAnswerBeyondItsLengthEndsWhereItCrossesAndOneThatSaysSoAtItsHead) {
+    const HostileHttpServer endless(
+        {.Head = HostileHttpServer::HeadWithoutLength(), .Piece = std::string(4096, '.')});
+    const HostileHttpServer announced(
+        {.Head = "HTTP/1.1 200 OK\r\nContent-Length: 4097\r\n\r\n", .Piece = "."});
+    WebRequest unending({.Url = endless.GetUrl(), .MaxLength = 64 << 10, .Subject = "The list"});
+    EXPECT_EQ(Finish(unending), WebResult::DataProcessingError);
+    EXPECT_EQ(unending.GetError(), "The list is larger than 64 KiB.");
+    EXPECT_LE(unending.GetText().size(), 64u << 10);
+
+    WebRequest told({.Url = announced.GetUrl(), .MaxLength = 4 << 10});
+    EXPECT_EQ(Finish(told), WebResult::DataProcessingError);
+    EXPECT_EQ(told.GetError(), "The answer is larger than 4 KiB.");
+    EXPECT_THAT(told.GetText(), testing::IsEmpty());
+}
+
+TEST_F(WebRequestTest, ATrickleEndsByItsTimeLimitOrAsAStall) {
+    auto& clock = ManualClock::Install();
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {1, "The answer took longer than 30 s."},
+        {1024, "The answer stalled: fewer than 1024 bytes came in 10 s."},
+    };
+    for (const auto& [stallBytes, error] : cases) {
+        const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                         .Piece = ".",
+                                         .Pause = std::chrono::milliseconds(5)});
+        WebRequest request({.Url = trickle.GetUrl(),
+                            .Timeout = TimeSpan::FromSeconds(30),
+                            .IdleTimeout = TimeSpan::FromSeconds(10),
+                            .StallBytes = stallBytes});
+        // A byte comes between any two steps of the clock.
+        while (!request.IsDone()) {
+            const std::uint64_t before = request.GetDownloadedBytes();
+            clock.Advance(TimeSpan::FromSeconds(5));
+            StepUntil([&] { return request.IsDone() || request.GetDownloadedBytes() > before; });
+        }
+        EXPECT_EQ(request.GetResult(), WebResult::ConnectionError);
+        EXPECT_EQ(request.GetError(), error);
+    }
 }
 
 TEST_F(WebRequestTest, AHandlerStreamsTheBodyAndMayRefuseItOrDestroyTheRequest) {
