@@ -112,6 +112,28 @@ std::string FillPlaceholder(std::string_view placeholder, std::initializer_list<
     return width < 0 ? text + padding : padding + text;
 }
 
+/// What is wrong with the placeholder `{inner}`, which `FillPlaceholder` refuses.
+std::string DescribePlaceholderMistake(std::string_view inner,
+                                       std::initializer_list<FormatArg> args) {
+    std::string_view index = inner;
+    const std::string_view style = TakeTail(index, ':');
+    const std::string_view width = TakeTail(index, ',');
+    const auto number = TryParse<int>(index);
+    if (!number) {
+        return "names no value: a placeholder is the number of a value, as {0}; write {{ and }} "
+               "for braces";
+    }
+    if (*number < 0 || static_cast<std::size_t>(*number) >= args.size()) {
+        return Format("names value {0}, which the text is not given", index);
+    }
+    if (const auto count = TryParse<int>(width); !width.empty() && !count) {
+        return Format("has the width '{0}', which is no number", width);
+    } else if (count && std::abs(*count) > LargestCount) {
+        return Format("has the width {0}, past the largest, {1}", width, LargestCount);
+    }
+    return Format("has the format '{0}', which is none for this value", style);
+}
+
 } // namespace
 
 std::string FormatArg::WriteSigned(std::int64_t value, std::size_t bytes, std::string_view style) {
@@ -162,6 +184,42 @@ std::string FormatWith(std::string_view format, std::initializer_list<FormatArg>
         }
     }
     return result;
+}
+
+std::string DescribeFormatMistake(std::string_view format, std::initializer_list<FormatArg> args) {
+    try {
+        FormatWith(format, args);
+        return {};
+    } catch (const FormatException&) {
+        // Found below, in the order in which `FormatWith` reads the text.
+    }
+    constexpr std::size_t MostShown = 24;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '{' && c != '}') {
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == c) {
+            ++i;
+            continue;
+        }
+        const std::size_t close = format.find('}', i);
+        if (c == '}') {
+            return "a '}' closes no '{'; write }} for a brace";
+        }
+        if (close == std::string_view::npos) {
+            return "'" + std::string(format.substr(i, MostShown)) +
+                   "' opens a placeholder that is never closed; write {{ for a brace";
+        }
+        const std::string_view inner = format.substr(i + 1, close - i - 1);
+        try {
+            FillPlaceholder(inner, args);
+        } catch (const FormatException&) {
+            return "'{" + std::string(inner) + "}' " + DescribePlaceholderMistake(inner, args);
+        }
+        i = close;
+    }
+    return "the text cannot be filled";
 }
 
 } // namespace Wallkeep

@@ -68,4 +68,8 @@ std::string Format(std::string_view format, const Args&... args) {
     return FormatWith(format, {FormatArg(args)...});
 }
 
+/// What `FormatWith(format, args)` refuses, in the words of the text's author: "'{5}' names value
+/// 5, which the text is not given". Empty when it fills the text.
+std::string DescribeFormatMistake(std::string_view format, std::initializer_list<FormatArg> args);
+
 } // namespace Wallkeep

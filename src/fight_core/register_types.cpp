@@ -71,16 +71,20 @@ void RegisterDefines(TypeModule& types) {
     AddDefine<CurioLevelDefine, Models::CustomCurioLevelDefine>(types, "AppCore.CurioLevelDefine",
                                                                 "CurioLevelDefines.json");
     AddDefine<PetDefine, Models::CustomPetDefine>(types, "AppCore.PetDefine", "PetDefines.json");
-    // A card level is no entity, but its card's entity reads its parameters.
+    // A card level is no entity, but its card's entity reads its parameters, and shows its text.
+    auto cardLevels = EntityDefineAttribute::Of<SkillCardLevelDefine>(
+        [](const Define&) { return false; },
+        [](const Define& define) -> std::string_view {
+            return dynamic_cast<const SkillCardLevelDefine&>(define).SkillCard;
+        });
+    cardLevels.ShownTextOf = [](const Define& define) {
+        return EntityDefineAttribute::ShownText{
+            "Introduction", dynamic_cast<const SkillCardLevelDefine&>(define).GetIntroduction()};
+    };
     types
         .Add<SkillCardLevelDefine, Models::CustomSkillCardLevelDefine>(
             "AppCore.SkillCardLevelDefine")
-        .With(DefineAttribute("SkillCardLevelDefines.json"),
-              EntityDefineAttribute::Of<SkillCardLevelDefine>(
-                  [](const Define&) { return false; },
-                  [](const Define& define) -> std::string_view {
-                      return dynamic_cast<const SkillCardLevelDefine&>(define).SkillCard;
-                  }));
+        .With(DefineAttribute("SkillCardLevelDefines.json"), std::move(cardLevels));
     AddDefine<StickerDefine, Define>(types, "AppCore.StickerDefine", "StickerDefines.json");
     AddDefine<RestrainDefine, Define>(types, "AppCore.Skills.RestrainDefine",
                                       "ClientRestrainDefines.json");

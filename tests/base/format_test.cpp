@@ -1,6 +1,9 @@
 #include "base/format.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "base/text.h"
 
@@ -26,6 +29,24 @@ TEST(Format, RejectsMalformedPlaceholders) {
     for (const char* format : {"{", "}", "{}", "{1}", "{-1}", "{0,x}", "{0,99999}", "{0:Q}"}) {
         EXPECT_THROW(Format(format, 1), FormatException) << format;
     }
+}
+
+TEST(Format, DescribesWhatItRejectsToTheAuthorOfTheText) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Trade {0}% for {5} levels {}.", "'{5}' names value 5, which the text is not given"},
+        {"{like this}", "'{like this}' names no value: a placeholder is the number of a value"},
+        {"{} left", "'{}' names no value"},
+        {"a {0 b", "'{0 b' opens a placeholder that is never closed; write {{ for a brace"},
+        {"a } b", "a '}' closes no '{'; write }} for a brace"},
+        {"{0,x}", "'{0,x}' has the width 'x', which is no number"},
+        {"{0,99999}", "'{0,99999}' has the width 99999, past the largest, 999"},
+        {"{1:Q}", "'{1:Q}' has the format 'Q', which is none for this value"},
+    };
+    for (const auto& [format, mistake] : mistakes) {
+        EXPECT_THAT(DescribeFormatMistake(format, {1, 2}), testing::StartsWith(mistake)) << format;
+    }
+    // A text's own style is none for a number, and is ignored for a text.
+    EXPECT_EQ(DescribeFormatMistake("{0:Q} {{{1:F1}}}", {"text", 2.5f}), "");
 }
 
 TEST(Enums, FlagSetsConvertToAndFromNames) {

@@ -18,7 +18,7 @@ set(expected "^")
 foreach(seed 1 2 3)
     string(APPEND expected [[{"mode":"standard","seed":]] ${seed}
            [[,"frames":[0-9]+,"state":20,"outcome":"unfinished",[^}]*"stars":null,]]
-           [["unfinished":"After an hour of play the run is still in state FinalFight \(20\), ]]
+           [["unfinished":"After an hour of play the run is still in the final fight, ]]
            [[with 3 monsters left: Mudling 3\.","errors":0,[^}]*}]] "\n")
 endforeach()
 string(APPEND expected "$")

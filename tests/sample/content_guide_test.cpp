@@ -53,6 +53,7 @@
 #include "roguelike/skill_card_lottery/draw_param_modifiers.h"
 #include "roguelike/skill_card_lottery/event_cards/event_card_base.h"
 #include "sample/app/run/application.h"
+#include "tests/sample/simulator_fixture.h"
 #include "tests/support/base/process_test.h"
 
 namespace Wallkeep::Sample {
@@ -60,6 +61,7 @@ namespace {
 
 /// Beside the guide, in the folder above the game's files.
 const std::string NamesFile = std::string(WALLKEEP_GAME_CONTENT) + "/../NAMES.md";
+const std::string GuideFile = std::string(WALLKEEP_GAME_CONTENT) + "/../README.md";
 
 using NameSet = std::set<std::string, std::less<>>;
 
@@ -389,6 +391,42 @@ TEST_F(ContentGuideTest, KnowsEveryEnumerationOfTheDefinesAndComponentsAndNoOthe
             }
         }
     }
+}
+
+TEST_F(ContentGuideTest, SaysWhichCardClassesFillValuesIntoTheirTextAndWhichValues) {
+    const std::string guide = ReadAllText(GuideFile);
+    NameSet filling;
+    for (const auto& module : TypeRegistry::Instance().GetModules()) {
+        for (const auto& type : module->GetTypes()) {
+            const auto* filled = type->FindAttribute<FilledTextAttribute>();
+            if (type->CanCreate() && filled) {
+                filling.emplace(type->GetName());
+                EXPECT_THAT(guide, testing::HasSubstr(Format("`{0}` fills {1}", type->GetName(),
+                                                             filled->DescribeValues())));
+            }
+        }
+    }
+    EXPECT_FALSE(filling.empty());
+    constexpr std::string_view Fills = "` fills {0}";
+    for (std::size_t at = guide.find(Fills); at != std::string::npos;
+         at = guide.find(Fills, at + 1)) {
+        const std::size_t start = guide.rfind('`', at - 1) + 1;
+        const std::string name = guide.substr(start, at - start);
+        EXPECT_TRUE(filling.contains(name)) << "The guide says that " << name << " fills values.";
+    }
+}
+
+using GuidedContentTest = SimulatorTest;
+
+// As the guide says: comments are read, and a file may begin with a byte-order mark.
+TEST_F(GuidedContentTest, ReadsCommentsAndAByteOrderMark) {
+    const RunSummary run =
+        Start(1, {{"Runs.json", R"({
+  "standard")",
+                   "\xEF\xBB\xBF// What each mode plays.\n{ /* the timed run */\n  \"standard\""}})
+            .Play("standard", 1);
+    ExpectSettledCleanly(run);
+    EXPECT_EQ(run.Digest, "aa1e3f69c3f02d98");
 }
 
 } // namespace

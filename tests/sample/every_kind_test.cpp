@@ -103,6 +103,10 @@ private:
                           {"MaxQuantity", 1},
                           {"Levels", Json::Array({levelName})}}));
         level.Set("SkillCard", kind);
+        // A card without a text would be said.
+        if (!level.Find("Introduction")) {
+            level.Set("Introduction", kind);
+        }
         Add("SkillCardLevelDefines.json", levelName, level);
         Add("DropSchemes.json", "EveryEvent", Json::Object({{levelName, 10}}));
         // Only the standard mode supports extra levels; the others log an error.

@@ -3,11 +3,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/exception.h"
 #include "base/format.h"
 #include "platform/engine/log.h"
+#include "roguelike/fwd.h"
 #include "sample/app/run/error_counter.h"
 #include "tests/sample/simulator_fixture.h"
 
@@ -34,6 +36,17 @@ TEST_F(ErrorCounterTest, CountsTheWarningsOfBothLogsApartFromTheErrors) {
     Logger::Instance().LogError("an error");
     EXPECT_EQ(counter.GetWarningCount(), 2);
     EXPECT_EQ(counter.GetCount(), 2);
+}
+
+// A single-precision number is printed as the shortest decimal that reads back as it, not as the
+// double that holds it: 1663.5996 is that float's own, and 1663.6 another's.
+TEST(RunSummaryTest, PrintsAFloatOfTheLineAsTheShortestDecimalThatReadsBackAsIt) {
+    for (const auto& [blood, shown] : {std::pair{0.1f, "0.1"}, std::pair{1663.5996f, "1663.5996"},
+                                       std::pair{1663.6f, "1663.6"}, std::pair{164.0f, "164.0"}}) {
+        RunSummary run;
+        run.WallBlood = blood;
+        EXPECT_THAT(run.ToJsonLine(), HasSubstr(Format(R"("wall_blood":{0},)", shown)));
+    }
 }
 
 struct Mode {
@@ -379,7 +392,7 @@ TEST_F(SimulatorTest, ChecksTheDerivativeCardOnlyOfTheEventCardThatAddsOne) {
                       "Masons":)",
                     kind, type)},
             {"SkillCardLevelDefines.json", R"("Masons_0":)",
-             Format(R"("Omen_0": {{"SkillCard": "Omen",
+             Format(R"("Omen_0": {{"SkillCard": "Omen", "Introduction": "An omen.",
                         "StringParams": [{{"Name": "CardName", "Value": "{0}"}}]}}, "Masons_0":)",
                     text)}};
     };
@@ -437,7 +450,7 @@ TEST_F(SimulatorTest, GivesUpOnARunThatCannotEndAndSaysWhatHoldsIt) {
         const RunSummary run = simulator.Play("standard", seed);
         EXPECT_EQ(run.GetOutcome(), "unfinished");
         EXPECT_EQ(run.Unfinished,
-                  "After an hour of play the run is still in state FinalFight (20), "
+                  "After an hour of play the run is still in the final fight, "
                   "with 3 monsters left: Mudling 3.");
         EXPECT_THAT(run.ToJsonLine(), AllOf(HasSubstr(R"("outcome":"unfinished","level")"),
                                             HasSubstr(R"("stars":null)")));
@@ -459,11 +472,49 @@ TEST_F(SimulatorTest, GivesUpOnARunThatCannotEndAndSaysWhatHoldsIt) {
                    R"({"OrchardWaves": {"Spawners": []}})"}})
             .Play("standard", 1);
     EXPECT_EQ(empty.Unfinished,
-              "After an hour of play the run is still in state FinalFight (20), "
+              "After an hour of play the run is still in the final fight, "
               "and no monster was ever born.");
     EXPECT_THAT(Problems, ElementsAre(HasSubstr("RoguelikeLevels.json: Orchard: nothing spawns "
                                                 "from the entry 'OrchardWaves' of "
                                                 "MonsterSpawner.json: there are no lines.")));
+}
+
+// In a batch, what one run throws is that run's result: its summary says the error and keeps the
+// cards taken before it, and the next run plays as it plays alone.
+TEST_F(SimulatorTest, AFailedRunOfABatchSaysItsErrorAndTheNextPlays) {
+    Simulator& simulator = Start();
+    const RunSummary alone = simulator.Play("standard", 2);
+    int offers = 0;
+    const auto failOnThirdOffer = [&](const DuruderuzOdov::PrizeList&) -> std::size_t {
+        if (++offers == 3) {
+            throw InvalidDataException("The third offer cannot be taken.");
+        }
+        return 0;
+    };
+    const RunSummary failed = simulator.PlayInBatch("standard", 1, nullptr, failOnThirdOffer);
+    EXPECT_EQ(failed.GetOutcome(), "failed");
+    EXPECT_FALSE(failed.IsFinished());
+    EXPECT_EQ(failed.Error, "InvalidDataException: The third offer cannot be taken.");
+    EXPECT_EQ(failed.Choices.size(), 2u);
+    EXPECT_GT(failed.Frames, 0u);
+    EXPECT_THAT(failed.ToJsonLine(),
+                AllOf(HasSubstr(R"("outcome":"failed","level":3,)"),
+                      HasSubstr(R"("stars":null,"error":"InvalidDataException: The third offer )"
+                                R"(cannot be taken.","errors":0,)"),
+                      HasSubstr(R"("digest":null})")));
+    EXPECT_THAT(failed.ToAccount(),
+                AllOf(HasSubstr("\nFailed after 0:"),
+                      HasSubstr(" at level 3: InvalidDataException: The third offer cannot be "
+                                "taken.\n"),
+                      HasSubstr(" 0 errors, no digest\n")));
+
+    const RunSummary next = simulator.PlayInBatch("standard", 2);
+    ExpectSettledCleanly(next);
+    EXPECT_EQ(next.Digest, alone.Digest);
+    // Outside a batch, the run's failure is the caller's.
+    offers = 0;
+    EXPECT_THAT([&] { simulator.Play("standard", 1, nullptr, failOnThirdOffer); },
+                ThrowsMessage<InvalidDataException>(HasSubstr("The third offer")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/exception.h"
@@ -1166,6 +1167,45 @@ const UnusableContent Cases[] = {
      "deadman",
      "MonsterSpawner.json: OrchardWaves.Spawners[7].Formation",
      "the content has no formation file 'Formations/Wede.json'; did you mean Formations/Wedge?"},
+    // A card's text is filled when it is shown, in any run: it is checked at load, in every mode,
+    // against the values that its class fills in.
+    {"ACardTextWithAValueThatItsClassDoesNotFillStandard",
+     {"SkillCardLevelDefines.json", "for {1} levels.", "for {5} levels {}."},
+     "standard",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "'{5}' names value 5, which the text is not given; DuruderuzOdov.BloodExchangeLevelEventCard "
+     "fills {0}, the share of the wall's blood that it takes, in percent, and {1}, the levels that "
+     "it gives."},
+    {"ACardTextWithAValueThatItsClassDoesNotFillDeadman",
+     {"SkillCardLevelDefines.json", "for {1} levels.", "for {5} levels {}."},
+     "deadman",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "'{5}' names value 5"},
+    {"ACardTextWithAValueThatItsClassDoesNotFillChallenge",
+     {"SkillCardLevelDefines.json", "for {1} levels.", "for {5} levels {}."},
+     "challenge",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "'{5}' names value 5"},
+    {"ACardTextWithAPlaceholderOfNoNumber",
+     {"SkillCardLevelDefines.json", "for {1} levels.", "for {like this} levels."},
+     "standard",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "'{like this}' names no value: a placeholder is the number of a value, as {0}"},
+    {"ACardTextWithAnUnclosedPlaceholder",
+     {"SkillCardLevelDefines.json", "for {1} levels.", "for {1 levels."},
+     "standard",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "'{1 levels.' opens a placeholder that is never closed"},
+    {"ACardTextWithAFormatThatIsNone",
+     {"SkillCardLevelDefines.json", "for {1} levels.", "for {1:Q} levels."},
+     "standard",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "'{1:Q}' has the format 'Q', which is none for this value"},
+    {"ACardTextWithAStrayBrace",
+     {"SkillCardLevelDefines.json", "Trade {0}%", "Trade} {0}%"},
+     "standard",
+     "SkillCardLevelDefines.json: RashBargain_0.Introduction",
+     "a '}' closes no '{'; write }} for a brace"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnusableContentTest, testing::ValuesIn(Cases),
@@ -1207,6 +1247,38 @@ TEST_F(OneMistakeTest, ABaseCardWithoutASkillIsSaidOnceForAllItsCards) {
     EXPECT_EQ(run.Errors, 1);
     EXPECT_THAT(Problems, ElementsAre(HasSubstr("SkillCardDefines.json: FirePot.Skill: the base "
                                                 "card of 'HotterPot' names no skill")));
+}
+
+// A card whose class fills no value shows its text as written, and one without a text shows none:
+// the run plays, and loading says it once.
+TEST_F(OneMistakeTest, ACardTextShownAsWrittenOrNotAtAllIsAWarning) {
+    const std::pair<EditedContent::Edit, const char*> texts[] = {
+        {{"SkillCardLevelDefines.json", "Masons mend 30%", "Masons mend {0}%"},
+         "SkillCardLevelDefines.json: Masons_0.Introduction: '{0}' is shown as written, braces and "
+         "all: DuruderuzOdov.RestoreBloodEventCard fills no value into its text; only "
+         "DuruderuzOdov.BloodExchangeLevelEventCard and "
+         "DuruderuzOdov.AlwaysDrawSpecifySkillEventCard do"},
+        {{"SkillCardLevelDefines.json", "Arrows deal 40%", "Arrows deal {40}%"},
+         "SkillCardLevelDefines.json: BarbedTips_0.Introduction: '{40}' is shown as written, "
+         "braces "
+         "and all: BarbedTips fills no value into its text"},
+        {{"SkillCardLevelDefines.json", R"("Introduction": "Take the other cards on offer.")",
+          R"("Introduction": "  ")"},
+         "SkillCardLevelDefines.json: TakeAll_0.Introduction: there is no text, so none is shown"},
+        {{"SkillCardLevelDefines.json",
+          R"("SkillCard": "Arrows", "Introduction": "Shoots at the monster nearest to the wall.")",
+          R"("SkillCard": "Arrows")"},
+         "SkillCardLevelDefines.json: Arrows_0.Introduction: there is no text, so none is shown"},
+    };
+    for (const auto& [edit, warning] : texts) {
+        SCOPED_TRACE(edit.New);
+        Problems.clear();
+        const RunSummary run = Start(1, {edit}).Play("standard", 1);
+        EXPECT_EQ(run.State, SettleStateId);
+        EXPECT_EQ(run.Errors, 0);
+        EXPECT_EQ(run.Warnings, 1);
+        EXPECT_THAT(Problems, ElementsAre(HasSubstr(warning)));
+    }
 }
 
 struct MisspeltKey {

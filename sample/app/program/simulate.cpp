@@ -27,7 +27,8 @@ int PlayRuns(const PlayOptions& options) {
     }
     int exitCode = EXIT_SUCCESS;
     for (int i = 0; i < options.Runs; ++i) {
-        RunSummary summary = simulator.Play(options.Mode, options.Seed + i, view.get());
+        // A run that fails is said in its line, and the next plays.
+        RunSummary summary = simulator.PlayInBatch(options.Mode, options.Seed + i, view.get());
         summary.Warnings += viewWarnings;
         if (options.IsJson) {
             Print(summary.ToJsonLine() + "\n");

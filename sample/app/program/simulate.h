@@ -18,7 +18,7 @@ struct PlayOptions {
 };
 
 /// Plays the runs on the content of a folder. Gives the program's exit code, which is a failure
-/// when a run logged an error or was unfinished, and throws for bad content.
+/// when a run logged an error, was unfinished or failed, and throws for bad content.
 int Simulate(const std::string& contentFolder, const PlayOptions& options);
 
 } // namespace Wallkeep::Sample

@@ -37,7 +37,10 @@ void AddSettlement(const RunSummary& summary, Json& line) {
 } // namespace
 
 std::string_view RunSummary::GetOutcome() const {
-    if (!IsFinished()) {
+    if (!Error.empty()) {
+        return "failed";
+    }
+    if (!Unfinished.empty()) {
         return "unfinished";
     }
     return IsWon ? "won" : "lost";
@@ -56,13 +59,16 @@ std::string RunSummary::ToJsonLine() const {
         {"wall_blood", WallBlood},
     });
     AddSettlement(*this, line);
-    if (!IsFinished()) {
+    if (!Unfinished.empty()) {
         line.Set("unfinished", Unfinished);
+    }
+    if (!Error.empty()) {
+        line.Set("error", Error);
     }
     line.Set("errors", Errors);
     line.Set("warnings", Warnings);
     line.Set("seconds", Seconds);
-    line.Set("digest", Digest);
+    line.Set("digest", Error.empty() ? Json(Digest) : Json(nullptr));
     if (DownloadedBytes) {
         line.Set("downloaded_bytes", *DownloadedBytes);
     }
@@ -70,10 +76,21 @@ std::string RunSummary::ToJsonLine() const {
 }
 
 std::string RunSummary::ToAccount() const {
-    std::string text = Format("{0}: a {1} run with seed {2}\n", LevelName, Mode, Seed);
+    // A run that failed as it was set up has no level.
+    std::string text = LevelName.empty()
+                           ? Format("A {0} run with seed {1}\n", Mode, Seed)
+                           : Format("{0}: a {1} run with seed {2}\n", LevelName, Mode, Seed);
     for (const Choice& choice : Choices) {
         text += Format("{0,7}  level {1,2}  {2,-16}{3}\n", ToMinutesAndSeconds(choice.TimeMs),
                        choice.Level, choice.Card, choice.Introduction);
+    }
+    // Warnings are shown only when there are any: content that gives none reads as it always did.
+    const std::string warnings = Warnings > 0 ? Format(", {0} warnings", Warnings) : "";
+    if (!Error.empty()) {
+        text += Format("Failed after {0} at level {1}: {2}\n",
+                       ToMinutesAndSeconds(Frames * LogicTime::Interval), Level, Error);
+        return text + Format("{0} frames in {1:F3} s, {2} errors{3}, no digest\n", Frames, Seconds,
+                             Errors, warnings);
     }
     const std::string_view outcome = !IsFinished() ? "Unfinished" : (IsWon ? "Won" : "Lost");
     text += Format("{0} after {1} at level {2}, with {3} kills, {4} coins and {5:F0} wall blood.\n",
@@ -86,8 +103,6 @@ std::string RunSummary::ToAccount() const {
         // output that the content may make the run impossible to finish.
         text += Format("Settlement: none; TimeoutException: {0}\n", Unfinished);
     }
-    // Warnings are shown only when there are any: content that gives none reads as it always did.
-    const std::string warnings = Warnings > 0 ? Format(", {0} warnings", Warnings) : "";
     text += Format("{0} frames in {1:F3} s, {2} errors{3}, digest {4}\n", Frames, Seconds, Errors,
                    warnings, Digest);
     return text;

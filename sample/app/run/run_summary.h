@@ -38,10 +38,13 @@ struct RunSummary {
     /// is unfinished.
     bool IsWon = false;
     /// Empty for a run that the server settled. Else what holds the run after an hour of play:
-    /// "After an hour of play the run is still in state FinalFight (20), with 3 monsters left:
+    /// "After an hour of play the run is still in the final fight, with 3 monsters left:
     /// Mudling 3."
     std::string Unfinished;
-    /// The server's result, in words; empty for a run that is unfinished.
+    /// Empty for a run that ended or was given up. Else what the run threw, which ended it:
+    /// "FormatException: Invalid format \"5\".".
+    std::string Error;
+    /// The server's result, in words; empty for a run that is unfinished or failed.
     std::string Settlement;
     /// Of a standard run: how many of the 3 stars it earned.
     int Stars = 0;
@@ -51,7 +54,7 @@ struct RunSummary {
     /// Of a challenge run: the last level passed, if any.
     std::optional<std::string> PassedLevel;
 
-    /// How many errors were logged.
+    /// How many errors were logged; a failed run's own error is not among them.
     int Errors = 0;
     /// How many warnings were logged, while the content loaded and during the run.
     int Warnings = 0;
@@ -62,12 +65,13 @@ struct RunSummary {
     /// By the launcher, for a run that came after it.
     std::optional<std::int64_t> DownloadedBytes;
 
-    bool IsFinished() const { return Unfinished.empty(); }
-    /// "won", "lost" or "unfinished".
+    /// Settled by the server: neither unfinished nor failed.
+    bool IsFinished() const { return Unfinished.empty() && Error.empty(); }
+    /// "won", "lost", "unfinished" or "failed".
     std::string_view GetOutcome() const;
 
     /// One line for programs, without a terminator. The settlement's fields are those of the kind
-    /// of run, and null while it is unfinished.
+    /// of run, and null while it is unfinished or failed; so is the digest of a failed run.
     std::string ToJsonLine() const;
     /// Several lines for people, each with its terminator.
     std::string ToAccount() const;

@@ -9,6 +9,7 @@
 
 #include "base/checks.h"
 #include "base/clock.h"
+#include "base/finally.h"
 #include "base/format.h"
 #include "base/process_state.h"
 #include "base/subscription.h"
@@ -109,37 +110,38 @@ void AlignLogicClock() {
 
 struct StateName {
     int Id;
-    std::string_view Name;
+    /// Where the run is, as a designer would say it: "in the final fight".
+    std::string_view Words;
 };
 
-/// The states of every mode, then those of each mode, as its game logic spells them.
+/// The states of every mode, then those of each mode.
 constexpr StateName CommonStates[] = {
-    {GameLogicStateId::ReadyStateId, "Ready"},
-    {GameLogicStateId::DiscardCardStateId, "DiscardCard"},
-    {GameLogicStateId::StartGameStateId, "StartGame"},
-    {GameLogicStateId::GameOverStateId, "GameOver"},
-    {GameLogicStateId::EscapeStateStateId, "EscapeState"},
-    {GameLogicStateId::HandleSettleResultStateId, "HandleSettleResult"},
-    {GameLogicStateId::ReportSettleResultStateId, "ReportSettleResult"},
-    {GameLogicStateId::ReportSettleResultFailStateId, "ReportSettleResultFail"},
-    {GameLogicStateId::WaitSettleResultReportRspStateId, "WaitSettleResultReportRsp"},
-    {GameLogicStateId::SettleStateId, "Settle"},
+    {GameLogicStateId::ReadyStateId, "getting ready"},
+    {GameLogicStateId::DiscardCardStateId, "discarding its first cards"},
+    {GameLogicStateId::StartGameStateId, "setting out"},
+    {GameLogicStateId::GameOverStateId, "over, and not yet reported"},
+    {GameLogicStateId::EscapeStateStateId, "being left"},
+    {GameLogicStateId::HandleSettleResultStateId, "being reported to the server"},
+    {GameLogicStateId::ReportSettleResultStateId, "being reported to the server"},
+    {GameLogicStateId::ReportSettleResultFailStateId, "being reported to the server again"},
+    {GameLogicStateId::WaitSettleResultReportRspStateId, "waiting for the server's settlement"},
+    {GameLogicStateId::SettleStateId, "being settled"},
 };
 constexpr StateName StandardStates[] = {
-    {SinglePlayerPVEGameLogicStateId::FightingStateId, "Fighting"},
-    {SinglePlayerPVEGameLogicStateId::FinalFightStateId, "FinalFight"},
+    {SinglePlayerPVEGameLogicStateId::FightingStateId, "fighting, before the time limit"},
+    {SinglePlayerPVEGameLogicStateId::FinalFightStateId, "in the final fight"},
 };
 constexpr StateName DeadmanStates[] = {
-    {DeadmanGameLogicStateId::FightingStateId, "Fighting"},
+    {DeadmanGameLogicStateId::FightingStateId, "fighting"},
 };
 constexpr StateName ChallengeStates[] = {
-    {AbysmChallengeGameLogicStateId::StartLevelStateId, "StartLevel"},
-    {AbysmChallengeGameLogicStateId::ConfigureMonsterStateId, "ConfigureMonster"},
-    {AbysmChallengeGameLogicStateId::ChooseSkillCardStateId, "ChooseSkillCard"},
-    {AbysmChallengeGameLogicStateId::FightingStateId, "Fighting"},
-    {AbysmChallengeGameLogicStateId::FinalFightStateId, "FinalFight"},
-    {AbysmChallengeGameLogicStateId::PassedCurrentLevelStateId, "PassedCurrentLevel"},
-    {AbysmChallengeGameLogicStateId::GotoNextGameLevelStateId, "GotoNextGameLevel"},
+    {AbysmChallengeGameLogicStateId::StartLevelStateId, "starting a level"},
+    {AbysmChallengeGameLogicStateId::ConfigureMonsterStateId, "giving the monsters their curses"},
+    {AbysmChallengeGameLogicStateId::ChooseSkillCardStateId, "drawing the level's cards"},
+    {AbysmChallengeGameLogicStateId::FightingStateId, "fighting, before the time limit"},
+    {AbysmChallengeGameLogicStateId::FinalFightStateId, "in the final fight"},
+    {AbysmChallengeGameLogicStateId::PassedCurrentLevelStateId, "passing a level"},
+    {AbysmChallengeGameLogicStateId::GotoNextGameLevelStateId, "going to the next level"},
 };
 
 using StateNames = std::span<const StateName>;
@@ -155,14 +157,15 @@ StateNames GetOwnStates(Models::GameType mode) {
     }
 }
 
-std::string_view GetStateName(Models::GameType mode, int id) {
+/// A state that no game logic has stands in numbers, for whoever reads the code.
+std::string DescribeState(Models::GameType mode, int id) {
     for (const StateNames states : {StateNames(CommonStates), GetOwnStates(mode)}) {
         if (const auto state = std::ranges::find(states, id, &StateName::Id);
             state != states.end()) {
-            return state->Name;
+            return std::string(state->Words);
         }
     }
-    return "unknown";
+    return Format("in the state {0}, which no run has", id);
 }
 
 std::uint32_t GetFrameId() {
@@ -233,13 +236,17 @@ std::string DescribeMonstersLeft(const ISingleFightController& fight) {
     return text;
 }
 
-/// What holds a run that the hour of play did not end: its state and, in a final fight, the
+/// What holds a run that the hour of play did not end: where it is and, in a final fight, the
 /// monsters that the fight waits for.
 std::string DescribeUnfinished(const RunDriver& run) {
     const int state = run.GetLogic().GetStateId();
     const auto& map = Require(run.GetFight().GetMap(), "The fight's map");
-    std::string text = Format("After an hour of play the run is still in state {0} ({1})",
-                              GetStateName(map.GameType, state), state);
+    std::string text =
+        Format("After an hour of play the run is still {0}", DescribeState(map.GameType, state));
+    // A challenge plays a chain of levels.
+    if (map.GameType == Models::GameType::AbyssChallenge) {
+        text += Format(", in {0}", run.GetLogic().GetLevelConfig().Name);
+    }
     if (IsFinalFight(map.GameType, state)) {
         text += DescribeMonstersLeft(run.GetFight());
     }
@@ -267,30 +274,37 @@ void ReadSettlement(ISinglePlayerGameLogic& logic, RunSummary& summary) {
     }
 }
 
-RunSummary PlayRun(RunDriver& run) {
+/// Where the run stands, whether it ended or failed on the way.
+void ReadProgress(const ISinglePlayerGameLogic& logic, RunSummary& summary) {
+    summary.Frames = GetFrameId();
+    summary.State = logic.GetStateId();
+    summary.Level = logic.GetExpUpgradeController().GetLevel();
+    if (const FightingPlayer* player = logic.GetPlayer()) {
+        summary.Kills = player->KillCount;
+        summary.Coins = player->DroppedCoin;
+        summary.WallBlood = player->GetActor().GetCharacters().GetCurrentBlood();
+    }
+}
+
+/// Fills `summary` as the run goes, so that a run that throws leaves what it did until then.
+void PlayRun(RunDriver& run, RunSummary& summary) {
     ISinglePlayerGameLogic& logic = run.GetLogic();
-    RunSummary summary;
     summary.LevelName = logic.GetLevelConfig().Name;
     summary.GameType = Require(run.GetFight().GetMap(), "The fight's map").GameType;
 
     const Subscription choices = RecordChoices(logic, summary);
-    run.AddPlayer();
-    run.Start();
-    summary.Digest = PlayToEnd(run);
-
-    const FightingPlayer& player = logic.RequirePlayer();
-    summary.Frames = GetFrameId();
-    summary.State = logic.GetStateId();
-    summary.Level = logic.GetExpUpgradeController().GetLevel();
-    summary.Kills = player.KillCount;
-    summary.Coins = player.DroppedCoin;
-    summary.WallBlood = player.GetActor().GetCharacters().GetCurrentBlood();
+    TryFinally(
+        [&] {
+            run.AddPlayer();
+            run.Start();
+            summary.Digest = PlayToEnd(run);
+        },
+        [&] { ReadProgress(logic, summary); });
     if (run.IsOver()) {
         ReadSettlement(logic, summary);
     } else {
         summary.Unfinished = DescribeUnfinished(run);
     }
-    return summary;
 }
 
 /// While it lives, counts once for each file the unknown keys that an earlier run said and this
@@ -349,21 +363,36 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
                            CardPick pick) {
+    return Play(mode, seed, view, std::move(pick), false, "Simulator::Play");
+}
+
+RunSummary Simulator::PlayInBatch(std::string_view mode, std::int64_t seed, IRunView* view,
+                                  CardPick pick) {
+    return Play(mode, seed, view, std::move(pick), true, "Simulator::PlayInBatch");
+}
+
+RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view, CardPick pick,
+                           bool keepsFailure, std::string_view call) {
     // Before the clock is touched, which a run that lives still reads.
-    _app.CheckNoRun("Simulator::Play");
+    _app.CheckNoRun(call);
     const ErrorCounter errors;
     const RereadWarnings rereadWarnings(_filesWarnedInRuns);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();
     RunSummary summary;
-    {
+    try {
         // Ending the run counts towards its time and its errors.
         RunDriver run(_app, _player, LoadOptions(mode, seed, view));
         if (pick) {
             run.Pick = std::move(pick);
         }
-        summary = PlayRun(run);
+        PlayRun(run, summary);
+    } catch (...) {
+        if (!keepsFailure) {
+            throw;
+        }
+        summary.Error = ToString(std::current_exception());
     }
     summary.Mode = mode;
     summary.Seed = seed;

@@ -45,9 +45,16 @@ public:
     /// driver's own choice, as `RunDriver::Pick` does.
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr,
                     CardPick pick = nullptr);
+    /// As `Play`, for a run of a batch, which must not end the others: what the run throws ends it
+    /// as failed, and its summary says the error and keeps what the run did until then. The next
+    /// run plays as though it had ended. A call that breaks the application's rules still throws.
+    RunSummary PlayInBatch(std::string_view mode, std::int64_t seed, IRunView* view = nullptr,
+                           CardPick pick = nullptr);
 
 private:
     Simulator(int workerCount, const ErrorCounter& errors);
+    RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view, CardPick pick,
+                    bool keepsFailure, std::string_view call);
 
     Application _app;
     LocalPlayer _player;

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_registry.h"
+#include "common/core/logger.h"
 
 namespace Wallkeep::inline Common2 {
 namespace {
@@ -72,7 +73,71 @@ void DescribeUnread(std::string_view fileName, const Define& define, std::string
     }
 }
 
+/// "A and B": the classes that fill values into their text.
+std::string JoinFillingClasses() {
+    std::vector<std::string_view> names;
+    for (const auto& module : TypeRegistry::Instance().GetModules()) {
+        for (const auto& type : module->GetTypes()) {
+            if (type->CanCreate() && type->FindAttribute<FilledTextAttribute>()) {
+                names.emplace_back(type->GetFullName());
+            }
+        }
+    }
+    std::string joined;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        joined += index == 0 ? "" : index + 1 == names.size() ? " and " : ", ";
+        joined += names[index];
+    }
+    return joined;
+}
+
+/// The first `{...}` of the text, or empty.
+std::string_view FindPlaceholder(std::string_view text) {
+    const std::size_t open = text.find('{');
+    const std::size_t close = text.find('}', open);
+    return close == std::string_view::npos ? std::string_view{}
+                                           : text.substr(open, close - open + 1);
+}
+
 } // namespace
+
+std::string FilledTextAttribute::DescribeValues() const {
+    std::string described;
+    for (std::size_t index = 0; index < Values.size(); ++index) {
+        described += index == 0 ? "" : index + 1 == Values.size() ? ", and " : ", ";
+        described += "{" + std::to_string(index) + "}, " + std::string(Values[index]);
+    }
+    return described;
+}
+
+void CheckShownText(std::string_view fileName, const Define& define,
+                    const EntityDefineAttribute& defineKind, const TypeInfo* entityClass) {
+    const EntityDefineAttribute::ShownText shown = defineKind.ShownTextOf(define);
+    const std::string place = Format("{0}: {1}.{2}", fileName, ShownName{define.Name}, shown.Field);
+    if (Trim(shown.Text).empty()) {
+        Logger::Instance().LogWarning("{0}: there is no text, so none is shown", place);
+        return;
+    }
+    const auto* filled = entityClass ? entityClass->FindAttribute<FilledTextAttribute>() : nullptr;
+    if (filled) {
+        const std::string mistake = filled->DescribeMistake(shown.Text);
+        if (!mistake.empty()) {
+            Logger::Instance().LogError("{0}: {1}; {2} fills {3}.", place, mistake,
+                                        entityClass->GetFullName(), filled->DescribeValues());
+        }
+        return;
+    }
+    if (const std::string_view placeholder = FindPlaceholder(shown.Text); !placeholder.empty()) {
+        const std::string reader =
+            entityClass
+                ? entityClass->GetFullName()
+                : ShownName{defineKind.ReaderOf ? defineKind.ReaderOf(define) : ""}.ToString();
+        Logger::Instance().LogWarning(
+            "{0}: '{1}' is shown as written, braces and all: {2} fills no value into its text; "
+            "only {3} do",
+            place, ShownName{placeholder}, reader, JoinFillingClasses());
+    }
+}
 
 std::vector<std::string> DescribeUnreadParams(std::string_view fileName, const Define& define,
                                               const EntityDefineAttribute& defineKind,

@@ -21,6 +21,11 @@ namespace Wallkeep::inline Common2 {
 struct EntityDefineAttribute {
     using ParamsOf = const std::vector<FloatParam>* (*)(const Define&);
     using TextParamsOf = const std::vector<StringParam>* (*)(const Define&);
+    /// A text that the define's reader shows, and the field that holds it.
+    struct ShownText {
+        std::string_view Field;
+        std::string Text;
+    };
 
     /// Which defines of the type are made into entities; null when all are. The others keep an
     /// empty `EntityType` by rule, and are not checked.
@@ -32,6 +37,10 @@ struct EntityDefineAttribute {
     /// its card's), the name of that define; null otherwise. They are checked once every file
     /// has loaded.
     std::string_view (*ReaderOf)(const Define&) = nullptr;
+    /// For defines whose reader shows a text of theirs (a card level's `Introduction`), that text,
+    /// as it is shown; null otherwise. It is checked with the parameters, against what the reader's
+    /// class fills into it (see `FilledTextAttribute`).
+    ShownText (*ShownTextOf)(const Define&) = nullptr;
 
     /// Finds the parameter lists of `TDefine` by their member names.
     template <class TDefine>
@@ -75,6 +84,31 @@ struct ParamNamesAttribute {
     bool AnyFloatName = false;
     bool AnyStringName = false;
 };
+
+/// Marks an entity class that fills values into the text that it shows of its define, with
+/// `Format`: a card whose `Introduction` is "Trade {0}% of the wall's blood for {1} levels.". A
+/// class without it shows the text as written, braces and all. Loading checks each such text: a
+/// placeholder that the class cannot fill is an error, and one in the text of a class that fills
+/// none is a warning.
+struct FilledTextAttribute {
+    /// What each value is, from `{0}` on: "the share of the wall's blood that it takes, in
+    /// percent".
+    std::vector<std::string_view> Values;
+    /// What `Format` refuses in `text` filled as the class fills it, with values of its types, as
+    /// `DescribeFormatMistake` says it; empty when the text can be filled.
+    std::string (*DescribeMistake)(std::string_view text) = nullptr;
+
+    /// "{0}, the share ..., and {1}, the levels ...".
+    std::string DescribeValues() const;
+};
+
+/// Checks the text that the entity class `entityClass` shows of `define` (see `ShownTextOf`),
+/// read from `fileName`: logs an error for a placeholder that the class cannot fill, and a warning
+/// for placeholders that a class that fills none shows as written, and for a text that is empty or
+/// blank. A null `entityClass` stands for a reader that makes no entity and shows the text as
+/// written.
+void CheckShownText(std::string_view fileName, const Define& define,
+                    const EntityDefineAttribute& defineKind, const TypeInfo* entityClass);
 
 /// Describes, for the errors of a define read from `fileName`, each parameter of `define` whose
 /// name the entity class `entityClass` does not read. Empty when there is none, or when the class

@@ -166,6 +166,13 @@ void EntityDefineCollection::CheckParamsReadByOthers() const {
                 reader && reader->EntityType
                     ? _entityTypeDefineQuery->GetEntityType(reader->Define->EntityType)
                     : nullptr;
+            if (defineKind->ShownTextOf && reader && !reader->IsEntityTypeRefused) {
+                // A reader that makes no entity shows the text as written.
+                const auto* readerKind = reader->DefineType->FindAttribute<EntityDefineAttribute>();
+                const bool isEntity = readerKind && (!readerKind->CreatesEntity ||
+                                                     readerKind->CreatesEntity(*reader->Define));
+                CheckShownText(fileName, *define, *defineKind, isEntity ? readerClass : nullptr);
+            }
             if (!readerClass) {
                 continue;
             }

@@ -43,6 +43,11 @@ public:
                       SaturatingRoundTo(GetLostPercent() * 100.0f), GetUpgradeLevels());
     }
 
+    /// With values of the types that the introduction is filled with.
+    static std::string DescribeTextMistake(std::string_view text) {
+        return DescribeFormatMistake(text, {0, 0});
+    }
+
 private:
     void DoApply(FightingPlayer& player, const PrizeList&) override {
         TakeShareOfBlood(player, GetLostPercent());
@@ -92,7 +97,11 @@ void RegisterBloodEventCards(TypeModule& types) {
     types
         .Add<BloodExchangeLevelEventCard, EventCardBase>(
             "DuruderuzOdov.BloodExchangeLevelEventCard")
-        .With(ParamNamesAttribute{.FloatNames = {"BloodPercent", "Levels"}});
+        .With(ParamNamesAttribute{.FloatNames = {"BloodPercent", "Levels"}},
+              FilledTextAttribute{
+                  .Values = {"the share of the wall's blood that it takes, in percent",
+                             "the levels that it gives"},
+                  .DescribeMistake = &BloodExchangeLevelEventCard::DescribeTextMistake});
     types.Add<RestoreBloodEventCard, EventCardBase>("DuruderuzOdov.RestoreBloodEventCard")
         .With(ParamNamesAttribute{
             .FloatNames = {"ExclusiveMinBloodPercent", "RestoreBloodPercent", "Levels"}});

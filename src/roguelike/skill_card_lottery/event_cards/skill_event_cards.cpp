@@ -29,6 +29,11 @@ public:
         return Format(EventCardBase::GetIntroduction(), GetLeadingCardName());
     }
 
+    /// With a value of the type that the introduction is filled with.
+    static std::string DescribeTextMistake(std::string_view text) {
+        return DescribeFormatMistake(text, {std::string()});
+    }
+
 private:
     std::unique_ptr<ICardFilter> CreateCardFilter() const override {
         return std::make_unique<UniqueMaxUniqueSupportPetHeroSkillLevelCardFilter>();
@@ -115,8 +120,12 @@ class ResetAllSkillEventCard final : public EventCardBase {
 } // namespace
 
 void RegisterSkillEventCards(TypeModule& types) {
-    types.Add<AlwaysDrawSpecifySkillEventCard, EventCardBase>(
-        "DuruderuzOdov.AlwaysDrawSpecifySkillEventCard");
+    types
+        .Add<AlwaysDrawSpecifySkillEventCard, EventCardBase>(
+            "DuruderuzOdov.AlwaysDrawSpecifySkillEventCard")
+        .With(FilledTextAttribute{
+            .Values = {"the name of the first card of the support hero with the highest level"},
+            .DescribeMistake = &AlwaysDrawSpecifySkillEventCard::DescribeTextMistake});
     types.Add<ExchangeSkillEventCard, EventCardBase>("DuruderuzOdov.ExchangeSkillEventCard")
         .With(ParamNamesAttribute{.FloatNames = {"ExclusiveMinLevel"}});
     types
