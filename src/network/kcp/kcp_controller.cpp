@@ -1,5 +1,7 @@
 #include "network/kcp/kcp_controller.h"
 
+#include <random>
+
 #include "base/clock.h"
 #include "network/kcp/kcp_event_queue.h"
 
@@ -17,6 +19,11 @@ constexpr Kcp::Settings SessionSettings{.Conversation = 0,
 /// In segments. A peer that lets more pile up is given up.
 constexpr std::size_t MaxBacklog = 2 * KcpController::Max_WaitSnd;
 
+std::uint32_t DrawSecret() {
+    std::random_device entropy;
+    return static_cast<std::uint32_t>(entropy());
+}
+
 } // namespace
 
 std::uint32_t GetKcpTime() {
@@ -29,6 +36,9 @@ void KcpController::Init(Output output, IBufferOwnerProvider& bufferOwnerPool,
     _bufferOwnerPool = &bufferOwnerPool;
     _eventQueue = std::move(eventQueue);
     _isAddressUnproven = peerAddress == KcpPeerAddress::Unproven;
+    // Each segment carries its time, which the peer's acknowledgement echoes: from a secret start,
+    // that echo shows that the peer received the segment.
+    _clockOffset = _isAddressUnproven ? DrawSecret() : 0;
     _kcp.emplace(SessionSettings, Bind<&KcpController::Emit>(this));
     Update(GetKcpTime());
 }
@@ -80,12 +90,13 @@ void KcpController::Update(std::uint32_t now) {
     if (!_kcp) {
         return;
     }
-    _kcp->Update(now);
+    const std::uint32_t sessionNow = now + _clockOffset;
+    _kcp->Update(sessionNow);
     if (_kcp->IsDead()) {
         DisconnectNow();
         return;
     }
-    _nextUpdateTime = _kcp->Check(now);
+    _nextUpdateTime = _kcp->Check(sessionNow) - _clockOffset;
     _eventQueue->AddUpdate(shared_from_this());
 }
 
@@ -94,7 +105,7 @@ void KcpController::SendNow(ByteSpan message) {
         return;
     }
     if (_kcp->GetWaitingCount() <= MaxBacklog && _kcp->Send(message)) {
-        Flush(GetKcpTime());
+        Flush(GetSessionTime());
     } else {
         DisconnectNow();
     }
@@ -105,11 +116,11 @@ void KcpController::InputNow(ByteSpan datagram) {
         return;
     }
     // Anyone can send a datagram, so a rejected one says nothing about the link.
-    _kcp->Input(datagram, GetKcpTime());
+    _kcp->Input(datagram, GetSessionTime());
     NoteInput(datagram);
     while (DeliverNextMessage()) {
     }
-    const std::uint32_t now = GetKcpTime();
+    const std::uint32_t now = GetSessionTime();
     if (_kcp && Kcp::Difference(_kcp->Check(now), now) < Internal_Interval) {
         Flush(now);
     }

@@ -52,7 +52,8 @@ enum class KcpPeerAddress {
     /// Anyone can send a datagram in another's name, as to a server. Until the peer acknowledges a
     /// segment, which shows that it receives at its address, the controller sends it at most
     /// `KcpController::MaxAmplification` times the bytes that came from it, so that nobody can
-    /// aim it at a third party.
+    /// aim it at a third party. Its segments carry times from a secret start, so that only a peer
+    /// that received one can echo its time in the acknowledgement.
     Unproven,
 };
 
@@ -92,6 +93,7 @@ public:
     void Update(std::uint32_t now) override;
 
 private:
+    std::uint32_t GetSessionTime() const { return GetKcpTime() + _clockOffset; }
     void Emit(ByteSpan datagram);
     void SendNow(ByteSpan message);
     void InputNow(ByteSpan datagram);
@@ -107,6 +109,8 @@ private:
     std::optional<Kcp::Session> _kcp;
     std::atomic<bool> _disconnected = false;
     std::atomic<std::uint32_t> _nextUpdateTime = 0;
+    /// From the queue's clock to the session's.
+    std::uint32_t _clockOffset = 0;
     // The queue's, while the peer's address is unproven.
     bool _isAddressUnproven = false;
     std::uint64_t _bytesReceived = 0;

@@ -67,6 +67,7 @@ InputResult Session::Input(Bytes datagram, std::uint32_t now) {
             AcceptPush(header, datagram.first(header.Length));
         } else if (header.Command == SegmentCommand::Acknowledge) {
             SampleRoundTrip(Difference(now, header.Timestamp));
+            NoteEcho(header);
             AcknowledgeOne(header.Sequence);
         } else if (header.Command == SegmentCommand::AskWindow) {
             _mustTellWindow = true;
@@ -93,11 +94,10 @@ InputResult Session::Validate(const SegmentHeader& header, std::size_t bytesLeft
 void Session::AcknowledgeAllBefore(std::uint32_t sequence) {
     // A stale sequence wraps to a huge count, so it is ignored like one that was never sent.
     const std::uint32_t count = sequence - _firstInFlight;
-    if (count > 0 && count <= _inFlight.size()) {
+    if (count <= _inFlight.size()) {
         for (std::size_t i = 0; i < count; ++i) {
             _inFlight[i].IsAcknowledged = true;
         }
-        _hasBeenAcknowledged = true;
     }
 }
 
@@ -107,7 +107,6 @@ void Session::AcknowledgeOne(std::uint32_t sequence) {
         return;
     }
     _inFlight[index].IsAcknowledged = true;
-    _hasBeenAcknowledged = true;
     // What left before a segment's resend says nothing about that resend. Counting it would spend
     // all the segment's transmissions on one burst of acknowledgements.
     const std::uint64_t sentAs = _inFlight[index].SentAs;
@@ -116,6 +115,19 @@ void Session::AcknowledgeOne(std::uint32_t sequence) {
             ++skipped.Skips;
         }
     });
+}
+
+void Session::NoteEcho(const SegmentHeader& acknowledgement) {
+    const std::uint32_t index = acknowledgement.Sequence - _firstInFlight;
+    if (index >= _inFlight.size() || _inFlight[index].Transmissions == 0) {
+        return;
+    }
+    // It echoes the time of one of the segment's transmissions.
+    const OutgoingSegment& segment = _inFlight[index];
+    if (Difference(acknowledgement.Timestamp, segment.FirstSentAt) >= 0 &&
+        Difference(segment.LastSentAt, acknowledgement.Timestamp) >= 0) {
+        _hasBeenAcknowledged = true;
+    }
 }
 
 void Session::DropAcknowledged() {
@@ -279,6 +291,10 @@ void Session::FlushInFlight(std::uint32_t now) {
 
 void Session::Transmit(std::size_t index, std::uint32_t now) {
     OutgoingSegment& segment = _inFlight[index];
+    if (segment.Transmissions == 0) {
+        segment.FirstSentAt = now;
+    }
+    segment.LastSentAt = now;
     segment.ResendAt = now + segment.Timeout;
     segment.SentAs = ++_transmissionCount;
     segment.Skips = 0;

@@ -74,8 +74,9 @@ public:
 
     /// Segments that are unsent or unacknowledged.
     std::size_t GetWaitingCount() const { return _unsent.size() + _inFlight.size(); }
-    /// Whether the peer has acknowledged a segment of this end's, and so shown that it receives
-    /// what is sent to it.
+    /// Whether the peer has acknowledged a segment of this end's with the time at which it left,
+    /// and so shown that it receives what is sent to it. `Una` alone shows nothing, since anyone
+    /// can guess it; the time can be guessed too unless the caller's clock starts at a secret.
     bool HasBeenAcknowledged() const { return _hasBeenAcknowledged; }
     /// Whether some segment has been transmitted too often to expect an answer any more.
     bool IsDead() const { return _isDead; }
@@ -92,6 +93,8 @@ private:
         bool IsAcknowledged = false;
         int Transmissions = 0;
         int Timeout = 0;
+        std::uint32_t FirstSentAt = 0;
+        std::uint32_t LastSentAt = 0;
         std::uint32_t ResendAt = 0;
         /// The place of its latest transmission among all of the session's.
         std::uint64_t SentAs = 0;
@@ -113,6 +116,7 @@ private:
     InputResult Validate(const SegmentHeader& header, std::size_t bytesLeft) const;
     void AcknowledgeAllBefore(std::uint32_t sequence);
     void AcknowledgeOne(std::uint32_t sequence);
+    void NoteEcho(const SegmentHeader& acknowledgement);
     void DropAcknowledged();
     void SampleRoundTrip(int milliseconds);
     void AcceptPush(const SegmentHeader& header, Bytes data);

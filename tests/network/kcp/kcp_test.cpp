@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "common/crypto/crc32.h"
 #include "network/kcp/kcp_controller.h"
 #include "network/kcp/kcp_event_queue.h"
@@ -282,6 +284,41 @@ struct KcpServerTest : KcpTest {
         return segments;
     }
 
+    /// Lets the clock run until a push of the frame has come. Returns all that came meanwhile.
+    std::vector<RawSegment> AwaitPushes(RawPeer& peer, const Bytes& frame) {
+        std::vector<RawSegment> segments;
+        PumpUntil([&] {
+            Clock.AdvanceMilliseconds(KcpController::Internal_Interval);
+            Settle();
+            std::ranges::move(peer.Take(), std::back_inserter(segments));
+            return CountPushes(segments, frame) > 0;
+        });
+        return segments;
+    }
+
+    /// Acknowledges the last ConnectAck among the answers, as a client does, and expects a message
+    /// larger than three times what the peer sent.
+    void ExpectFreeSpeechOnceAnswered(RawPeer& peer, const std::vector<RawSegment>& answers) {
+        const auto connectAck =
+            std::ranges::find_if(answers.rbegin(), answers.rend(), [](const RawSegment& answer) {
+                return answer.Header.Command == Kcp::SegmentCommand::Push &&
+                       answer.Data == ConnectAck;
+            });
+        ASSERT_NE(connectAck, answers.rend());
+        peer.Write({.Command = Kcp::SegmentCommand::Acknowledge,
+                    .Timestamp = connectAck->Header.Timestamp,
+                    .Sequence = connectAck->Header.Sequence,
+                    .Una = 1});
+        // Its acknowledgement shows that the server has read what came before.
+        peer.Write({.Sequence = 1, .Una = 1}, Heartbeat);
+        AwaitAcknowledgement(peer, 1);
+        const Bytes large(3 * peer.Written, 0x42);
+        Server.Added.Take()->Send(large);
+        while (CountPushes(peer.Read(), Transfer(large)) == 0) {
+        }
+        EXPECT_TRUE(Server.Events.IsEmpty());
+    }
+
     WatchedServer Server{std::make_unique<KcpNetServer>()};
     ScriptedPeer Peer{Server.Port};
 };
@@ -331,43 +368,65 @@ TEST_F(KcpServerTest, HoldsFewSegmentsOfAPeerThatHasNotAnswered) {
 }
 
 TEST_F(KcpServerTest, SendsAnAddressThatNeverAnswersAtMostThriceWhatCameFromIt) {
-    RawPeer source(Server.Port);
-    source.Write({}, ConnectFrame);
-    Server.Added.Take();
-    // The heartbeats go unanswered too, and end the connection after 10 s.
-    for (int second = 1; second <= 11; ++second) {
-        Clock.AdvanceMilliseconds(1000);
-        Timers.Tick("KcpNetConnection.HeartbeatTimer");
+    // Whoever writes in another's name sees none of the answers, and can only guess at them.
+    using Guess = std::function<std::vector<RawSegment>(RawPeer&)>;
+    const std::vector<std::pair<std::string, Guess>> guesses = {
+        {"silent", [](RawPeer&) { return std::vector<RawSegment>(); }},
+        {"guessing",
+         [this](RawPeer& source) {
+             // The time that the server's clock shows, and the sequence that it starts at.
+             source.Write({.Command = Kcp::SegmentCommand::Acknowledge,
+                           .Timestamp = GetKcpTime(),
+                           .Sequence = 0});
+             source.Write({.Sequence = 1, .Una = 1}, Heartbeat);
+             // The heartbeat has come before the clock moves on.
+             return AwaitAcknowledgement(source, 1);
+         }},
+    };
+    for (const auto& [name, guess] : guesses) {
+        SCOPED_TRACE(name);
+        RawPeer source(Server.Port);
+        source.Write({}, ConnectFrame);
+        Server.Added.Take();
+        // The ConnectAck has left when the guesses come.
         Settle();
+        std::vector<RawSegment> answers = guess(source);
+        // The heartbeats go unanswered too, and end the connection after 10 s.
+        for (int second = 1; second <= 11 && Server.Events.IsEmpty(); ++second) {
+            Clock.AdvanceMilliseconds(1000);
+            Timers.Tick("KcpNetConnection.HeartbeatTimer");
+            Settle();
+        }
+        EXPECT_THAT(Server.Events.Take(2), ElementsAre("removed", "disconnected"));
+        Settle();
+        std::ranges::move(source.Take(), std::back_inserter(answers));
+        EXPECT_GE(CountPushes(answers, ConnectAck), 1u);
+        EXPECT_LE(source.Drawn, 3 * source.Written);
     }
-    EXPECT_THAT(Server.Events.Take(2), ElementsAre("removed", "disconnected"));
-    Settle();
-    EXPECT_GE(CountPushes(source.Take(), ConnectAck), 1u);
-    EXPECT_LE(source.Drawn, 3 * source.Written);
 }
 
 TEST_F(KcpServerTest, AnswersAConnectSentAgainAndSpeaksFreelyOnceAnswered) {
     RawPeer peer(Server.Port);
+    std::vector<RawSegment> answers;
     for (int attempt = 0; attempt < 3; ++attempt) {
         // The peer sends it again, as though the answers were lost.
         peer.Write({}, ConnectFrame);
-        std::vector<RawSegment> answers = AwaitAcknowledgement(peer, 0);
+        answers = AwaitAcknowledgement(peer, 0);
         Clock.AdvanceMilliseconds(1000);
         Settle();
         std::ranges::move(peer.Take(), std::back_inserter(answers));
         EXPECT_GE(CountPushes(answers, ConnectAck), 1u);
     }
     EXPECT_LE(peer.Drawn, 3 * peer.Written);
+    ExpectFreeSpeechOnceAnswered(peer, answers);
+}
 
-    peer.Write({.Sequence = 1, .Una = 1}, Heartbeat);
-    AwaitAcknowledgement(peer, 1);
-    const Bytes large(1000, 0x42);
-    Server.Added.Take()->Send(large);
-    std::size_t received = 0;
-    while (received == 0) {
-        received = CountPushes(peer.Read(), Transfer(large));
-    }
-    EXPECT_TRUE(Server.Events.IsEmpty());
+TEST_F(KcpServerTest, SendsTheConnectAckAgainWhenTheFirstIsLost) {
+    RawPeer peer(Server.Port);
+    peer.Write({}, ConnectFrame);
+    // The first is lost on the way.
+    AwaitPushes(peer, ConnectAck);
+    ExpectFreeSpeechOnceAnswered(peer, AwaitPushes(peer, ConnectAck));
 }
 
 TEST_F(KcpServerTest, GivesUpOnASilentPeerWithoutALogLine) {

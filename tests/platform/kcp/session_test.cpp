@@ -140,15 +140,19 @@ TEST(KcpSession, TakesAWiderWindowWhenTold) {
     }
 }
 
-TEST(KcpSession, NotesWhenThePeerFirstAcknowledgesASegment) {
+TEST(KcpSession, NotesWhenThePeerFirstEchoesTheTimeOfASegment) {
     End end;
+    for (std::uint8_t message = 0; message < 4; ++message) {
+        end.Send({message});
+    }
+    end.Flush(Push, 100);
+    ASSERT_THAT(end.Flush(Push, 300), ElementsAre(0, 1, 2, 3));
     end.Input({.Command = TellWindow, .Window = 9, .Una = 1});
-    end.Send({1});
-    end.Send({2});
-    end.Flush(Push);
-    end.Input({.Command = TellWindow, .Window = 9, .Una = 3});
-    EXPECT_FALSE(end.Link.HasBeenAcknowledged()) << "an una beyond what was sent means nothing";
-    end.Input({.Command = Acknowledge, .Window = 9, .Sequence = 1});
+    EXPECT_FALSE(end.Link.HasBeenAcknowledged()) << "anyone can guess an una";
+    end.Input({.Command = Acknowledge, .Window = 9, .Timestamp = 99, .Sequence = 1});
+    end.Input({.Command = Acknowledge, .Window = 9, .Timestamp = 301, .Sequence = 2});
+    EXPECT_FALSE(end.Link.HasBeenAcknowledged()) << "no transmission left at these times";
+    end.Input({.Command = Acknowledge, .Window = 9, .Timestamp = 300, .Sequence = 3});
     EXPECT_TRUE(end.Link.HasBeenAcknowledged());
 }
 
