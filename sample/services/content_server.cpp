@@ -51,9 +51,13 @@ RangeAnswer ReadRange(const HttpRequest& request, std::size_t size) {
         return {};
     }
     if (!firstPos) {
-        // The last `suffix` bytes, or all of a shorter file.
-        if (*lastPos == 0 || size == 0) {
+        // The last `suffix` bytes, or all of a shorter file; of an empty file no range can say
+        // that, so it comes whole.
+        if (*lastPos == 0) {
             return {.IsSatisfiable = false};
+        }
+        if (size == 0) {
+            return {};
         }
         return {.Range = ByteRange{size - std::min(*lastPos, size), size - 1}};
     }

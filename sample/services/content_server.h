@@ -30,7 +30,8 @@ enum class ContentFault {
 
 /// Serves the files of a folder over loopback HTTP. A range of one part ("bytes=first-",
 /// "bytes=first-last" or "bytes=-suffix") gets exactly its bytes, or 416 when it lies past the end;
-/// a Range header of several parts, or one that is malformed, gets the whole file.
+/// a Range header of several parts, or one that is malformed, gets the whole file, and so does a
+/// suffix of an empty file.
 ///
 /// It keeps the latest requests for `TakeRequests`, with their bodies cut short, so that however
 /// many come they hold little memory.

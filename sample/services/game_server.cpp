@@ -34,8 +34,12 @@ using Clock = std::chrono::steady_clock;
 /// The server's side of one connection, whose packages come one at a time.
 class Visit {
 public:
-    /// Any thread.
-    bool HasEntered() const { return _hasEntered; }
+    /// Any thread. Ends the peer's time to enter, and is false when it has entered already: of the
+    /// two, the first wins, so a peer that is told it has entered is never timed out.
+    bool TryTimeOut() {
+        Stage waiting = Stage::Waiting;
+        return _stage.compare_exchange_strong(waiting, Stage::TimedOut);
+    }
 
     void Receive(INetConnection& connection, ByteSpan bytes) {
         const std::optional<NetPackage> package = NetPackage::FromBytes(bytes, false);
@@ -55,11 +59,12 @@ private:
     }
 
     bool TryEnter(INetConnection& connection, const NetPackage& package) {
-        if (!Holds<EnterGameMsg>(package)) {
+        Stage waiting = Stage::Waiting;
+        if (!Holds<EnterGameMsg>(package) ||
+            !_stage.compare_exchange_strong(waiting, Stage::Entered)) {
             return false;
         }
         _userId = package.GetMessage<EnterGameMsg>().UserId;
-        _hasEntered = true;
         return Send(connection, GameEnteredMsg{UnixTimestamp::NowInMilliseconds()});
     }
 
@@ -77,9 +82,11 @@ private:
                                    [&](ByteSpan bytes) { return connection.Send(bytes); });
     }
 
+    enum class Stage { Waiting, Entered, TimedOut };
+
     /// None until the peer has entered.
     std::optional<int> _userId;
-    std::atomic<bool> _hasEntered = false;
+    std::atomic<Stage> _stage = Stage::Waiting;
 };
 
 } // namespace
@@ -104,7 +111,7 @@ public:
 
     /// Any thread.
     void Add(const std::shared_ptr<INetConnection>& connection,
-             const std::shared_ptr<const Visit>& visit) {
+             const std::shared_ptr<Visit>& visit) {
         const std::lock_guard lock(_lock);
         _awaited.push_back({Clock::now() + _timeout, connection, visit});
         if (_awaited.size() == 1) {
@@ -116,7 +123,7 @@ private:
     struct Awaited {
         Clock::time_point Deadline;
         std::weak_ptr<INetConnection> Connection;
-        std::weak_ptr<const Visit> Visitor;
+        std::weak_ptr<Visit> Visitor;
     };
 
     void Watch() {
@@ -130,7 +137,8 @@ private:
                 Awaited due = std::move(_awaited.front());
                 _awaited.pop_front();
                 lock.unlock();
-                End(due);
+                // One peer's failure to end leaves the watch to the others.
+                RunLogged([&] { End(due); });
                 lock.lock();
             }
         }
@@ -140,7 +148,7 @@ private:
     static void End(const Awaited& due) {
         const auto visit = due.Visitor.lock();
         const auto connection = due.Connection.lock();
-        if (visit && connection && !visit->HasEntered()) {
+        if (visit && connection && visit->TryTimeOut()) {
             connection->Disconnect();
         }
     }

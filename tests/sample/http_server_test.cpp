@@ -288,6 +288,7 @@ TEST_F(HttpServerTest, TheContentServerAnswersARangeWithExactlyItsBytes) {
     const TempFolder folder;
     const std::string whole = "0123456789";
     WriteFileAtomically(folder.PathOf("file"), AsBytes(whole));
+    WriteFileAtomically(folder.PathOf("empty"), {});
     const ContentServer content(folder.GetPath());
     const int port = Url::Parse(content.GetUrl()).Port;
     const struct {
@@ -295,6 +296,7 @@ TEST_F(HttpServerTest, TheContentServerAnswersARangeWithExactlyItsBytes) {
         int Status;
         std::string Body;
         std::string ContentRange;
+        const char* Path = "/file";
     } cases[] = {
         {"bytes=0-0", 206, "0", "bytes 0-0/10"},
         {"bytes=2-4", 206, "234", "bytes 2-4/10"},
@@ -311,11 +313,15 @@ TEST_F(HttpServerTest, TheContentServerAnswersARangeWithExactlyItsBytes) {
         {"lines=0-0", 200, whole, ""},
         {"bytes=10-", 416, "", "bytes */10"},
         {"bytes=-0", 416, "", "bytes */10"},
+        // An empty file has no byte to give: a suffix gets all of it, a start lies past its end.
+        {"bytes=-5", 200, "", "", "/empty"},
+        {"bytes=0-", 416, "", "bytes */0", "/empty"},
     };
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.Range);
+        SCOPED_TRACE(Format("{0} of {1}", expected.Range, expected.Path));
         RawSocket socket = RawSocket::ConnectTcp(port);
-        socket.Write(AsBytes(Format("GET /file HTTP/1.1\r\nRange: {0}\r\n\r\n", expected.Range)));
+        socket.Write(AsBytes(
+            Format("GET {0} HTTP/1.1\r\nRange: {1}\r\n\r\n", expected.Path, expected.Range)));
         socket.EndWriting();
         const std::string answer(AsText(socket.Read(64 * 1024)));
         const std::size_t bodyStart = answer.find("\r\n\r\n");

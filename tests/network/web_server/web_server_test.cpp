@@ -1,6 +1,7 @@
 #include "network/web_server/web_server.h"
 
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "base/files.h"
@@ -253,9 +254,14 @@ TEST_F(WebServerTest, HoldsItsLimitOfConnectionsAndClosesThoseWithoutAHead) {
     EXPECT_THAT(RawSocket::ConnectTcp(fullPort).Read(1), IsEmpty());
     idle.pop_back();
     const auto isAnswered = [&] {
-        RawSocket socket = RawSocket::ConnectTcp(fullPort);
-        socket.Write(AsBytes("GET /none HTTP/1.1\r\n\r\n"));
-        return socket.ReadUntil("\r\n").starts_with("HTTP/1.1 404");
+        try {
+            RawSocket socket = RawSocket::ConnectTcp(fullPort);
+            socket.Write(AsBytes("GET /none HTTP/1.1\r\n\r\n"));
+            return socket.ReadUntil("\r\n").starts_with("HTTP/1.1 404");
+        } catch (const std::system_error&) {
+            // Reset while the server had not yet seen the end, and was still full.
+            return false;
+        }
     };
     EXPECT_NO_THROW(PumpUntil(isAnswered));
 
