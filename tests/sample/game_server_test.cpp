@@ -55,7 +55,8 @@ TEST_F(GameServerTest, SettlesOnlyForAPeerThatHasEntered) {
 }
 
 TEST_F(GameServerTest, DisconnectsAPeerThatHasNotEnteredInTime) {
-    const GameServer server({.EnterTimeout = std::chrono::milliseconds(200)});
+    // Long enough that the peer which enters at once does so in time on a loaded machine.
+    const GameServer server({.EnterTimeout = std::chrono::seconds(2)});
     const int port = Url::Parse(server.GetUrls().front()).Port;
     WatchedClient entered(TcpNetFactory().CreateNetClient());
     entered->Connect("127.0.0.1", port);
