@@ -15,8 +15,9 @@ inline constexpr int FAILED_TRY_AGAIN_COUNT = 3;
 inline constexpr int DOWNLOAD_TIMEOUT = 10;
 inline constexpr int DOWNLOAD_STALL_BYTES = 1024;
 /// A try at a bundle may take this many seconds, and as long on top as its size takes at the
-/// slowest speed, in bytes a second, so that none goes on without end.
+/// slowest speed, in bytes a second, so that none goes on without end. The downloads at once
+/// share one link: eight on a slow mobile one have some 2 KiB a second each.
 inline constexpr int DOWNLOAD_LEAST_TRY_TIME = 30;
-inline constexpr int DOWNLOAD_SLOWEST_SPEED = 8 * 1024;
+inline constexpr int DOWNLOAD_SLOWEST_SPEED = 1024;
 
 } // namespace Wallkeep::EasyAsset::EasyAssetSettings

@@ -127,13 +127,16 @@ public:
     /// An answer that brings fewer than `StallBytes` in `stallMilliseconds` has stalled, so that a
     /// trickle ends too, as the download manager's zero speed would end a silence.
     RemoteAssetBundleProviderRequestAsyncOperation(const std::string& url, std::string path,
-                                                   std::uint32_t crc, int stallMilliseconds)
+                                                   std::uint32_t crc, int stallMilliseconds,
+                                                   std::uint64_t maxLength, TimeSpan timeLimit)
         : _path(std::move(path)),
           _crc(crc),
           _draft(std::make_shared<DraftFile>(_path + ".download")),
           _request({.Url = url,
+                    .Timeout = timeLimit,
                     .IdleTimeout = TimeSpan::FromMilliseconds(stallMilliseconds),
                     .StallBytes = StallBytes,
+                    .MaxLength = maxLength,
                     .Subject = "The bundle",
                     .Handler = _draft}) {}
 
@@ -198,7 +201,7 @@ public:
     }
 
     AssetBundleProviderRequestAsyncOperation& StartAsyncOperation() override {
-        return _operation.emplace(GetUrl(), _path, _crc, Timeout);
+        return _operation.emplace(GetUrl(), _path, _crc, Timeout, MaxLength, TimeLimit);
     }
 
     std::shared_ptr<AssetBundle> GetAssetBundle() override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/date_time.h"
 #include "platform/bundles/asset_bundle.h"
 #include "platform/engine/asset_handle.h"
 
@@ -63,6 +64,10 @@ public:
 
     /// For how many milliseconds nothing may arrive. It is the caller who watches that.
     int Timeout;
+    /// Limits of a request to the server, read when it starts: the most bytes of the bundle, and
+    /// how long it may take in all. Zero is no limit.
+    std::uint64_t MaxLength = 0;
+    TimeSpan TimeLimit;
 
 protected:
     AssetBundleProviderRequest(std::string url, int timeout)

@@ -24,6 +24,10 @@ namespace {
 constexpr int IdleFrames = 4;
 constexpr int SpeedWindowSeconds = 2;
 constexpr std::uint64_t UnknownSize = 1;
+/// A bundle from the server may take this many seconds, and as long on top as its size takes at
+/// the slowest speed, in bytes a second, that a link shared by several downloads may have.
+constexpr int LeastFetchSeconds = 30;
+constexpr std::uint64_t SlowestSpeed = 1024;
 
 int GetZeroSpeedTimeout() {
     const ClientConfig& config = LiveController::Instance().RequireClientConfig();
@@ -262,6 +266,15 @@ Task<bool> ResourceDownloadManager::FetchBundle(std::shared_ptr<DownloadOperatio
     }
     const auto request = AssetBundleProvider::CreateAssetBundleRequest(
         _localCachedPath, bundle.name, bundle.url, *bundle.hash, bundle.crc, zeroSpeedTimeout);
+    // The manifest's size bounds what the server may send, so that no answer fills the disk; a
+    // size that it lacks leaves the time alone to bound it.
+    const std::uint64_t size = _resourceManager.GetBundleFileSize(bundle.name);
+    request->MaxLength = size;
+    // Never shorter than the configured silence, which is to end a request first.
+    const TimeSpan least = std::max(TimeSpan::FromSeconds(LeastFetchSeconds),
+                                    TimeSpan::FromMilliseconds(request->Timeout));
+    request->TimeLimit =
+        least + TimeSpan::FromSeconds(static_cast<std::int64_t>(size / SlowestSpeed));
     FetchWatch watch(
         *operation, *request, bundle.name,
         request->IsReadFromLocal() ? _resourceManager.GetBundleFileSize(bundle.name) : UnknownSize);

@@ -1,6 +1,6 @@
 #include "launcher/common/short_version.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -16,18 +16,11 @@ ShortVersion ShortVersion::Parse(std::string_view text) {
 }
 
 std::optional<ShortVersion> ShortVersion::TryParse(std::string_view text) {
-    constexpr std::size_t MostParts = 3;
     const auto parts = Split(text, '.');
-    if (parts.empty() || parts.size() > MostParts) {
-        return std::nullopt;
-    }
-    int numbers[MostParts] = {};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::string_view part = parts[i];
-        const bool isDigits =
-            !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
-        const std::optional<int> number = isDigits ? Wallkeep::TryParse<int>(part) : std::nullopt;
-        if (!number) {
+    int numbers[3] = {};
+    for (std::size_t i = 0; i < std::size(numbers) && i < parts.size(); ++i) {
+        const std::optional<int> number = Wallkeep::TryParse<int>(parts[i]);
+        if (!number || *number < 0) {
             return std::nullopt;
         }
         numbers[i] = *number;

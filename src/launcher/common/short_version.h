@@ -13,8 +13,8 @@ namespace Wallkeep::GameMain {
 struct ShortVersion {
     /// Never fails: a missing or unreadable part is 0, and parts after the third are ignored.
     static ShortVersion Parse(std::string_view text);
-    /// None unless the text is one to three numbers joined by dots, each of decimal digits alone
-    /// and within an `int`: "1.2.3", "1.2".
+    /// Reads as `Parse` does, but is none where `Parse` would take a number for 0 because it does
+    /// not read ("", "1..2", "99999999999999999999") or read one below 0 ("-1").
     static std::optional<ShortVersion> TryParse(std::string_view text);
 
     constexpr ShortVersion() = default;

@@ -1,6 +1,7 @@
 #include "launcher/live/live_controller.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "base/format.h"
 #include "base/json.h"
@@ -56,9 +57,9 @@ std::shared_ptr<ClientConfig> ParseAnswer(std::string_view text) {
     // The upgrade check and the content's address read it, and would take a wrong one for 0.
     if (config->Version && !ShortVersion::TryParse(*config->Version)) {
         throw InvalidDataException(
-            Format("The version answer's version \"{0}\" is no version of up to three numbers, "
-                   "as \"1.2.3\" is.",
-                   ShownName{*config->Version}));
+            Format("The version answer's version \"{0}\" is no version: its numbers, as in "
+                   "\"1.2.3\", are whole numbers from 0 to {1}.",
+                   ShownName{*config->Version}, std::numeric_limits<int>::max()));
     }
     return config;
 }

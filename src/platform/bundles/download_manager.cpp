@@ -93,7 +93,9 @@ void Downloader::StartTry() {
 void Downloader::Fetch() {
     _requester->Update();
     _downloadedBytes = _requester->DownloadedBytes;
-    if (_downloadedBytes >= _stallMark + std::max<std::uint64_t>(_limits.StallBytes, 1)) {
+    // A whole file in answer to a range begins again from 0, and its bytes count from there.
+    if (_downloadedBytes < _stallMark ||
+        _downloadedBytes >= _stallMark + std::max<std::uint64_t>(_limits.StallBytes, 1)) {
         _stallMark = _downloadedBytes;
         _silence.Restart();
     }

@@ -264,6 +264,37 @@ TEST_F(LegacyBundlesTest, ATrickleStallsAsASilenceDoes) {
         ElementsAre("group failed: The bundle stalled: fewer than 1024 bytes came in 10 s."));
 }
 
+TEST_F(LegacyBundlesTest, AnAnswerFromTheServerEndsPastTheManifestsSizeOrItsTime) {
+    LiveController::Instance().RequireClientConfig().SetZeroDownloadSpeedTimeOutSec(10);
+    const std::uint64_t size = Resources.GetBundleFileSize("shared");
+    // 4 MiB, which would be written whole and found unsound.
+    const HostileHttpServer endless({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = std::string(64 << 10, '.'),
+                                     .Pieces = 64});
+    Downloads->SetRootUrl(endless.GetUrl());
+    Fetch("group", {"shared"});
+    EXPECT_THAT(AwaitEvents("group"),
+                ElementsAre(Format("group failed: The bundle is larger than {0} bytes.", size)));
+
+    // Half a KiB a second: no stall, but half the slowest speed, so that the bundle's time
+    // runs out before its size has come.
+    const HostileHttpServer trickle({.Head = HostileHttpServer::HeadWithoutLength(),
+                                     .Piece = std::string(128, '.'),
+                                     .Pause = std::chrono::milliseconds(2)});
+    Downloads->SetRootUrl(trickle.GetUrl());
+    Fetch("group", {"shared"});
+    for (int steps = 0; Events.empty(); ++steps) {
+        ASSERT_LT(steps, 400);
+        const std::uint64_t sent = trickle.GetSent();
+        StepWhile([&] { return Events.empty() && trickle.GetSent() < sent + 2; });
+        Clock.AdvanceMilliseconds(500);
+    }
+    EXPECT_THAT(Events, ElementsAre(Format("group failed: The bundle took longer than {0} s.",
+                                           30 + size / 1024)));
+    StepWhile([&] { return Downloads->IsDownloading("group"); });
+    EXPECT_FALSE(fs::exists(GetCacheFile("shared") + ".download"));
+}
+
 TEST_F(LegacyBundlesTest, TheWorkEndsWithTheManagerOrItsComponent) {
     for (const bool destroysManager : {true, false}) {
         Server.AddFault("/shared", ContentFault::Stall);

@@ -185,13 +185,16 @@ TEST_F(LiveControllerTest, AVersionThatIsNoVersionFailsTheRequestAndIsNamed) {
         _loop.Step(5.0f);
         return AwaitOutcomes();
     };
-    for (const char* version : {"99999999999999999999", "-1", "", "1.2.3.4", "1.x", " 1", "1..2"}) {
+    // Refused where a number would be read as 0 or below it.
+    for (const char* version : {"99999999999999999999", "-1", "", "1.x", "1..2", "1.-2.3"}) {
         EXPECT_THAT(answerWith(version), ElementsAre("failure")) << version;
         EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("version \"" + std::string(version) +
                                                        "\" is no version")));
         ClearLog();
     }
-    for (const char* version : {"1.0.7", "2.10", "3", "0.0.2147483647"}) {
+    // Read as they always were: blanks and a sign around a number, and parts after the third.
+    for (const char* version :
+         {"1.0.7", "2.10", "3", "0.0.2147483647", " 1.2 ", "+1.2.3", "1.2.3.4", "1.2.3.rc"}) {
         EXPECT_THAT(answerWith(version), ElementsAre("answer")) << version;
         EXPECT_EQ(_live.RequireClientConfig().Version, version);
     }

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/files.h"
+#include "base/format.h"
 #include "base/temp_folder.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/file_requesters.h"
@@ -180,6 +182,50 @@ TEST_F(DownloadManagerTest, ATrickleStallsOrIsGivenUpWhenItsSizeShouldHaveComeAn
         EXPECT_EQ(Tries[1].second - Tries[0].second, test.Seconds);
         EXPECT_FALSE(downloader->IsDone());
     }
+}
+
+TEST_F(DownloadManagerTest, AWholeFileInAnswerToARangeIsCountedFromItsFirstByte) {
+    auto& clock = ManualClock::Install();
+    constexpr std::uint64_t Size = 64 << 10;
+    const HostileHttpServer whole(
+        {.Head = Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n", Size),
+         .Piece = std::string(1024, '.'),
+         .Pieces = Size / 1024,
+         .Pause = std::chrono::milliseconds(20)});
+    DownloadManager manager([](WebRequesterType, const std::string& url, const BundleInfo& bundle,
+                               bool wantsBundle) -> std::unique_ptr<IWebRequester> {
+        auto requester = std::make_unique<FileResumeRequest>();
+        requester->Create(url, bundle, wantsBundle);
+        return requester;
+    });
+    manager.ResumeThreshold = 0;
+    const BundleInfo bundle{.Cache = Cache,
+                            .BundleName = "b",
+                            .FileHash = "0",
+                            .FileSize = static_cast<std::int64_t>(Size),
+                            .RemoteURL = whole.GetUrl() + "/b"};
+    // Three quarters came before, and the server sends all of it again.
+    WriteFileAtomically(bundle.GetTempDataFilePath(), AsBytes(std::string(Size / 4 * 3, '.')));
+    const auto downloader = manager.Download(bundle, {.Tries = 1,
+                                                      .Timeout = TimeSpan::FromSeconds(10),
+                                                      .StallBytes = 1024,
+                                                      .LeastTryTime = TimeSpan::FromSeconds(30),
+                                                      .SlowestSpeed = 1024});
+    // A second of the clock for each change of the bytes: a slow link, but no stalled one.
+    while (!downloader->IsDone()) {
+        const std::uint64_t before = downloader->GetDownloadedBytes();
+        StepUntil(
+            [&] {
+                manager.Update();
+                return downloader->IsDone() || downloader->GetDownloadedBytes() != before;
+            },
+            0.0f);
+        clock.Advance(TimeSpan::FromSeconds(1));
+        Engine::FrameLoop::Instance().Step(1.0f);
+    }
+    // It came whole, and only its check, of what is no bundle, failed it.
+    EXPECT_EQ(downloader->GetDownloadedBytes(), Size);
+    EXPECT_THAT(downloader->GetLastError(), testing::Not(testing::HasSubstr("download")));
 }
 
 } // namespace
