@@ -131,6 +131,7 @@ const FileMistake Mistakes[] = {
      {Delete, "RoguelikeChapters.json"},
      "RoguelikeChapters.json",
      "RoguelikeChapters.json is missing."},
+    {"TheMapsDeleted", {Delete, "Maps.json"}, "Maps.json", "Maps.json is missing."},
     {"ADefineFileAFolder",
      {MakeFolder, "ClientHaloDefines.json"},
      "ClientHaloDefines.json",
