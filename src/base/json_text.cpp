@@ -43,6 +43,14 @@ public:
 
     bool parse_error(std::size_t, const std::string&,
                      const nlohmann::json::exception& failure) override {
+        // A number past the range of a double is said where it is written, as the readers say a
+        // number past the range of its field.
+        constexpr int NumberOverflow = 406;
+        if (failure.id == NumberOverflow) {
+            const std::string path = DescribeValue();
+            throw InvalidDataException(
+                Format("{0}{1}the number is out of range", path, path.empty() ? "" : ": "));
+        }
         // The library's message begins with its own error id in brackets.
         const std::string message = failure.what();
         throw InvalidDataException(message.substr(message.find("] ") + 2));
@@ -80,17 +88,28 @@ private:
     /// The path from the document to the member `name` of the innermost open object:
     /// "Orchard.Buffs[2].Name".
     std::string DescribeKey(std::string_view name) const {
+        std::string path = DescribeOpen(_open.size() - 1);
+        path += path.empty() ? "" : ".";
+        return path + ShownName{name}.ToString();
+    }
+
+    /// The path from the document to the value that is being read: "Orchard.Buffs[2]"; empty for
+    /// the document itself.
+    std::string DescribeValue() const { return DescribeOpen(_open.size()); }
+
+    /// The path through the `depth` outermost open containers, each at the member or element that
+    /// it is reading.
+    std::string DescribeOpen(std::size_t depth) const {
         std::string path;
-        for (std::size_t depth = 0; depth + 1 < _open.size(); ++depth) {
-            if (const auto* members = std::get_if<std::vector<JsonMember>>(&_open[depth]._value)) {
+        for (std::size_t i = 0; i < depth; ++i) {
+            if (const auto* members = std::get_if<std::vector<JsonMember>>(&_open[i]._value)) {
                 path += path.empty() ? "" : ".";
                 path += ShownName{members->back().Name}.ToString();
             } else {
-                path += Format("[{0}]", std::get<std::vector<Json>>(_open[depth]._value).size());
+                path += Format("[{0}]", std::get<std::vector<Json>>(_open[i]._value).size());
             }
         }
-        path += path.empty() ? "" : ".";
-        return path + ShownName{name}.ToString();
+        return path;
     }
 
     const bool _refusesRepeatedNames;

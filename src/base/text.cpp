@@ -291,6 +291,15 @@ std::string OfferNearestPath(std::string_view wanted, std::span<const std::strin
         const std::size_t slash = path.rfind('/');
         return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
     };
+    // A path that names its file with the type that the candidates leave out ("Formations/
+    // Wedge.json" for "Formations/Wedge") means the candidate, though many letters away from it.
+    if (const std::size_t dot = wanted.rfind('.');
+        dot != std::string_view::npos && dot > wanted.rfind('/') + 1) {
+        const std::string_view bare = wanted.substr(0, dot);
+        if (const auto found = std::ranges::find(candidates, bare); found != candidates.end()) {
+            return OfferChoices(std::span(&*found, 1), candidates);
+        }
+    }
     const std::string_view folder = folderOf(wanted);
     std::vector<std::string_view> leaves;
     std::vector<std::string_view> others;

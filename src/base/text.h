@@ -68,7 +68,8 @@ std::string OfferNearest(std::string_view wanted, std::span<const std::string> c
 /// As `OfferNearest`, for paths ("Templates/Brute"): a candidate in the folder of `wanted` is
 /// judged by its last step alone, so that the folder, which they share, brings no stranger near.
 /// Only when none of those is near are the others judged whole, and the nearest alone is offered
-/// ("Templats/Brute").
+/// ("Templats/Brute"). A `wanted` that adds a file type to a candidate ("Templates/Brute.json")
+/// is offered that candidate.
 std::string OfferNearestPath(std::string_view wanted, std::span<const std::string_view> candidates,
                              std::string_view otherwise = ".");
 std::string OfferNearestPath(std::string_view wanted, std::span<const std::string> candidates,

@@ -136,6 +136,10 @@ TEST(FormatTest, OffersTheNearPathsOfAFolderByTheirLastStep) {
         {"Templats/Brute", "; did you mean Templates/Brute?"},
         {"Effects/Brte", "; did you mean Effects/Brute?"},
         {"Brute", "."},
+        // Written as the file that holds it, five letters away.
+        {"Templates/Totem.json", "; did you mean Templates/Totem?"},
+        {"Templates/Totem.json.json", "."},
+        {"Templates/Bogle.json", "."},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(OfferNearestPath(each.Wanted, templates), each.Offer) << each.Wanted;

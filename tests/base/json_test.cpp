@@ -66,6 +66,24 @@ TEST(Json, RefusesANameThatItsObjectHoldsTwiceAndSaysWhere) {
         Json::Parse(R"([{"a": 1}, {"a": 2}, {"b": {"b": {"b": 1}}}])", RepeatedNames::Refuse));
 }
 
+// As the readers say a number past its field's range, where it is written.
+TEST(Json, SaysWhereANumberPastAnyDoubleIsWritten) {
+    const auto failure = [](std::string_view text) {
+        try {
+            Json::Parse(text);
+        } catch (const InvalidDataException& thrown) {
+            return thrown.GetMessage();
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure(R"({"Wall": {"Base": {"Blood": 1e400}}})"),
+              "Wall.Base.Blood: the number is out of range");
+    EXPECT_EQ(failure(R"({"x": [{}, {"b": [1, -1e999]}]})"),
+              "x[1].b[1]: the number is out of range");
+    EXPECT_EQ(failure("1e400"), "the number is out of range");
+    EXPECT_EQ(Json::Parse("[1e308]").GetElements()[0].As<double>(), 1e308);
+}
+
 // What other programs send is read as before: both members stay, and a look-up sees the last.
 TEST(Json, KeepsARepeatedNameUnlessToldToRefuseIt) {
     const Json json = Json::Parse(R"({"id": 1, "id": 2})");

@@ -72,7 +72,9 @@ TEST_F(Chapters, AMapFindsItsLevelAndOutlivesAReloadWithIt) {
     EXPECT_THAT(maps.GetMaps().GetKeys().ToVector(), ElementsAre("M3"));
     EXPECT_EQ(level->Map->Name, "M2");
 
-    maps.Start("missing");
+    // Without maps no run could be played.
+    EXPECT_THAT([&] { maps.Start("missing"); },
+                testing::ThrowsMessage<InvalidDataException>("missing is missing."));
     EXPECT_TRUE(maps.GetMaps().IsEmpty());
 }
 

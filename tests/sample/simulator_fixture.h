@@ -13,6 +13,7 @@
 #include "sample/app/run/application.h"
 #include "sample/app/run/simulator.h"
 #include "sample/app/run/start_host.h"
+#include "sample/app/view/battle_view.h"
 #include "tests/support/base/process_test.h"
 
 namespace Wallkeep::Sample {
@@ -69,8 +70,12 @@ private:
 
 class SimulatorTest : public ProcessTest {
 protected:
-    /// As in a new process.
+    /// As in a new process, which checks what the views read with the rest of the content.
     Simulator& Start(int workers = 1, std::vector<EditedContent::Edit> edits = {}) {
+        return StartOn(std::make_shared<EditedContent>(std::move(edits)), workers);
+    }
+
+    Simulator& StartOn(std::shared_ptr<IConfigLoader> content, int workers = 1) {
         _simulator.reset();
         _logWatch = {};
         ResetProcessState();
@@ -81,9 +86,9 @@ protected:
                     Problems.push_back(line);
                 }
             });
-        StartHost(std::make_shared<EditedContent>(std::move(edits)));
+        StartHost(std::move(content));
         RegisterGameTypes();
-        return _simulator.emplace(workers);
+        return _simulator.emplace(workers, &BattleView::CheckContent);
     }
 
     void ExpectSettledCleanly(const RunSummary& run) {

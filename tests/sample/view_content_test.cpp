@@ -21,6 +21,9 @@ struct ViewContent {
     const char* Error;
     /// Said as a warning, and none when nothing is.
     const char* Warning;
+    /// Whether the views read it as they start, and the content's checks with them, in every
+    /// mode; else only as they show what holds it.
+    bool IsReadAtLoad = false;
 
     friend void PrintTo(const ViewContent& content, std::ostream* out) { *out << content.Name; }
 };
@@ -35,15 +38,21 @@ protected:
 
 /// The content is said where it is read, before any run: what cannot be shown as the content
 /// error, and what can as a warning, once, while the fight plays as it does without the mistake.
+/// What the views read as they start is read as the content loads, so a run that is not shown
+/// meets it too.
 TEST_P(ViewContentTest, IsSaidWhereItIsReadAndTheFightStaysTheSame) {
     const ViewContent& content = GetParam();
     const std::string unchanged = Start().Play("standard", 1).Digest;
     Problems.clear();
 
-    Simulator& simulator = Start(1, {content.Edit});
+    std::optional<RunSummary> hidden;
     std::optional<RunSummary> shown;
     std::string error;
+    bool isLoaded = false;
     try {
+        Simulator& simulator = Start(1, {content.Edit});
+        isLoaded = true;
+        hidden = simulator.Play("standard", 1);
         BattleView view;
         shown = simulator.Play("standard", 1, &view);
         shown = simulator.Play("standard", 1, &view);
@@ -52,10 +61,13 @@ TEST_P(ViewContentTest, IsSaidWhereItIsReadAndTheFightStaysTheSame) {
     }
     if (content.Error) {
         EXPECT_THAT(error, HasSubstr(content.Error));
+        EXPECT_EQ(isLoaded, !content.IsReadAtLoad);
+        EXPECT_EQ(CountLines(Problems, content.Error), 0) << testing::PrintToString(Problems);
     } else {
         ASSERT_TRUE(shown) << error;
         EXPECT_EQ(shown->Errors, 0);
         EXPECT_EQ(shown->Digest, unchanged);
+        EXPECT_EQ(hidden->Warnings, content.IsReadAtLoad ? 1 : 0);
     }
     if (content.Warning) {
         EXPECT_EQ(CountLines(Problems, content.Warning), 1) << testing::PrintToString(Problems);
@@ -66,8 +78,9 @@ const ViewContent Cases[] = {
     {"NoFightScene",
      {.File = "Templates/FightScene.json", .Deletes = true},
      "Templates/FightScene.json is missing.",
-     nullptr},
-    {"NoTexts", {.File = "Texts.json", .Deletes = true}, "Texts.json is missing.", nullptr},
+     nullptr,
+     true},
+    {"NoTexts", {.File = "Texts.json", .Deletes = true}, "Texts.json is missing.", nullptr, true},
     {"MisspeltAnimation",
      {"Templates/Critter.json", R"("m_animation")", R"("m_animaton")"},
      "Templates/Critter.json: Components[1].m_animation: a Fighting.GPUVertexAnimPlayer needs the "
@@ -85,7 +98,8 @@ const ViewContent Cases[] = {
      "Templates/FightScene.json: Components[0].m_MainCamera: a Fighting.CameraController needs "
      "the fight's main camera",
      "Templates/FightScene.json: Components[0].m_MainCamer: no field of that name; did you mean "
-     "m_MainCamera?"},
+     "m_MainCamera?",
+     true},
     {"SceneWithoutItsCameraRig",
      {"Templates/FightScene.json", R"("Components": [
     {
@@ -94,17 +108,20 @@ const ViewContent Cases[] = {
     {
       "Type": "Fighting.CameraController")"},
      "Templates/FightScene.json: no object of the scene has a Fighting.CameraController",
-     "Templates/FightScene.json: Componnts: no field of that name; did you mean Components?"},
+     "Templates/FightScene.json: Componnts: no field of that name; did you mean Components?",
+     true},
     {"MisspeltWord",
      {"Texts.json", R"("HUDText_MISS")", R"("HUDText_MIS")"},
      nullptr,
      "Texts.json has no text 'HUDText_MISS', which the fight shows for a hit that misses; did "
-     "you mean HUDText_MIS?"},
+     "you mean HUDText_MIS?",
+     true},
     {"MissingWord",
      {"Texts.json", R"("HUDText_MISS")", R"("Dodged")"},
      nullptr,
      "Texts.json has no text 'HUDText_MISS', which the fight shows for a hit that misses, so it "
-     "shows nothing there."},
+     "shows nothing there.",
+     true},
     {"MisspeltObjectName",
      {"Templates/Critter.json", R"({"Name": "Shadow"})", R"({"Nme": "Shadow"})"},
      nullptr,
@@ -130,7 +147,8 @@ const ViewContent Cases[] = {
      nullptr,
      "Templates/FightScene.json: SpriteTextRender.DrawSpriteTextRenderManager.m_CharactersInfo[0]."
      "name: no text of the fight is drawn in the font 'PFB/Fight/PFBDamag'; did you mean "
-     "PFB/Fight/PFBDamage?"},
+     "PFB/Fight/PFBDamage?",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ViewContentTest, testing::ValuesIn(Cases),

@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 
 namespace Wallkeep::Sample {
 
@@ -22,12 +23,24 @@ FolderConfigLoader::FolderConfigLoader(std::string folder) : _folder(std::move(f
 }
 
 std::optional<std::string> FolderConfigLoader::Load(std::string_view file) {
+    using enum std::filesystem::file_type;
     const std::string path = JoinInsideFolder(_folder, file);
     std::error_code error;
-    if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
-        return std::nullopt;
+    switch (std::filesystem::status(path, error).type()) {
+        case not_found:
+            return std::nullopt;
+        case directory:
+            throw InvalidDataException(Format("{0} is a folder, not a file.", ShownName{file}));
+        // Reading a pipe would wait for a writer.
+        case fifo:
+        case socket:
+        case block:
+        case character:
+            throw InvalidDataException(Format("{0} is not a file.", ShownName{file}));
+        default:
+            // What cannot be told (a folder that may not be searched) is said by the read.
+            return ReadAllText(path);
     }
-    return ReadAllText(path);
 }
 
 std::optional<std::vector<std::string>> FolderConfigLoader::ListFiles(std::string_view folder) {

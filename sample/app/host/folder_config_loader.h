@@ -14,7 +14,9 @@ public:
     /// be said to be missing.
     explicit FolderConfigLoader(std::string folder);
 
-    /// Some names come from data, so one that leaves the folder throws `ArgumentException`.
+    /// Some names come from data, so one that leaves the folder throws `ArgumentException`. A
+    /// folder or anything else that is no file in the name's place is the content's mistake, and
+    /// throws `InvalidDataException` ("Maps.json is a folder, not a file.").
     std::optional<std::string> Load(std::string_view file) override;
     std::optional<std::vector<std::string>> ListFiles(std::string_view folder) override;
 

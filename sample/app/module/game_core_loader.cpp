@@ -81,7 +81,7 @@ void EnterGame(RemoteServer& server, int userId) {
 RunSummary PlayOneRun() {
     const ShellLink& shell = ShellLink::Instance();
     RemoteServer server;
-    Simulator simulator(shell.Workers);
+    Simulator simulator(shell.Workers, &BattleView::CheckContent);
     Application& app = simulator.GetApplication();
     app.SetSettlementServer(server);
 

@@ -16,7 +16,7 @@ namespace Wallkeep::Sample {
 namespace {
 
 int PlayRuns(const PlayOptions& options) {
-    Simulator simulator(options.Workers);
+    Simulator simulator(options.Workers, &BattleView::CheckContent);
     std::unique_ptr<BattleView> view;
     int viewWarnings = 0;
     if (options.IsShown) {

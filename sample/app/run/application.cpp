@@ -1,7 +1,12 @@
 #include "sample/app/run/application.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "app_client/scene_object_pool.h"
 #include "base/exception.h"
+#include "base/format.h"
+#include "base/text.h"
 #include "base/type_registry.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -38,9 +43,42 @@ namespace {
 using AppCore::FightCoreHelper;
 
 constexpr int MaxDelayFreeCountPerFrame = 100;
+constexpr std::string_view MapsFile = "Maps.json";
+
+/// Content given one folder too high, as the folder that holds the game's folder, holds none of
+/// the game's files, each of which would be said to be missing: this is said once, with the folder
+/// below that holds them. A source that cannot list its files is left to say each.
+void RequireGameFiles() {
+    const auto files = ConfigManager::Instance().ListFiles("");
+    const auto isGameFile = [](std::string_view file) {
+        return file.ends_with(".json") && file.find('/') == std::string_view::npos;
+    };
+    if (!files || std::ranges::any_of(*files, isGameFile)) {
+        return;
+    }
+    std::string_view holder;
+    for (const std::string_view file : *files) {
+        const std::size_t slash = file.rfind('/');
+        if (slash == std::string_view::npos || file.substr(slash + 1) != MapsFile) {
+            continue;
+        }
+        const std::string_view folder = file.substr(0, slash);
+        if (holder.empty() || std::ranges::count(folder, '/') < std::ranges::count(holder, '/')) {
+            holder = folder;
+        }
+    }
+    if (holder.empty()) {
+        throw InvalidDataException(
+            Format("The content holds none of the game's files, such as {0}.", MapsFile));
+    }
+    throw InvalidDataException(
+        Format("The content holds none of the game's files, such as {0}; its folder '{1}' does, "
+               "and is the one to give as the content.",
+               MapsFile, ShownName{holder}));
+}
 
 void LoadLevels() {
-    Models::MapManager::Instance().Start("Maps.json");
+    Models::MapManager::Instance().Start(MapsFile);
     Models::RoguelikeChapterManager::Instance().Start("RoguelikeChapters.json",
                                                       "RoguelikeLevels.json");
     Models::DeadmanChapterManager::Instance().Start("DeadmanChapters.json", "DeadmanLevels.json");
@@ -126,6 +164,7 @@ void RegisterGameTypes() {
 
 Application::Application(int workerCount) {
     RequireGameTypes();
+    RequireGameFiles();
     _dropSchemes = std::make_unique<DropSchemes>();
     // Bad content throws here, before anything points to this object.
     DefineManager::Instance().Start();

@@ -342,9 +342,11 @@ private:
 
 } // namespace
 
-Simulator::Simulator(int workerCount) : Simulator(workerCount, ErrorCounter()) {}
+Simulator::Simulator(int workerCount, ViewContentCheck checkViews)
+    : Simulator(workerCount, checkViews, ErrorCounter()) {}
 
-Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerCount) {
+Simulator::Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors)
+    : _app(workerCount) {
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
     // No simulated run takes a debug command, but the file is content like the others.
@@ -353,6 +355,9 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     // Every name in what has loaded, said once where it is written; the look-ups stay quiet.
     ContentReferences::Instance().Check();
     RefuseUnplayableRuns();
+    if (checkViews) {
+        checkViews();
+    }
     if (errors.GetCount() > 0) {
         throw InvalidDataException("The content did not load without errors; see the log.");
     }

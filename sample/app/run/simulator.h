@@ -28,12 +28,18 @@ class IRunView;
 /// `workerCount` spreads the frames of each run over threads.
 class Simulator {
 public:
+    /// Reads what the views read of the content as they start, throwing `InvalidDataException` for
+    /// what they cannot show: `BattleView::CheckContent` is the sample's.
+    using ViewContentCheck = void (*)();
+
     /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
     /// field, ignored) is only counted. Then it reads the formations and the Deadman chains, which
     /// a run plays without what names nothing there: that is said now and counted by each run that
-    /// plays it. A `workerCount` of 0 means one for each processor. Throws
-    /// `InvalidOperationException` while another application lives.
-    explicit Simulator(int workerCount = 1);
+    /// plays it. A `workerCount` of 0 means one for each processor. A host whose runs may be shown
+    /// gives `checkViews`, which is called with the content's other checks whether or not a run is
+    /// shown, so that every mode checks the same content. Throws `InvalidOperationException` while
+    /// another application lives.
+    explicit Simulator(int workerCount = 1, ViewContentCheck checkViews = nullptr);
 
     Application& GetApplication() { return _app; }
     const LocalPlayer& GetPlayer() const { return _player; }
@@ -52,7 +58,7 @@ public:
                            CardPick pick = nullptr);
 
 private:
-    Simulator(int workerCount, const ErrorCounter& errors);
+    Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors);
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view, CardPick pick,
                     bool keepsFailure, std::string_view call);
 

@@ -4,8 +4,10 @@
 
 #include "app_client/auto_free_resource.h"
 #include "app_client/auto_free_resource_manager.h"
+#include "app_client/resource_loader.h"
 #include "app_client/resource_pool.h"
 #include "app_client/scene_object_pool.h"
+#include "base/process_state.h"
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "common/containers/logic_set.h"
@@ -65,12 +67,19 @@ private:
         ConfigManager::Instance().GetRequired<Texts>(TextsFile, false);
 };
 
-/// The template of the fight's scene, which must hold the camera rig.
+/// The template of the fight's scene, which must hold the camera rig. Its name is checked against
+/// the templates first, as the names that content gives are, so that a missing scene is said once.
 const SceneObject& LoadFightScene() {
+    const AppClient::IResourceLoader* const loader = AppClient::ResourceLoader::Find();
+    const auto templates = loader ? loader->GetTemplatePaths() : std::nullopt;
+    const bool isListed =
+        !templates || std::ranges::find(*templates, SceneName) != templates->end();
     const SceneObject* const scene =
-        AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0);
+        isListed ? AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0) : nullptr;
     if (!scene) {
-        throw InvalidDataException(Format("{0}.json is missing.", SceneName));
+        throw InvalidDataException(
+            Format("{0}.json is missing{1}", SceneName,
+                   templates ? OfferNearestPath(SceneName, *templates) : std::string(".")));
     }
     if (!scene->GetComponentInChildren<CameraController>(true)) {
         throw InvalidDataException(
@@ -111,7 +120,23 @@ void WarnOfUnusedFonts(const SceneObject& scene) {
     }
 }
 
+/// What the views read of the content as they start, read once while the process's state lives,
+/// so that its mistakes are said once however many views start.
+class ViewContent {
+public:
+    ViewContent() { WarnOfUnusedFonts(LoadFightScene()); }
+
+    const std::shared_ptr<TextTable> Texts = std::make_shared<TextTable>();
+};
+
 } // namespace
+
+void BattleView::CheckContent() {
+    if (TypeRegistry& types = TypeRegistry::Instance(); !types.Find(typeid(CameraController))) {
+        Presentation::RegisterTypes(types);
+    }
+    ProcessWide<ViewContent>::Get();
+}
 
 /// Effects count their lives in logic time, which stands still once the fight has stopped.
 class BattleView::Effects final : public AppClient::IAutoFreeResourceManager {
@@ -134,19 +159,16 @@ private:
 };
 
 BattleView::BattleView() : _effects(std::make_shared<Effects>()) {
-    if (TypeRegistry& types = TypeRegistry::Instance(); !types.Find(typeid(CameraController))) {
-        Presentation::RegisterTypes(types);
-    }
-    // Read now, so that bad content is said before any run.
-    auto texts = std::make_shared<TextTable>();
-    WarnOfUnusedFonts(LoadFightScene());
+    // Read now, unless the content's checks have, so that bad content is said before any run.
+    CheckContent();
     Engine::Layers::SetName(DamageLayer, std::string(DrawSpriteTextRenderManager::LayerName));
-    GameMain::I18N::Instance().SetI18N(std::move(texts));
+    GameMain::I18N::Instance().SetI18N(ProcessWide<ViewContent>::Get().Texts);
     AppClient::AutoFreeResourceManager::Instance().Start(_effects);
 }
 
 void BattleView::Open(ISingleFightController& fight) {
-    _scene = &Engine::SceneTemplate::Instantiate(LoadFightScene());
+    _scene = &Engine::SceneTemplate::Instantiate(
+        Require(AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0), SceneName));
     _camera = _scene->GetComponentInChildren<CameraController>(true);
     _camera->Test();
     _camera->ResizeSightViewArea();

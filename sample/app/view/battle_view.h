@@ -13,11 +13,17 @@ namespace Wallkeep::Sample {
 
 /// Switches the presentation on for a run: the fight leaves simulator mode and plays in the scene
 /// "Templates/FightScene", with the words of "Texts.json". `StartHost` comes first. Both files are
-/// read on construction, which throws `InvalidDataException` when one is missing or the scene has
-/// no camera rig.
+/// read by `CheckContent`, which construction calls.
 class BattleView final : public IRunView, public Presentation::IFightScene {
 public:
     BattleView();
+
+    /// Reads what a view reads of the content as it starts, "Texts.json" and the scene, once while
+    /// the process's state lives: it throws `InvalidDataException` when one is missing or the
+    /// scene has no camera rig, and says as a warning what is shown otherwise than written. Give it
+    /// to the `Simulator`, which calls it with the content's other checks whether or not a run is
+    /// shown, so that each mode checks the content alike.
+    static void CheckContent();
 
     void Open(AppCore::ISingleFightController& fight) override;
     DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor& plotActor) override;

@@ -23,12 +23,16 @@ private:
     std::shared_ptr<IConfigSerializer> _configSerializer;
 };
 
-/// Runs `read`, and puts the file's name before its complaint about the content.
+/// Runs `read`, and puts the file's name before its complaint about the content, unless the
+/// complaint begins with it, as the loader's does ("Maps.json is a folder, not a file.").
 template <class Read>
 auto NamingFile(std::string_view file, Read read) {
     try {
         return read();
     } catch (const InvalidDataException& failure) {
+        if (failure.GetMessage().starts_with(file)) {
+            throw;
+        }
         throw InvalidDataException(Format("{0}: {1}", file, failure.GetMessage()),
                                    failure.GetInnerException());
     }
@@ -83,22 +87,35 @@ void ConfigManager::SetConfigSerializerProvider(
 
 std::shared_ptr<void> ConfigManager::Get(std::string_view file, const ConfigType& type,
                                          bool cache) {
+    return Read(file, type, cache, MissingFile::IsLogged);
+}
+
+std::shared_ptr<void> ConfigManager::TryGet(std::string_view file, const ConfigType& type,
+                                            bool cache) {
+    return Read(file, type, cache, MissingFile::IsQuiet);
+}
+
+std::shared_ptr<void> ConfigManager::Read(std::string_view file, const ConfigType& type, bool cache,
+                                          MissingFile missing) {
     return NamingFile(file, [&]() -> std::shared_ptr<void> {
         int said = 0;
         auto object = WarningOfUnknownKeys(
             file,
             [&](const ReadOptions& options) -> std::shared_ptr<void> {
                 if (!cache) {
-                    const std::optional<std::string> rawData = LoadConfigRawData(file);
+                    const std::optional<std::string> rawData = LoadConfigRawData(file, missing);
                     return rawData ? GetSerializer(file).Deserialize(*rawData, type, options)
                                    : nullptr;
                 }
                 const std::lock_guard lock(_lock);
-                IConfigItem* item = FindOrLoadItem(file, [&](std::string_view rawData) {
-                    const auto sample = _getConfigObjectMarker.Auto();
-                    return std::make_unique<ObjectConfigItem>(rawData, type, GetSerializer(file),
-                                                              options);
-                });
+                IConfigItem* item = FindOrLoadItem(
+                    file,
+                    [&](std::string_view rawData) {
+                        const auto sample = _getConfigObjectMarker.Auto();
+                        return std::make_unique<ObjectConfigItem>(rawData, type,
+                                                                  GetSerializer(file), options);
+                    },
+                    missing);
                 return item ? item->AsObject(type, options) : nullptr;
             },
             &said);
@@ -138,6 +155,17 @@ std::optional<std::vector<std::string>> ConfigManager::ListFiles(std::string_vie
     return Require(_configLoader, "The configuration loader").ListFiles(folder);
 }
 
+std::string ConfigManager::OfferFileInOtherCase(std::string_view file, std::string_view otherwise) {
+    // Only a file whose name differs only in letter case is surely the one meant: the file is
+    // named by the code, and a near name is most likely another file that it reads.
+    for (const std::string& other : ListFiles("").value_or(std::vector<std::string>())) {
+        if (EqualsIgnoreCase(other, file)) {
+            return Format("; did you mean {0}? File names are case-sensitive.", ShownName{other});
+        }
+    }
+    return std::string(otherwise);
+}
+
 std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigType& type,
                                             bool cache) {
     const std::shared_ptr<const Json> tree = Get(file, cache);
@@ -151,15 +179,17 @@ std::shared_ptr<void> ConfigManager::Create(std::string_view file, const ConfigT
 }
 
 void ConfigManager::ThrowMissingFile(std::string_view file) {
-    throw InvalidDataException(Format("{0} is missing.", file));
+    throw InvalidDataException(
+        Format("{0} is missing{1}", ShownName{file}, OfferFileInOtherCase(file)));
 }
 
 IConfigItem* ConfigManager::FindOrLoadItem(
-    std::string_view file, FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse) {
+    std::string_view file, FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse,
+    MissingFile missing) {
     if (const auto cached = _items.find(file); cached != _items.end()) {
         return cached->second.get();
     }
-    const std::optional<std::string> rawData = LoadConfigRawData(file);
+    const std::optional<std::string> rawData = LoadConfigRawData(file, missing);
     return rawData ? _items.emplace(file, parse(*rawData)).first->second.get() : nullptr;
 }
 
@@ -179,12 +209,14 @@ void ConfigManager::TellWarnings(std::string_view file, int said) {
     }
 }
 
-std::optional<std::string> ConfigManager::LoadConfigRawData(std::string_view file) {
+std::optional<std::string> ConfigManager::LoadConfigRawData(std::string_view file,
+                                                            MissingFile missing) {
     const auto sample = _loadConfigRawDataMarker.Auto();
     std::optional<std::string> rawData =
         Require(_configLoader, "The configuration loader").Load(file);
-    if (!rawData) {
-        Logger::Instance().LogError("Config file not found: {0}", ShownName{file});
+    if (!rawData && missing == MissingFile::IsLogged) {
+        Logger::Instance().LogError("Config file not found: {0}{1}", ShownName{file},
+                                    OfferFileInOtherCase(file, ""));
     }
     return rawData;
 }

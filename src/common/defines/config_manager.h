@@ -49,15 +49,22 @@ public:
         return std::static_pointer_cast<T>(Get(file, ConfigType::Of<T>(), cache));
     }
     std::shared_ptr<void> Get(std::string_view file, const ConfigType& type, bool cache);
+    /// Like `Get`, but a missing file gives null without the error line: for a caller that says
+    /// it itself, so that one mistake is said once.
+    template <class T>
+    std::shared_ptr<T> TryGet(std::string_view file, bool cache) {
+        return std::static_pointer_cast<T>(TryGet(file, ConfigType::Of<T>(), cache));
+    }
+    std::shared_ptr<void> TryGet(std::string_view file, const ConfigType& type, bool cache);
     /// A cached `Get` of a file whose keys that name no field have been said: the file, how many,
     /// and whether they were said in this very call. Keys are said once, but whatever reads the
     /// file again plays without them again. Raised on the reading thread.
     ConcurrentEvent<std::string_view, int, bool> OnReadWithWarnings;
     /// Like `Get`, for a file that content must have: a missing one throws
-    /// `InvalidDataException` ("Runs.json is missing.") after its error line.
+    /// `InvalidDataException` ("Runs.json is missing."), which alone says it.
     template <class T>
     std::shared_ptr<T> GetRequired(std::string_view file, bool cache) {
-        std::shared_ptr<T> config = Get<T>(file, cache);
+        std::shared_ptr<T> config = TryGet<T>(file, cache);
         if (!config) {
             ThrowMissingFile(file);
         }
@@ -69,6 +76,10 @@ public:
     bool Exists(std::string_view file);
     /// The loader's files in `folder` and below it; none when it cannot list them.
     std::optional<std::vector<std::string>> ListFiles(std::string_view folder);
+    /// The end of a message that says `file` is missing: where the loader has a file whose name
+    /// differs from it only in letter case, "; did you mean clienthalodefines.json? File names are
+    /// case-sensitive."; else `otherwise`.
+    std::string OfferFileInOtherCase(std::string_view file, std::string_view otherwise = ".");
 
     /// A new `T` on every call, made from the file's tree; it is the tree that is cached.
     template <class T>
@@ -77,13 +88,20 @@ public:
     }
 
 private:
-    [[noreturn]] static void ThrowMissingFile(std::string_view file);
+    /// Whether a read logs the error line for a missing file.
+    enum class MissingFile { IsLogged, IsQuiet };
+
+    [[noreturn]] void ThrowMissingFile(std::string_view file);
+    std::shared_ptr<void> Read(std::string_view file, const ConfigType& type, bool cache,
+                               MissingFile missing);
     std::shared_ptr<void> Create(std::string_view file, const ConfigType& type, bool cache);
-    std::optional<std::string> LoadConfigRawData(std::string_view file);
+    std::optional<std::string> LoadConfigRawData(std::string_view file,
+                                                 MissingFile missing = MissingFile::IsLogged);
     IConfigSerializer& GetSerializer(std::string_view file);
     /// Null for a missing file.
     IConfigItem* FindOrLoadItem(std::string_view file,
-                                FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse);
+                                FunctionRef<std::unique_ptr<IConfigItem>(std::string_view)> parse,
+                                MissingFile missing = MissingFile::IsLogged);
     /// Raises `OnReadWithWarnings` for a cached read that said `said` keys.
     void TellWarnings(std::string_view file, int said);
 

@@ -219,9 +219,11 @@ void EntityDefineCollection::AddDefineFile(std::string_view fileName, const Type
 void EntityDefineCollection::ReadDefineFile(std::string_view fileName, const TypeInfo& defineType,
                                             DefineList& list) {
     const DefineDicTypeInfo& info = _entityTypeDefineQuery->GetDefineType(defineType);
-    const auto defines = ConfigManager::Instance().Get(fileName, info.GetDefineDicType(), false);
+    ConfigManager& configs = ConfigManager::Instance();
+    const auto defines = configs.TryGet(fileName, info.GetDefineDicType(), false);
     if (!defines) {
-        throw InvalidDataException(Format("{0}: the define file is missing", fileName));
+        throw InvalidDataException(Format("{0}: the define file is missing{1}", fileName,
+                                          configs.OfferFileInOtherCase(fileName, "")));
     }
     const auto* defineKind = defineType.FindAttribute<EntityDefineAttribute>();
     info.ForeachDefineDic(defines.get(), [&](const std::string& name,

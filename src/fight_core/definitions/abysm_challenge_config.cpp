@@ -16,10 +16,8 @@ namespace Wallkeep::AppCore {
 
 std::shared_ptr<const AbysmChallengeConfig> AbysmChallengeConfig::GetConfig() {
     using File = std::vector<AbysmChallengeConfig>;
-    const auto file = ConfigManager::Instance().Get<File>(ConfigConsts::AbyssChallenge, true);
-    if (!file) {
-        throw InvalidDataException(Format("{0} is missing.", ConfigConsts::AbyssChallenge));
-    }
+    const auto file =
+        ConfigManager::Instance().GetRequired<File>(ConfigConsts::AbyssChallenge, true);
     if (file->empty()) {
         throw InvalidDataException(Format("{0} has no entry.", ConfigConsts::AbyssChallenge));
     }
@@ -42,10 +40,7 @@ const AbysmChallengeConfig::FightingGrowth* AbysmChallengeConfig::GetFightingGro
 const ClientBuffLevelLibrary* ClientBuffLevelLibrary::Find(std::string_view group) {
     using File = LogicDictionary<std::string, ClientBuffLevelLibrary>;
     constexpr std::string_view Name = ConfigConsts::ClientBuffLevelLibrary;
-    const auto file = ConfigManager::Instance().Get<File>(Name, true);
-    if (!file) {
-        throw InvalidDataException(Format("{0} is missing.", Name));
-    }
+    const auto file = ConfigManager::Instance().GetRequired<File>(Name, true);
     ContentReferences::Instance().CheckFile(Name, ContentTables::BuffLevelLibrary);
     const ClientBuffLevelLibrary* library = file->TryGetValue(group);
     // A group with no buffs has no name for any of its levels, so no use of it could succeed.

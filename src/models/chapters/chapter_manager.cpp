@@ -37,15 +37,6 @@ void AddByName(Table& table, Item& item, std::string_view kind, std::string_view
     }
 }
 
-/// The file, which the configuration manager has already reported when it is missing.
-template <class File>
-File& RequireFile(const std::shared_ptr<File>& file, std::string_view fileName) {
-    if (!file) {
-        throw InvalidDataException(Format("{0} is missing.", fileName));
-    }
-    return *file;
-}
-
 /// The shape of a file of chapters or of levels, for the check of the names it gives.
 template <class T>
 constexpr std::string_view ContentTable;
@@ -96,8 +87,8 @@ template <class Chapter, class Level>
 void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
     Stop();
     _chapterFileName = fileName;
-    _chapterFile = ConfigManager::Instance().Get<std::vector<Chapter>>(fileName, true);
-    for (ChapterLinks<Chapter, Level>& links : RequireFile(_chapterFile, fileName)) {
+    _chapterFile = ConfigManager::Instance().GetRequired<std::vector<Chapter>>(fileName, true);
+    for (ChapterLinks<Chapter, Level>& links : *_chapterFile) {
         links = {};
     }
     ContentReferences::Instance().AddFile(fileName, ContentTable<Chapter>);
@@ -106,8 +97,8 @@ void ChapterManager<Chapter, Level>::ReadChapters(std::string_view fileName) {
 template <class Chapter, class Level>
 std::span<Level> ChapterManager<Chapter, Level>::ReadLevels(std::string_view fileName) {
     _levelFileName = fileName;
-    _levelFile = ConfigManager::Instance().Get<std::vector<Level>>(fileName, true);
-    for (Level& level : RequireFile(_levelFile, fileName)) {
+    _levelFile = ConfigManager::Instance().GetRequired<std::vector<Level>>(fileName, true);
+    for (Level& level : *_levelFile) {
         static_cast<LevelLinks<Chapter, Level>&>(level) = {};
     }
     ContentReferences::Instance().AddFile(fileName, ContentTable<Level>);

@@ -14,10 +14,8 @@ void MapManager::Start(std::string_view fileName) {
     _maps.Clear();
     _fileName = fileName;
     using File = std::vector<std::pair<std::string, Map>>;
-    const auto file = ConfigManager::Instance().Get<File>(fileName, false);
-    if (!file) {
-        return;
-    }
+    // Without it no run could be played, and each would say so in its own terms.
+    const auto file = ConfigManager::Instance().GetRequired<File>(fileName, false);
     ContentReferences::Instance().AddFile(fileName, ContentTables::Maps);
     for (auto& [name, map] : *file) {
         map.Name = name;

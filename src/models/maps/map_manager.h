@@ -17,7 +17,8 @@ public:
     /// In file order. Levels and fight controllers share a map, so that it outlives a reload.
     using MapTable = LogicDictionary<std::string, std::shared_ptr<const Map>>;
 
-    /// Replaces the table with a fresh reading of the file. A missing file leaves it empty.
+    /// Replaces the table with a fresh reading of the file. A missing file leaves it empty, and
+    /// throws `InvalidDataException` ("Maps.json is missing.").
     void Start(std::string_view fileName);
     void Stop();
 

@@ -118,7 +118,19 @@ TEST_F(Configs, NeitherAMissingFileNorABadOneIsCached) {
 TEST_F(Configs, ARequiredFileThatIsMissingIsAContentError) {
     EXPECT_THAT([&] { Manager.GetRequired<Row>("Table.json", true); },
                 testing::ThrowsMessage<InvalidDataException>("Table.json is missing."));
-    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Table.json"));
+    // The error alone says it.
+    EXPECT_THAT(GetErrors(), testing::IsEmpty());
+
+    // A file whose name differs only in letter case is surely the one meant.
+    SetConfigFile("tables/TABLE.json", R"({"Level": 5})");
+    SetConfigFile("Tables/table.json", R"({"Level": 5})");
+    EXPECT_THAT([&] { Manager.GetRequired<Row>("tables/table.json", true); },
+                testing::ThrowsMessage<InvalidDataException>(
+                    "tables/table.json is missing; did you mean Tables/table.json? File names are "
+                    "case-sensitive."));
+    EXPECT_EQ(Manager.Get<Row>("Tables/Table.json", true), nullptr);
+    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Tables/Table.json; did you mean "
+                                         "Tables/table.json? File names are case-sensitive."));
 
     SetConfigFile("Table.json", R"({"Level": 5})");
     const auto row = Manager.GetRequired<Row>("Table.json", true);

@@ -200,8 +200,10 @@ TEST_F(Defines, ABadOrMissingFileIsNamed) {
     Types.Add<LostDefine, Define>("Game.LostDefine").With(DefineAttribute("Lost.json"));
     Manager.Start();
     ClearLog();
-    EXPECT_THROW(Manager.GetDefine<LostDefine>("Any"), InvalidDataException);
-    EXPECT_THAT(GetErrors(), ElementsAre("Config file not found: Lost.json"));
+    // The error alone says it.
+    EXPECT_THAT([&] { Manager.GetDefine<LostDefine>("Any"); },
+                ThrowsMessage<InvalidDataException>("Lost.json: the define file is missing"));
+    EXPECT_THAT(GetErrors(), IsEmpty());
 }
 
 TEST_F(Defines, CreatesTheClassThatTheDefineNames) {

@@ -22,6 +22,16 @@ public:
         const auto found = Texts.find(file);
         return found == Texts.end() ? std::nullopt : std::optional(found->second);
     }
+
+    std::optional<std::vector<std::string>> ListFiles(std::string_view folder) override {
+        std::vector<std::string> files;
+        for (const auto& [name, text] : Texts) {
+            if (name.starts_with(folder)) {
+                files.push_back(name);
+            }
+        }
+        return files;
+    }
 };
 
 CommonTest::CommonTest() : _configFiles(std::make_shared<ConfigFiles>()) {
