@@ -126,6 +126,14 @@ public:
     void AddWarning(std::string_view table, std::string_view path, NodeWarning warn,
                     EntryFilter holds = {});
 
+    /// What a file of a table holds that no row can say: how its entries stand to each other or
+    /// to other content. It logs each mistake, as an error, and each doubt, as a warning, with the
+    /// file, the entry and the field, and returns how many errors it logged.
+    using FileCheck = std::function<int(std::string_view file)>;
+    /// `check` runs once for each file of `table`, at its first check, when what it reads has
+    /// loaded.
+    void AddFileCheck(std::string_view table, FileCheck check);
+
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
     /// gives false.
     bool AddFile(std::string_view file, std::string_view table);
@@ -206,6 +214,11 @@ private:
         EntryFilter Holds;
     };
 
+    struct TableCheck {
+        std::string Table;
+        FileCheck Check;
+    };
+
     struct File {
         std::string Name;
         std::string Table;
@@ -215,6 +228,7 @@ private:
         /// check, as are the warnings.
         bool AreNeedsChecked = false;
         bool AreWarningsChecked = false;
+        bool AreChecksRun = false;
         /// How many mistakes the checks said in the file.
         int Mistakes = 0;
     };
@@ -233,6 +247,8 @@ private:
     int CheckNeeds(File& file);
     /// Logs the warnings of the file's nodes, once.
     void CheckWarnings(File& file);
+    /// Runs the checks of the file's table, once, and returns how many errors they logged.
+    int RunChecks(File& file);
     /// Calls `visit(name, place)` for each name at `path` in the file's tree, in the entries that
     /// `holds` takes; with `VisitNodes`, `visit(node, place)` for each node that `path` reaches.
     template <bool VisitNodes = false, class Visit>
@@ -245,6 +261,7 @@ private:
     std::vector<Reference> _references;
     std::vector<Need> _needs;
     std::vector<Warning> _warnings;
+    std::vector<TableCheck> _checks;
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
     /// The names reported where a define, of any type, was meant.
