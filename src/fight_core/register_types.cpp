@@ -468,7 +468,7 @@ int CheckOwnLevels(std::string_view file, std::string_view levelFile, std::strin
             if (ownerName != define.Name) {
                 Logger::Instance().LogError(
                     "{0}: {1}.Levels[{2}]: '{3}' is a level of '{4}' ({5}: {3}.{6}), not of '{1}', "
-                    "so its level {2} would be that one's.",
+                    "so at level {2} the run would offer '{4}' in its place.",
                     file, ShownName{define.Name}, index, ShownName{name}, ShownName{ownerName},
                     levelFile, owner);
                 ++mistakes;
@@ -524,8 +524,8 @@ int CheckFrontCircles(std::string_view file) {
                 file, ShownName{start.Name});
         } else {
             Logger::Instance().LogError(
-                "{0}: {1}.FrontSkillCard: '{2}' comes in only after a card that comes in only "
-                "after '{1}': no card of the circle {3} is ever offered.",
+                "{0}: {1}.FrontSkillCard: '{2}' closes a circle of cards that each come in only "
+                "after the next ({3}): none of them is ever offered.",
                 file, ShownName{start.Name}, ShownName{start.FrontSkillCard}, members);
         }
         ++mistakes;
@@ -553,9 +553,9 @@ void CheckHeroSkills(std::string_view file) {
                                       !HasAny(skill->UnionType, UnionType::Same | UnionType::Self);
         if (aimsAtOthersOnly && !HasAny(skill->TargetType, MonsterTypes)) {
             Logger::Instance().LogWarning(
-                "{0}: {1}.Skill: '{2}' is no hero's skill: it aims at {3} of the other side "
-                "(ClientSkillDefines.json: {2}.TargetType), and no monster is Monster, Boss or "
-                "Elite there, so the hero that learns it never uses it.",
+                "{0}: {1}.Skill: '{2}' is no hero's skill: it aims at {3} "
+                "(ClientSkillDefines.json: {2}.TargetType) of the other side, whose monsters are "
+                "Monster, Boss or Elite, so the hero that learns it never uses it.",
                 file, ShownName{card.Name}, ShownName{card.Skill},
                 skill->TargetType == ActorType::None ? std::string("nothing")
                                                      : EnumName(skill->TargetType));
