@@ -479,6 +479,37 @@ int CheckOwnLevels(std::string_view file, std::string_view levelFile, std::strin
     return mistakes;
 }
 
+/// A card's group is its `BaseSkillCard`, which a base card opens under its own name: a card of a
+/// group that no base card opens, or a base card that names another, is never offered as written.
+int CheckGroups(std::string_view file) {
+    DefineManager& defines = DefineManager::Instance();
+    int mistakes = 0;
+    defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
+        const bool isInGroup = card.Type == Models::SkillCardType::Normal ||
+                               card.Type == Models::SkillCardType::Weapon;
+        // A name that names nothing is said with the other names.
+        if (!isInGroup || card.BaseSkillCard.empty() ||
+            !defines.IsDefineOf(card.BaseSkillCard, typeid(Models::SkillCardDefine))) {
+            return true;
+        }
+        const auto base = defines.GetDefine<Models::SkillCardDefine>(card.BaseSkillCard);
+        if (card.IsBase && base->Name != card.Name) {
+            Logger::Instance().LogError(
+                "{0}: {1}.BaseSkillCard: a base card heads its own group, '{1}', not '{2}'.", file,
+                ShownName{card.Name}, ShownName{base->Name});
+            ++mistakes;
+        } else if (!card.IsBase && !base->IsBase) {
+            Logger::Instance().LogError(
+                "{0}: {1}.BaseSkillCard: '{2}' is no base card ({0}: {2}.IsBase), so no group "
+                "holds '{1}' and it is never offered.",
+                file, ShownName{card.Name}, ShownName{base->Name});
+            ++mistakes;
+        }
+        return true;
+    });
+    return mistakes;
+}
+
 /// A card of a group comes in when the card that its `FrontSkillCard` names is chosen, so a card
 /// that comes after itself, by itself or by a circle of cards, is never offered. A base card comes
 /// in by its group, whatever it names.
@@ -572,7 +603,7 @@ void AddCardChecks(ContentReferences& references) {
                                 return CheckOwnLevels<Models::SkillCardDefine, SkillCardLevelDefine,
                                                       &SkillCardLevelDefine::SkillCard>(
                                            file, "SkillCardLevelDefines.json", "SkillCard") +
-                                       CheckFrontCircles(file);
+                                       CheckGroups(file) + CheckFrontCircles(file);
                             });
     references.AddFileCheck(
         ContentReferences::DefineTable<CurioDefine>(), [](std::string_view file) {
@@ -659,6 +690,19 @@ void AddLevelSpawnerReferences(ContentReferences& references) {
     for (const std::string_view spawners : {MonsterSpawners, ChallengeSpawners}) {
         references.AddNeededName(spawners, "*.Spawners[]", {"Actor", "Formation"},
                                  "the line names no actor and no formation, so it spawns nothing.");
+        // The extra buffs of the monsters born in a window of seconds, both ends included.
+        references.AddWarning(spawners, "*", [](const Json& spawner) {
+            const auto start = ContentFilters::ReadMember(spawner, "StartAddBuffTime", 0.0);
+            const auto stop = ContentFilters::ReadMember(spawner, "StopAddBuffTime", 0.0);
+            const Json* buffs = spawner.Find("Buffs");
+            const bool hasBuffs = buffs && buffs->IsArray() && !buffs->GetElements().empty();
+            return hasBuffs && stop < start
+                       ? Format(
+                             "StopAddBuffTime {0} is before StartAddBuffTime {1}, so no monster "
+                             "gets its Buffs.",
+                             stop, start)
+                       : std::string();
+        });
         // A line spawns from its start to its stop, both included; one that stops before it
         // starts plays, and spawns nothing.
         references.AddWarning(spawners, "*.Spawners[]", [](const Json& line) {

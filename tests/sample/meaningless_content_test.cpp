@@ -94,6 +94,21 @@ const MeaninglessContent Cases[] = {
      "SkillCardDefines.json: BarbedTips.FrontSkillCard: 'SecondVolley' closes a circle of cards "
      "that each come in only after the next (BarbedTips, SecondVolley): none of them is ever "
      "offered."},
+    {"ACardOfAGroupThatNoBaseCardOpens",
+     {{"SkillCardDefines.json",
+       R"("BaseSkillCard": "Stomp", "Skill": "StompGround", "QualityType": )"
+       R"("Purple")",
+       R"("BaseSkillCard": "HeavyPaws", "Skill": "StompGround", "QualityType": "Purple")"}},
+     "deadman",
+     "SkillCardDefines.json: Aftershock.BaseSkillCard: 'HeavyPaws' is no base card "
+     "(SkillCardDefines.json: HeavyPaws.IsBase), so no group holds 'Aftershock' and it is never "
+     "offered."},
+    {"ABaseCardOfAnotherGroup",
+     {{"SkillCardDefines.json", R"("IsBase": true, "BaseSkillCard": "Stomp")",
+       R"("IsBase": true, "BaseSkillCard": "Spark")"}},
+     "standard",
+     "SkillCardDefines.json: Stomp.BaseSkillCard: a base card heads its own group, 'Stomp', not "
+     "'Spark'."},
     // Bite is the monsters' skill, aimed at the wall.
     {"AHeroCardOfAMonstersSkill",
      {{"SkillCardDefines.json",
@@ -140,6 +155,10 @@ const MeaninglessContent Cases[] = {
      "deadman",
      "DeadmanMonsterSpawner.json: Totems.Spawners[1].BloodMultiple: -2 is less than the "
      "smallest, 0"},
+    {"ANegativeLevelExpFactor",
+     {{"RoguelikeLevels.json", R"("LevelExpFactor": 0.5)", R"("LevelExpFactor": -0.1)"}},
+     "standard",
+     "RoguelikeLevels.json: [0] 'Orchard'.LevelExpFactor: -0.1 is less than the smallest, 0"},
     {"ANegativeCardDrawInterval",
      {{"DrawSkillCardMisc.json", R"("DrawCardIntervalSecond": 10)",
        R"("DrawCardIntervalSecond": -10)"}},
@@ -153,6 +172,13 @@ const MeaninglessContent Cases[] = {
      "standard",
      "MonsterSpawner.json: OrchardWaves.Spawners[3]: StopTime 5 is before StartTime 20, so the "
      "line never spawns.",
+     false},
+    {"ABuffWindowThatEndsBeforeItStarts",
+     {{"MonsterSpawner.json", R"("OrchardWaves": {)",
+       R"("OrchardWaves": {"StartAddBuffTime": 30, "StopAddBuffTime": 20, "Buffs": ["Haste1"],)"}},
+     "standard",
+     "MonsterSpawner.json: OrchardWaves: StopAddBuffTime 20 is before StartAddBuffTime 30, so no "
+     "monster gets its Buffs.",
      false},
     {"NoIntervalBetweenCardDraws",
      {{"DrawSkillCardMisc.json", R"("DrawCardIntervalSecond": 10)",

@@ -80,7 +80,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, EventLotteryProbability);
     WALLKEEP_FIELD(fields, EventLottery);
     WALLKEEP_FIELD(fields, GuaranteeEventCardNames);
-    WALLKEEP_FIELD(fields, LevelExpFactor);
+    // The slope of the level curve: below 0 the later levels would cost less than nothing.
+    WALLKEEP_FIELD(fields, LevelExpFactor).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, DropGroups);
     WALLKEEP_FIELD(fields, LosingAddition);
     WALLKEEP_FIELD(fields, LoseSkillCard);
