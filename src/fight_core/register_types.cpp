@@ -690,19 +690,6 @@ void AddLevelSpawnerReferences(ContentReferences& references) {
     for (const std::string_view spawners : {MonsterSpawners, ChallengeSpawners}) {
         references.AddNeededName(spawners, "*.Spawners[]", {"Actor", "Formation"},
                                  "the line names no actor and no formation, so it spawns nothing.");
-        // The extra buffs of the monsters born in a window of seconds, both ends included.
-        references.AddWarning(spawners, "*", [](const Json& spawner) {
-            const auto start = ContentFilters::ReadMember(spawner, "StartAddBuffTime", 0.0);
-            const auto stop = ContentFilters::ReadMember(spawner, "StopAddBuffTime", 0.0);
-            const Json* buffs = spawner.Find("Buffs");
-            const bool hasBuffs = buffs && buffs->IsArray() && !buffs->GetElements().empty();
-            return hasBuffs && stop < start
-                       ? Format(
-                             "StopAddBuffTime {0} is before StartAddBuffTime {1}, so no monster "
-                             "gets its Buffs.",
-                             stop, start)
-                       : std::string();
-        });
         // A line spawns from its start to its stop, both included; one that stops before it
         // starts plays, and spawns nothing.
         references.AddWarning(spawners, "*.Spawners[]", [](const Json& line) {
@@ -715,6 +702,20 @@ void AddLevelSpawnerReferences(ContentReferences& references) {
                                 : std::string();
         });
     }
+    // The extra buffs of the monsters that a standard run's entry spawns in a window of seconds,
+    // both ends included.
+    references.AddWarning(MonsterSpawners, "*", [](const Json& spawner) {
+        const auto start = ContentFilters::ReadMember(spawner, "StartAddBuffTime", 0.0);
+        const auto stop = ContentFilters::ReadMember(spawner, "StopAddBuffTime", 0.0);
+        const Json* buffs = spawner.Find("Buffs");
+        const bool hasBuffs = buffs && buffs->IsArray() && !buffs->GetElements().empty();
+        return hasBuffs && stop < start
+                   ? Format(
+                         "StopAddBuffTime {0} is before StartAddBuffTime {1}, so no monster "
+                         "gets its Buffs.",
+                         stop, start)
+                   : std::string();
+    });
 }
 
 /// A template's name must name one of the installed loader's templates, whether or not the fight
