@@ -1,5 +1,6 @@
 #include "fight_core/register_types.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -479,16 +480,19 @@ int CheckOwnLevels(std::string_view file, std::string_view levelFile, std::strin
     return mistakes;
 }
 
+/// A card that a hero learns, of its group: the other cards are event cards, which no group holds.
+bool IsHeroCard(const Models::SkillCardDefine& card) {
+    return card.Type == Models::SkillCardType::Normal || card.Type == Models::SkillCardType::Weapon;
+}
+
 /// A card's group is its `BaseSkillCard`, which a base card opens under its own name: a card of a
 /// group that no base card opens, or a base card that names another, is never offered as written.
 int CheckGroups(std::string_view file) {
     DefineManager& defines = DefineManager::Instance();
     int mistakes = 0;
     defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
-        const bool isInGroup = card.Type == Models::SkillCardType::Normal ||
-                               card.Type == Models::SkillCardType::Weapon;
         // A name that names nothing is said with the other names.
-        if (!isInGroup || card.BaseSkillCard.empty() ||
+        if (!IsHeroCard(card) || card.BaseSkillCard.empty() ||
             !defines.IsDefineOf(card.BaseSkillCard, typeid(Models::SkillCardDefine))) {
             return true;
         }
@@ -574,9 +578,7 @@ constexpr ActorType MonsterTypes = ActorType::Monster | ActorType::Boss | ActorT
 void CheckHeroSkills(std::string_view file) {
     DefineManager& defines = DefineManager::Instance();
     defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
-        const bool isLearned = card.Type == Models::SkillCardType::Normal ||
-                               card.Type == Models::SkillCardType::Weapon;
-        if (!isLearned || !defines.IsDefineOf(card.Skill, typeid(SkillDefine))) {
+        if (!IsHeroCard(card) || !defines.IsDefineOf(card.Skill, typeid(SkillDefine))) {
             return true;
         }
         const auto skill = defines.GetDefine<SkillDefine>(card.Skill);
