@@ -192,5 +192,24 @@ const MeaninglessContent Cases[] = {
 INSTANTIATE_TEST_SUITE_P(, MeaninglessContentTest, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+using MeaninglessTableTest = SimulatorTest;
+
+// Each run reads the card draw's settings as it sets out: the first says what they cannot mean,
+// once, and every run counts it.
+TEST_F(MeaninglessTableTest, IsSaidOnceAndCountedByEveryRunThatReadsIt) {
+    Simulator& simulator = Start(1, {{"DrawSkillCardMisc.json", R"("DrawCardIntervalSecond": 10)",
+                                      R"("DrawCardIntervalSecond": 0)"}});
+    EXPECT_THAT(Problems, testing::IsEmpty());
+    for (const char* mode : {"standard", "deadman", "standard"}) {
+        const RunSummary run = simulator.Play(mode, 1);
+        EXPECT_EQ(run.Errors, 0) << mode;
+        EXPECT_EQ(run.Warnings, 1) << mode;
+    }
+    EXPECT_THAT(Problems, testing::ElementsAre(testing::EndsWith(
+                              "DrawSkillCardMisc.json: [0]: DrawCardIntervalSecond is 0, so a "
+                              "standard run's kills earn no level: only its cards, curios and "
+                              "start give any.")));
+}
+
 } // namespace
 } // namespace Wallkeep::Sample

@@ -253,6 +253,9 @@ void ContentReferences::CheckFile(std::string_view file, std::string_view table)
     if (found != _files.end() && found->Mistakes > 0) {
         OnReadWithMistakes(file, found->Mistakes, isCheckedNow);
     }
+    if (found != _files.end() && found->Warnings > 0) {
+        OnReadWithWarnings(file, found->Warnings, isCheckedNow);
+    }
 }
 
 void ContentReferences::ForgetFiles() {
@@ -473,6 +476,7 @@ void ContentReferences::CheckWarnings(File& file) {
                            if (const std::string text = warning.Warn(node); !text.empty()) {
                                Logger::Instance().LogWarning("{0}: {1}: {2}", file.Name, place,
                                                              text);
+                               ++file.Warnings;
                            }
                        });
     }

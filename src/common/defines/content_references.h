@@ -147,6 +147,8 @@ public:
     /// whether they were said in this very call. Mistakes are said once, but whatever reads the
     /// file again plays with them again.
     Event<std::string_view, int, bool> OnReadWithMistakes;
+    /// The same for the warnings that a file's rows said.
+    Event<std::string_view, int, bool> OnReadWithWarnings;
     /// The content was replaced: its files are to be told of and checked again, after loading.
     /// The rows stay.
     void ForgetFiles();
@@ -229,8 +231,9 @@ private:
         bool AreNeedsChecked = false;
         bool AreWarningsChecked = false;
         bool AreChecksRun = false;
-        /// How many mistakes the checks said in the file.
+        /// How many mistakes the checks said in the file, and how many warnings its rows said.
         int Mistakes = 0;
+        int Warnings = 0;
     };
 
     Kind& RequireKind(std::string_view name);
