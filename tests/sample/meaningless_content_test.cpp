@@ -40,10 +40,12 @@ TEST_P(MeaninglessContentTest, IsSaidOnceAtLoadWhereItIsWritten) {
         } catch (const InvalidDataException& failure) {
             told = failure.GetMessage();
         }
+        int times = told.find(content.Said) != std::string::npos ? 1 : 0;
         for (const std::string& line : Problems) {
+            times += line.find(content.Said) != std::string::npos ? 1 : 0;
             told += "\n" + line;
         }
-        EXPECT_THAT(told, HasSubstr(content.Said));
+        EXPECT_EQ(times, 1) << told;
         return;
     }
     const RunSummary run = Start(1, content.Edits).Play(content.Mode, 1);
