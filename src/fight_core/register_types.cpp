@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_client/resource_loader.h"
@@ -485,11 +486,14 @@ bool IsHeroCard(const Models::SkillCardDefine& card) {
     return card.Type == Models::SkillCardType::Normal || card.Type == Models::SkillCardType::Weapon;
 }
 
-/// A card's group is its `BaseSkillCard`, which a base card opens under its own name: a card of a
-/// group that no base card opens, or a base card that names another, is never offered as written.
+/// A card's group is its `BaseSkillCard`, which a base card opens under its own name: a base card
+/// that names another, or a card that its group's cards name and that is no base card, leaves
+/// cards that are never offered as written. The second is said once, at the card that they name.
 int CheckGroups(std::string_view file) {
     DefineManager& defines = DefineManager::Instance();
     int mistakes = 0;
+    // The cards that name each card that is no base card, in the order of the file.
+    std::vector<std::pair<std::string, std::vector<std::string>>> namedAsBase;
     defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
         // A name that names nothing is said with the other names.
         if (!IsHeroCard(card) || card.BaseSkillCard.empty() ||
@@ -503,14 +507,28 @@ int CheckGroups(std::string_view file) {
                 ShownName{card.Name}, ShownName{base->Name});
             ++mistakes;
         } else if (!card.IsBase && !base->IsBase) {
-            Logger::Instance().LogError(
-                "{0}: {1}.BaseSkillCard: '{2}' is no base card ({0}: {2}.IsBase), so no group "
-                "holds '{1}' and it is never offered.",
-                file, ShownName{card.Name}, ShownName{base->Name});
-            ++mistakes;
+            auto named = std::ranges::find(namedAsBase, base->Name,
+                                           &decltype(namedAsBase)::value_type::first);
+            if (named == namedAsBase.end()) {
+                named = namedAsBase.insert(named, {base->Name, {}});
+            }
+            named->second.push_back(card.Name);
         }
         return true;
     });
+    for (const auto& [base, cards] : namedAsBase) {
+        std::string names;
+        for (const std::string& name : cards) {
+            names += Format(names.empty() ? "{0}" : ", {0}", ShownName{name});
+        }
+        const bool isOne = cards.size() == 1;
+        Logger::Instance().LogError(
+            "{0}: {1}.IsBase: false, yet it is the BaseSkillCard of {2}: no group holds {3}, so "
+            "{4}.",
+            file, ShownName{base}, names, isOne ? "it" : "them",
+            isOne ? "it is never offered" : "none of them is ever offered");
+        ++mistakes;
+    }
     return mistakes;
 }
 

@@ -102,9 +102,8 @@ const MeaninglessContent Cases[] = {
        R"("Purple")",
        R"("BaseSkillCard": "HeavyPaws", "Skill": "StompGround", "QualityType": "Purple")"}},
      "deadman",
-     "SkillCardDefines.json: Aftershock.BaseSkillCard: 'HeavyPaws' is no base card "
-     "(SkillCardDefines.json: HeavyPaws.IsBase), so no group holds 'Aftershock' and it is never "
-     "offered."},
+     "SkillCardDefines.json: HeavyPaws.IsBase: false, yet it is the BaseSkillCard of Aftershock: "
+     "no group holds it, so it is never offered."},
     {"ABaseCardOfAnotherGroup",
      {{"SkillCardDefines.json", R"("IsBase": true, "BaseSkillCard": "Stomp")",
        R"("IsBase": true, "BaseSkillCard": "Spark")"}},
