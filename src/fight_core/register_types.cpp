@@ -1,14 +1,19 @@
 #include "fight_core/register_types.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_client/resource_loader.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "base/type_registry.h"
+#include "common/core/logger.h"
 #include "common/defines/content_filters.h"
 #include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
@@ -451,6 +456,186 @@ void AddCardLevelReferences(ContentReferences& references) {
         OfEventCardLevel({"DuruderuzOdov.AddDerivativeCardEventCard"}));
 }
 
+/// A card's or a curio's level `n` is the define that its `Levels` names at `n`; one that belongs
+/// to another card or curio (by its `SkillCard` or `Curio`) would make that one's level the run's.
+template <class TDefine, class TLevelDefine, auto OwnerOf>
+int CheckOwnLevels(std::string_view file, std::string_view levelFile, std::string_view owner) {
+    int mistakes = 0;
+    DefineManager& defines = DefineManager::Instance();
+    defines.ForeachDefines<TDefine>([&](const TDefine& define) {
+        for (std::size_t index = 0; index < define.Levels.size(); ++index) {
+            const std::string& name = define.Levels[index];
+            // A name that names nothing is said with the other names.
+            if (!defines.IsDefineOf(name, typeid(TLevelDefine))) {
+                continue;
+            }
+            const auto level = defines.GetDefine<TLevelDefine>(name);
+            const std::string& ownerName = (*level).*OwnerOf;
+            if (ownerName != define.Name) {
+                Logger::Instance().LogError(
+                    "{0}: {1}.Levels[{2}]: '{3}' is a level of '{4}' ({5}: {3}.{6}), not of '{1}', "
+                    "so at level {2} the run would offer '{4}' in its place.",
+                    file, ShownName{define.Name}, index, ShownName{name}, ShownName{ownerName},
+                    levelFile, owner);
+                ++mistakes;
+            }
+        }
+        return true;
+    });
+    return mistakes;
+}
+
+/// A card that a hero learns, of its group: the other cards are event cards, which no group holds.
+bool IsHeroCard(const Models::SkillCardDefine& card) {
+    return card.Type == Models::SkillCardType::Normal || card.Type == Models::SkillCardType::Weapon;
+}
+
+/// A card's group is its `BaseSkillCard`, which a base card opens under its own name: a base card
+/// that names another, or a card that its group's cards name and that is no base card, leaves
+/// cards that are never offered as written. The second is said once, at the card that they name.
+int CheckGroups(std::string_view file) {
+    DefineManager& defines = DefineManager::Instance();
+    int mistakes = 0;
+    // The cards that name each card that is no base card, in the order of the file.
+    std::vector<std::pair<std::string, std::vector<std::string>>> namedAsBase;
+    defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
+        // A name that names nothing is said with the other names.
+        if (!IsHeroCard(card) || card.BaseSkillCard.empty() ||
+            !defines.IsDefineOf(card.BaseSkillCard, typeid(Models::SkillCardDefine))) {
+            return true;
+        }
+        const auto base = defines.GetDefine<Models::SkillCardDefine>(card.BaseSkillCard);
+        if (card.IsBase && base->Name != card.Name) {
+            Logger::Instance().LogError(
+                "{0}: {1}.BaseSkillCard: a base card heads its own group, '{1}', not '{2}'.", file,
+                ShownName{card.Name}, ShownName{base->Name});
+            ++mistakes;
+        } else if (!card.IsBase && !base->IsBase) {
+            auto named = std::ranges::find(namedAsBase, base->Name,
+                                           &decltype(namedAsBase)::value_type::first);
+            if (named == namedAsBase.end()) {
+                named = namedAsBase.insert(named, {base->Name, {}});
+            }
+            named->second.push_back(card.Name);
+        }
+        return true;
+    });
+    for (const auto& [base, cards] : namedAsBase) {
+        std::string names;
+        for (const std::string& name : cards) {
+            names += Format(names.empty() ? "{0}" : ", {0}", ShownName{name});
+        }
+        const bool isOne = cards.size() == 1;
+        Logger::Instance().LogError(
+            "{0}: {1}.IsBase: false, yet it is the BaseSkillCard of {2}: no group holds {3}, so "
+            "{4}.",
+            file, ShownName{base}, names, isOne ? "it" : "them",
+            isOne ? "it is never offered" : "none of them is ever offered");
+        ++mistakes;
+    }
+    return mistakes;
+}
+
+/// A card of a group comes in when the card that its `FrontSkillCard` names is chosen, so a card
+/// that comes after itself, by itself or by a circle of cards, is never offered. A base card comes
+/// in by its group, whatever it names.
+int CheckFrontCircles(std::string_view file) {
+    DefineManager& defines = DefineManager::Instance();
+    const auto frontOf = [&](const std::string& name) -> const Models::SkillCardDefine* {
+        if (!defines.IsDefineOf(name, typeid(Models::SkillCardDefine))) {
+            return nullptr;
+        }
+        const auto card = defines.GetDefine<Models::SkillCardDefine>(name);
+        return card->IsBase || card->FrontSkillCard.empty() ? nullptr : card.get();
+    };
+    std::set<std::string, std::less<>> said;
+    int mistakes = 0;
+    defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& start) {
+        if (said.contains(start.Name) || !frontOf(start.Name)) {
+            return true;
+        }
+        std::vector<std::string> chain{start.Name};
+        for (const Models::SkillCardDefine* card = frontOf(start.FrontSkillCard); card;
+             card = frontOf(card->FrontSkillCard)) {
+            if (std::ranges::find(chain, card->Name) != chain.end()) {
+                break;
+            }
+            chain.push_back(card->Name);
+        }
+        // Only a chain that comes back to its start is a circle of its own; one that runs into a
+        // circle is said with it.
+        const Models::SkillCardDefine* last =
+            defines.GetDefine<Models::SkillCardDefine>(chain.back()).get();
+        if (last->FrontSkillCard != start.Name) {
+            return true;
+        }
+        std::string members;
+        for (const std::string& name : chain) {
+            members += Format(members.empty() ? "{0}" : ", {0}", ShownName{name});
+            said.emplace(name);
+        }
+        if (chain.size() == 1) {
+            Logger::Instance().LogError(
+                "{0}: {1}.FrontSkillCard: the card names itself, so it would come in only after "
+                "itself: it is never offered.",
+                file, ShownName{start.Name});
+        } else {
+            Logger::Instance().LogError(
+                "{0}: {1}.FrontSkillCard: '{2}' closes a circle of cards that each come in only "
+                "after the next ({3}): none of them is ever offered.",
+                file, ShownName{start.Name}, ShownName{start.FrontSkillCard}, members);
+        }
+        ++mistakes;
+        return true;
+    });
+    return mistakes;
+}
+
+/// The actors that the fight takes for monsters: the search of a skill aimed at the other side
+/// finds only the types that its `TargetType` shares.
+constexpr ActorType MonsterTypes = ActorType::Monster | ActorType::Boss | ActorType::Elite;
+
+/// A hero learns the skill of a card that it takes; one aimed only at the other side, at types
+/// that no monster has, finds no target, so the hero never uses it. A warning: the run plays.
+void CheckHeroSkills(std::string_view file) {
+    DefineManager& defines = DefineManager::Instance();
+    defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
+        if (!IsHeroCard(card) || !defines.IsDefineOf(card.Skill, typeid(SkillDefine))) {
+            return true;
+        }
+        const auto skill = defines.GetDefine<SkillDefine>(card.Skill);
+        const bool aimsAtOthersOnly = HasAny(skill->UnionType, UnionType::NotSame) &&
+                                      !HasAny(skill->UnionType, UnionType::Same | UnionType::Self);
+        if (aimsAtOthersOnly && !HasAny(skill->TargetType, MonsterTypes)) {
+            Logger::Instance().LogWarning(
+                "{0}: {1}.Skill: '{2}' is no hero's skill: it aims at {3} "
+                "(ClientSkillDefines.json: {2}.TargetType) of the other side, whose monsters are "
+                "Monster, Boss or Elite, so the hero that learns it never uses it.",
+                file, ShownName{card.Name}, ShownName{card.Skill},
+                skill->TargetType == ActorType::None ? std::string("nothing")
+                                                     : EnumName(skill->TargetType));
+        }
+        return true;
+    });
+}
+
+/// How a file of cards or curios stands to the levels and skills that it names.
+void AddCardChecks(ContentReferences& references) {
+    references.AddFileCheck(ContentReferences::DefineTable<Models::SkillCardDefine>(),
+                            [](std::string_view file) {
+                                CheckHeroSkills(file);
+                                return CheckOwnLevels<Models::SkillCardDefine, SkillCardLevelDefine,
+                                                      &SkillCardLevelDefine::SkillCard>(
+                                           file, "SkillCardLevelDefines.json", "SkillCard") +
+                                       CheckGroups(file) + CheckFrontCircles(file);
+                            });
+    references.AddFileCheck(
+        ContentReferences::DefineTable<CurioDefine>(), [](std::string_view file) {
+            return CheckOwnLevels<CurioDefine, CurioLevelDefine, &CurioLevelDefine::Curio>(
+                file, "CurioLevelDefines.json", "Curio");
+        });
+}
+
 /// The fields that the fight reads as names. Wildcard patterns (`MatchSkills`, `SkillCard` of a
 /// buff, the `OldDart` of a dart replacement, ...) and names that no code reads are not
 /// references.
@@ -499,6 +684,7 @@ void AddDefineReferences(ContentReferences& references) {
         });
 
     AddCardLevelReferences(references);
+    AddCardChecks(references);
 
     for (const std::string_view group : {"Personal", "Team", "Slot"}) {
         references.AddReference<StickerDefine>(Format("*.{0}Buffs[]", group), "buff");
@@ -528,7 +714,32 @@ void AddLevelSpawnerReferences(ContentReferences& references) {
     for (const std::string_view spawners : {MonsterSpawners, ChallengeSpawners}) {
         references.AddNeededName(spawners, "*.Spawners[]", {"Actor", "Formation"},
                                  "the line names no actor and no formation, so it spawns nothing.");
+        // A line spawns from its start to its stop, both included; one that stops before it
+        // starts plays, and spawns nothing.
+        references.AddWarning(spawners, "*.Spawners[]", [](const Json& line) {
+            const auto start = ContentFilters::ReadMember(line, "StartTime", 0.0);
+            const auto stop = ContentFilters::ReadMember(line, "StopTime", 0.0);
+            return stop < start ? Format(
+                                      "StopTime {0} is before StartTime {1}, so the line never "
+                                      "spawns.",
+                                      stop, start)
+                                : std::string();
+        });
     }
+    // The extra buffs of the monsters that a standard run's entry spawns in a window of seconds,
+    // both ends included.
+    references.AddWarning(MonsterSpawners, "*", [](const Json& spawner) {
+        const auto start = ContentFilters::ReadMember(spawner, "StartAddBuffTime", 0.0);
+        const auto stop = ContentFilters::ReadMember(spawner, "StopAddBuffTime", 0.0);
+        const Json* buffs = spawner.Find("Buffs");
+        const bool hasBuffs = buffs && buffs->IsArray() && !buffs->GetElements().empty();
+        return hasBuffs && stop < start
+                   ? Format(
+                         "StopAddBuffTime {0} is before StartAddBuffTime {1}, so no monster "
+                         "gets its Buffs.",
+                         stop, start)
+                   : std::string();
+    });
 }
 
 /// A template's name must name one of the installed loader's templates, whether or not the fight
@@ -626,6 +837,14 @@ void AddTableReferences(ContentReferences& references) {
         references.AddReference(DrawCardMisc, Format("[].{0}[].GameEffect", streaks),
                                 "game effect");
     }
+    // No interval, or 0, prices the standard run's levels over no time: kills earn none.
+    references.AddWarning(DrawCardMisc, "[]", [](const Json& misc) {
+        return ContentFilters::ReadMember(misc, "DrawCardIntervalSecond", 0.0) == 0.0
+                   ? std::string(
+                         "DrawCardIntervalSecond is 0, so a standard run's kills earn no "
+                         "level: only its cards, curios and start give any.")
+                   : std::string();
+    });
     references.AddKind("skill card weight factor", "card weight factor set");
     references.AddNames("skill card weight factor", SkillCardsWeightFactors, "*");
     references.AddKind("event card guarantee", "event card guarantee");

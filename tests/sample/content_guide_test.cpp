@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "app_client/gm_command.h"
 #include "app_client/register_types.h"
 #include "base/enums.h"
+#include "base/exception.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -427,6 +429,97 @@ TEST_F(GuidedContentTest, ReadsCommentsAndAByteOrderMark) {
             .Play("standard", 1);
     ExpectSettledCleanly(run);
     EXPECT_EQ(run.Digest, "aa1e3f69c3f02d98");
+}
+
+/// A row of the guide's table of bounds: the files, and the fields in each of their entries.
+struct BoundRow {
+    std::vector<std::string> Files;
+    std::vector<std::string> Fields;
+    std::string Allowed;
+};
+
+/// The names in backticks of a cell: "`A.json`, `B.json`".
+std::vector<std::string> ReadNames(std::string_view cell) {
+    std::vector<std::string> names;
+    const std::vector<std::string_view> pieces = Split(cell, '`');
+    for (std::size_t index = 1; index < pieces.size(); index += 2) {
+        names.emplace_back(pieces[index]);
+    }
+    return names;
+}
+
+/// The rows of the table under "## Bounds" in the guide whose field cell holds only names: a cell
+/// that words a condition ("`FloatParams` named `Levels`") is left to the tests of its file.
+std::vector<BoundRow> ReadBoundRows() {
+    std::vector<BoundRow> rows;
+    const std::string text = ReadAllText(std::string(WALLKEEP_GAME_CONTENT) + "/../README.md");
+    bool isInSection = false;
+    for (const std::string_view line : Split(text, '\n')) {
+        if (line.starts_with("## ")) {
+            isInSection = line == "## Bounds";
+            continue;
+        }
+        const std::vector<std::string_view> cells = Split(line, '|');
+        if (!isInSection || cells.size() != 5 || !cells[0].empty() || !cells[4].empty()) {
+            continue;
+        }
+        const std::vector<std::string> fields = ReadNames(cells[2]);
+        std::string words(cells[2]);
+        for (const std::string& field : fields) {
+            words.replace(words.find(field), field.size(), "");
+        }
+        if (fields.empty() || words.find_first_not_of("`, ") != std::string::npos) {
+            continue;
+        }
+        rows.push_back({ReadNames(cells[1]), fields, std::string(Trim(cells[3]))});
+    }
+    return rows;
+}
+
+using GuideBoundsTest = SimulatorTest;
+
+// Each field that the guide bounds at "0 or more" is refused below it, naming its file and field,
+// wherever the sample writes it.
+TEST_F(GuideBoundsTest, RefusesBelowZeroWhatTheGuideAllowsFromZero) {
+    int tried = 0;
+    for (const BoundRow& row : ReadBoundRows()) {
+        if (row.Allowed != "0 or more") {
+            continue;
+        }
+        int triedInRow = 0;
+        for (const std::string& file : row.Files) {
+            const std::string text = LoadSampleFile(file);
+            for (const std::string& path : row.Fields) {
+                // "Spawners[].Interval": the field of the list's elements.
+                const std::string field = path.substr(path.rfind('.') + 1);
+                std::smatch number;
+                if (!std::regex_search(text, number,
+                                       std::regex("\"" + field + R"(": *(-?[0-9.eE+]+))"))) {
+                    continue;
+                }
+                SCOPED_TRACE(file + " " + path);
+                ++triedInRow;
+                const std::string written = number[0].str();
+                const std::string below =
+                    written.substr(0, written.size() - number[1].length()) + "-1";
+                std::string told;
+                try {
+                    const RunSummary run = Start(1, {{file, written, below}}).Play("challenge", 1);
+                    told = run.ToAccount();
+                } catch (const InvalidDataException& failure) {
+                    told = failure.GetMessage();
+                }
+                EXPECT_THAT(told, testing::AllOf(testing::StartsWith(file + ": "),
+                                                 testing::HasSubstr(
+                                                     field + ": -1 is less than the smallest, 0")));
+            }
+        }
+        EXPECT_GT(triedInRow, 0) << "The sample writes none of the fields of a row of the guide's "
+                                    "bounds, so nothing holds it: "
+                                 << row.Files.front() << " " << row.Fields.front();
+        tried += triedInRow;
+    }
+    EXPECT_GT(tried, 0) << "The guide's table of bounds was not found.";
 }
 
 } // namespace

@@ -78,6 +78,13 @@ const EditedContent::Edit HideOfPhysicalDefense{"ClientBuffDefines.json",
                                                 R"({"Type": "BaseDefense", "Value": 8})",
                                                 R"({"Type": "PhysicalDefense", "Value": 8})"};
 
+/// A hero's skill of no effect group.
+EditedContent::Edit KickWithoutAGroup() {
+    return {"ClientSkillDefines.json", R"("Burst": {)",
+            R"("Kick": {"EntityType": "AppCore.Skills.ShortSkill", "UnionType": "NotSame",)"
+            R"( "TargetType": "Monster"}, "Burst": {)"};
+}
+
 const UnreadEffect UnreadEffects[] = {
     // A card's effects: in no section, of a group that its kind is not read for, and two that
     // are read.
@@ -132,12 +139,14 @@ const UnreadEffect UnreadEffects[] = {
     // A card's skill without a group gives the effect none, and so its plain values.
     {"ACuriosEffectForItsSkillsWhenACardsSkillHasNoGroup",
      {StrongerHeroes("AddSkillCharacterEfffectsExecutor", R"({"Type": "WalkRate")"),
+      KickWithoutAGroup(),
       {"SkillCardDefines.json", R"("Skill": "StompGround", "QualityType": "Purple")",
-       R"("Skill": "Bite", "QualityType": "Purple")"}}},
+       R"("Skill": "Kick", "QualityType": "Purple")"}}},
     {"ACuriosEffectForTheGroupsOfItsSkillsOfAKindReadPlain",
      {StrongerHeroes("AddSkillGroupCharacterEfffectsExecutor", R"({"Type": "WalkRate")"),
+      KickWithoutAGroup(),
       {"SkillCardDefines.json", R"("Skill": "StompGround", "QualityType": "Purple")",
-       R"("Skill": "Bite", "QualityType": "Purple")"}},
+       R"("Skill": "Kick", "QualityType": "Purple")"}},
      "CurioEffectExecutorDefines.json: StrongerHeroes.CharacterEffects[0]: this effect of "
      "WalkRate, of the effect groups of its target skills, outside any section, changes nothing: "
      "WalkRate is read plain."},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "common/messaging/pub_sub_system.h"
 #include "fight_core/controllers/fight_controller.h"
 #include "roguelike/game_logic/game_time_clock.h"
@@ -147,11 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpawnNumbersTest, AStartPastAnyRunIsNeverReached) {
     const auto kingStarting = [](const char* start) {
         return std::vector<EditedContent::Edit>{
-            {"MonsterSpawner.json", R"("Actor": "BogKing", "StartTime": 150)",
-             std::string(R"("Actor": "BogKing", "StartTime": )") + start}};
+            {"MonsterSpawner.json", R"("Actor": "BogKing", "StartTime": 150, "StopTime": 151)",
+             Format(R"("Actor": "BogKing", "StartTime": {0}, "StopTime": 2147483647)", start)}};
     };
-    // After the line's end, the king never comes.
-    const std::string never = Play("standard", 1, kingStarting("152")).Digest;
+    // A line that makes no monster: the king never comes. One that stops before it starts would
+    // be said as a warning.
+    const std::string never =
+        Play("standard", 1,
+             {{"MonsterSpawner.json", R"("StopTime": 151, "CountPerBatch": 1)",
+               R"("StopTime": 151, "CountPerBatch": 0)"}})
+            .Digest;
     EXPECT_EQ(Play("standard", 1, kingStarting("4294968")).Digest, never);
     EXPECT_EQ(Play("standard", 1, kingStarting("2147483647")).Digest, never);
 }

@@ -184,12 +184,14 @@ const UnusableContent Cases[] = {
      "standard",
      "基础技能卡超过了最大可习得数量: SkillCardDefines.json: Stomp.Skill",
      "the base card of 'HeavyPaws' names no skill"},
+    // Said at load, once, for every card of the group.
     {"AWeaponCardThatIsNoBaseCard",
      {"SkillCardDefines.json", R"("Type": "Weapon", "IsBase": true, "BaseSkillCard": "Arrows")",
       R"("Type": "Weapon", "BaseSkillCard": "Arrows")"},
      "challenge",
      "SkillCardDefines.json: Arrows.IsBase: false",
-     "初始武器卡抽卡结果数量"},
+     "yet it is the BaseSkillCard of Arrows, BarbedTips, Piercing, SecondVolley: no group holds "
+     "them, so none of them is ever offered."},
     {"PetOfASlotThePlayerLacks",
      {"PetDefines.json", R"("Owl": {"Type": "Equip", "SlotIndex": 2)",
       R"("Owl": {"Type": "Equip", "SlotIndex": 7)"},

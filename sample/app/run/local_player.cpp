@@ -12,9 +12,11 @@
 #include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "fight_core/definitions/curio_define.h"
+#include "fight_core/definitions/pet_define.h"
 #include "models/defines/skill_card_define.h"
 #include "models/fight_consts.h"
 #include "models/tables/pet_level_manager.h"
+#include "models/tables/player_level_manager.h"
 #include "models/tables/quality_level_manager.h"
 #include "sample/app/run/application.h"
 
@@ -76,16 +78,49 @@ void RefuseMissingLevels(std::string_view file, std::string_view member, std::st
     }
 }
 
-/// A pet's level or quality that its table has no row for would fail the run's start, which
-/// cannot say which pet of the file holds it.
+/// A level or quality that its table has no row for would fail the run's start, or the first
+/// look-up of it, which cannot say where the file holds it. `place` is the field, as
+/// "Pets[5].Level".
 template <class Row>
-void RefuseLevelWithoutRow(std::string_view file, std::size_t pet, std::string_view field,
-                           int level, const Models::LevelTable<Row>& table) {
+void RefuseLevelWithoutRow(std::string_view file, std::string_view place, int level,
+                           const Models::LevelTable<Row>& table) {
     try {
         table.RequireRow(level);
     } catch (const InvalidDataException& failure) {
+        throw InvalidDataException(Format("{0}: {1}: {2}", file, place, failure.GetMessage()));
+    }
+}
+
+/// Where each pet of the file stands: its place in "Pets" and its slot.
+struct PetPlace {
+    std::size_t Index = 0;
+    int Slot = 0;
+};
+
+/// A run reads a pet's level and stones from the slot that its define names, and makes a hero of
+/// each pet of a hero's or an equipment's slot: a pet in two slots, or in another slot than its
+/// own, would be read from a slot that is not the one written.
+void RefuseMisplacedPet(std::string_view file, std::size_t index, const SlottedPet& pet,
+                        std::map<std::string, PetPlace, std::less<>>& placed) {
+    if (const auto [first, isNew] = placed.try_emplace(pet.Pet, PetPlace{index, pet.Slot});
+        !isNew) {
         throw InvalidDataException(
-            Format("{0}: Pets[{1}].{2}: {3}", file, pet, field, failure.GetMessage()));
+            Format("{0}: Pets[{1}].Pet: '{2}' is in slot {3} already (Pets[{4}]); a pet goes into "
+                   "one slot, the one that its define names.",
+                   file, index, ShownName{pet.Pet}, first->second.Slot, first->second.Index));
+    }
+    // A pet that no define holds is said with the other names.
+    DefineManager& defines = DefineManager::Instance();
+    if (!defines.IsDefine<AppCore::PetDefine>(pet.Pet)) {
+        return;
+    }
+    const int own = defines.GetDefine<AppCore::PetDefine>(pet.Pet)->SlotIndex;
+    if (pet.Slot != own) {
+        throw InvalidDataException(
+            Format("{0}: Pets[{1}].Slot: {2} is not the slot of '{3}', which goes into slot {4} "
+                   "(PetDefines.json: {3}.SlotIndex); a run would read its level and stones from "
+                   "slot {4}.",
+                   file, index, pet.Slot, ShownName{pet.Pet}, own));
     }
 }
 
@@ -105,19 +140,23 @@ void LocalPlayer::Load(std::string_view file) {
     const PlayerFile& player = *loaded;
     ContentReferences::Instance().AddFile(file, ContentTables::Player);
     UserId = player.UserId;
+    RefuseLevelWithoutRow(file, "Level", player.Level, Models::PlayerLevelManager::Instance());
     Level = player.Level;
+    std::map<std::string, PetPlace, std::less<>> placed;
     for (std::size_t index = 0; index < player.Pets.size(); ++index) {
         const SlottedPet& pet = player.Pets[index];
         if (pet.Pet.empty()) {
             continue; // No pet, so its slot is empty.
         }
-        RefuseLevelWithoutRow(file, index, "QualityLevel", pet.QualityLevel,
+        RefuseLevelWithoutRow(file, Format("Pets[{0}].QualityLevel", index), pet.QualityLevel,
                               Models::QualityLevelManager::Instance());
-        RefuseLevelWithoutRow(file, index, "Level", pet.Level, Models::PetLevelManager::Instance());
+        RefuseLevelWithoutRow(file, Format("Pets[{0}].Level", index), pet.Level,
+                              Models::PetLevelManager::Instance());
         if (PetSlots.ContainsKey(pet.Slot)) {
             throw InvalidDataException(
                 Format("{0}: \"Pets\" has more than one pet in slot {1}.", file, pet.Slot));
         }
+        RefuseMisplacedPet(file, index, pet, placed);
         AddPet(pet.Slot, pet.Pet, pet.QualityLevel, pet.Level);
     }
     // A run takes a pet from each of these slots.

@@ -25,8 +25,10 @@ struct LocalPlayer : Models::IPlayer {
     StrKeySyncDictionary<Models::MissionRecord> MissionRecords;
 
     /// Adds the pets, cards and curios of a configuration file. Throws when it is missing or bad,
-    /// puts two pets into one slot, leaves empty a slot from which a run takes a pet, names a card
-    /// or curio that no definition holds, or gives one a level that its definition lacks.
+    /// gives the player or a pet a level without its row, puts two pets into one slot, a pet into
+    /// two slots or into another than its define's, leaves empty a slot from which a run takes a
+    /// pet, names a card or curio that no definition holds, or gives one a level that its
+    /// definition lacks.
     void Load(std::string_view file);
 
     /// Adds a blank record to one of the dictionaries above.

@@ -38,7 +38,8 @@ void RunOptions::DescribeFields(FieldTable<RunOptions>& fields) {
     WALLKEEP_FIELD(fields, WinningStreak);
     WALLKEEP_FIELD(fields, LosingStreak)
         .Within(std::numeric_limits<int>::min(), Models::MostLosingStreak);
-    WALLKEEP_FIELD(fields, DeadmanSeconds);
+    // 0 ends the run as it sets out; a negative time would too, and means nothing.
+    WALLKEEP_FIELD(fields, DeadmanSeconds).Within(0, std::numeric_limits<int>::max());
 }
 
 RunDriver::RunDriver(Application& app, IPlayer& player, RunOptions options)

@@ -307,23 +307,31 @@ void PlayRun(RunDriver& run, RunSummary& summary) {
     }
 }
 
-/// While it lives, counts once for each file the unknown keys that an earlier run said and this
-/// one reads again without them, and adds to `warnedInRuns` the files whose keys this run says.
-/// Those said before the runs are counted by each run already.
+/// While it lives, counts once for each file the warnings that an earlier run said and this one
+/// reads again without them, and adds to `warnedInRuns` the files whose warnings this run says:
+/// the unknown keys of a file, and what the content's checks said of it. Those said before the
+/// runs are counted by each run already.
 class RereadWarnings {
+    /// The files are told apart by who said what of them. It stands before its first use, which
+    /// deduces its type.
+    auto Hear(std::string_view source) {
+        return [this, source](std::string_view file, int warnings, bool isSaidNow) {
+            const std::string key = Format("{0} {1}", source, file);
+            const std::lock_guard lock(_lock);
+            if (isSaidNow) {
+                _warnedInRuns.emplace(key);
+                _seen.emplace(key);
+            } else if (_warnedInRuns.contains(key) && _seen.emplace(key).second) {
+                _count += warnings;
+            }
+        };
+    }
+
 public:
     explicit RereadWarnings(std::set<std::string, std::less<>>& warnedInRuns)
         : _warnedInRuns(warnedInRuns) {
-        _reads = ConfigManager::Instance().OnReadWithWarnings.Subscribe(
-            [this](std::string_view file, int warnings, bool isSaidNow) {
-                const std::lock_guard lock(_lock);
-                if (isSaidNow) {
-                    _warnedInRuns.emplace(file);
-                    _seen.emplace(file);
-                } else if (_warnedInRuns.contains(file) && _seen.emplace(file).second) {
-                    _count += warnings;
-                }
-            });
+        _keys = ConfigManager::Instance().OnReadWithWarnings.Subscribe(Hear("keys"));
+        _checks = ContentReferences::Instance().OnReadWithWarnings.Subscribe(Hear("checks"));
     }
 
     int GetCount() const {
@@ -337,7 +345,8 @@ private:
     /// The files said or counted in this run.
     std::set<std::string, std::less<>> _seen;
     int _count = 0;
-    Subscription _reads;
+    Subscription _keys;
+    Subscription _checks;
 };
 
 } // namespace

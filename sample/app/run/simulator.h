@@ -66,8 +66,8 @@ private:
     LocalPlayer _player;
     /// What loading the content warned of, which every run's summary counts among its own.
     int _loadWarnings = 0;
-    /// The files whose unknown keys a run was the first to say, which each later run that reads
-    /// them counts too.
+    /// The files whose warnings (unknown keys, or what the checks said of them) a run was the
+    /// first to say, which each later run that reads them counts too.
     std::set<std::string, std::less<>> _filesWarnedInRuns;
 };
 

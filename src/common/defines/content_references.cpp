@@ -232,11 +232,15 @@ void ContentReferences::AddWarning(std::string_view table, std::string_view path
     _warnings.push_back({std::string(table), std::string(path), std::move(warn), std::move(holds)});
 }
 
+void ContentReferences::AddFileCheck(std::string_view table, FileCheck check) {
+    _checks.push_back({std::string(table), std::move(check)});
+}
+
 bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
     }
-    _files.push_back({std::string(file), std::string(table), {}, false, false, 0});
+    _files.push_back({.Name = std::string(file), .Table = std::string(table)});
     return true;
 }
 
@@ -248,6 +252,9 @@ void ContentReferences::CheckFile(std::string_view file, std::string_view table)
     const auto found = std::ranges::find(_files, file, &File::Name);
     if (found != _files.end() && found->Mistakes > 0) {
         OnReadWithMistakes(file, found->Mistakes, isCheckedNow);
+    }
+    if (found != _files.end() && found->Warnings > 0) {
+        OnReadWithWarnings(file, found->Warnings, isCheckedNow);
     }
 }
 
@@ -435,7 +442,23 @@ int ContentReferences::Check() {
     for (File& file : _files) {
         count += CheckNeeds(file);
         CheckWarnings(file);
+        count += RunChecks(file);
     }
+    return count;
+}
+
+int ContentReferences::RunChecks(File& file) {
+    if (file.AreChecksRun) {
+        return 0;
+    }
+    file.AreChecksRun = true;
+    int count = 0;
+    for (const TableCheck& check : _checks) {
+        if (check.Table == file.Table) {
+            count += check.Check(file.Name);
+        }
+    }
+    file.Mistakes += count;
     return count;
 }
 
@@ -453,6 +476,7 @@ void ContentReferences::CheckWarnings(File& file) {
                            if (const std::string text = warning.Warn(node); !text.empty()) {
                                Logger::Instance().LogWarning("{0}: {1}: {2}", file.Name, place,
                                                              text);
+                               ++file.Warnings;
                            }
                        });
     }

@@ -126,6 +126,14 @@ public:
     void AddWarning(std::string_view table, std::string_view path, NodeWarning warn,
                     EntryFilter holds = {});
 
+    /// What a file of a table holds that no row can say: how its entries stand to each other or
+    /// to other content. It logs each mistake, as an error, and each doubt, as a warning, with the
+    /// file, the entry and the field, and returns how many errors it logged.
+    using FileCheck = std::function<int(std::string_view file)>;
+    /// `check` runs once for each file of `table`, at its first check, when what it reads has
+    /// loaded.
+    void AddFileCheck(std::string_view table, FileCheck check);
+
     /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
     /// gives false.
     bool AddFile(std::string_view file, std::string_view table);
@@ -139,6 +147,8 @@ public:
     /// whether they were said in this very call. Mistakes are said once, but whatever reads the
     /// file again plays with them again.
     Event<std::string_view, int, bool> OnReadWithMistakes;
+    /// The same for the warnings that a file's rows said.
+    Event<std::string_view, int, bool> OnReadWithWarnings;
     /// The content was replaced: its files are to be told of and checked again, after loading.
     /// The rows stay.
     void ForgetFiles();
@@ -206,6 +216,11 @@ private:
         EntryFilter Holds;
     };
 
+    struct TableCheck {
+        std::string Table;
+        FileCheck Check;
+    };
+
     struct File {
         std::string Name;
         std::string Table;
@@ -215,8 +230,10 @@ private:
         /// check, as are the warnings.
         bool AreNeedsChecked = false;
         bool AreWarningsChecked = false;
-        /// How many mistakes the checks said in the file.
+        bool AreChecksRun = false;
+        /// How many mistakes the checks said in the file, and how many warnings its rows said.
         int Mistakes = 0;
+        int Warnings = 0;
     };
 
     Kind& RequireKind(std::string_view name);
@@ -233,6 +250,8 @@ private:
     int CheckNeeds(File& file);
     /// Logs the warnings of the file's nodes, once.
     void CheckWarnings(File& file);
+    /// Runs the checks of the file's table, once, and returns how many errors they logged.
+    int RunChecks(File& file);
     /// Calls `visit(name, place)` for each name at `path` in the file's tree, in the entries that
     /// `holds` takes; with `VisitNodes`, `visit(node, place)` for each node that `path` reaches.
     template <bool VisitNodes = false, class Visit>
@@ -245,6 +264,7 @@ private:
     std::vector<Reference> _references;
     std::vector<Need> _needs;
     std::vector<Warning> _warnings;
+    std::vector<TableCheck> _checks;
     std::vector<File> _files;
     std::set<std::pair<std::type_index, std::string>, std::less<>> _reportedDefines;
     /// The names reported where a define, of any type, was meant.

@@ -151,8 +151,9 @@ void ActorDefine::DescribeFields(FieldTable<ActorDefine>& fields) {
                     &ActorDefine::SetVectorText<&ActorDefine::BloodScale>>("BloodScale");
     fields.Property<&ActorDefine::GetVectorText<&ActorDefine::BloodRotation>,
                     &ActorDefine::SetVectorText<&ActorDefine::BloodRotation>>("BloodRotation");
-    WALLKEEP_FIELD(fields, Score);
-    WALLKEEP_FIELD(fields, BlewScoreFactor);
+    // A kill gives the score as experience: below 0 it would take it away.
+    WALLKEEP_FIELD(fields, Score).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, BlewScoreFactor).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, PlotTemplate);
     WALLKEEP_FIELD(fields, PlotZLength);
     WALLKEEP_FIELD(fields, PlotInitialZ);

@@ -1,5 +1,7 @@
 #include "fight_core/definitions/draw_card_config.h"
 
+#include <limits>
+
 #include "base/record.h"
 
 namespace Wallkeep::AppCore {
@@ -27,7 +29,8 @@ void DrawCardWeightMisc::DescribeFields(FieldTable<DrawCardWeightMisc>& fields) 
     WALLKEEP_FIELD(fields, EnableCrashIntensifyCardLevel);
     WALLKEEP_FIELD(fields, AddCrashIntensifyCardCount);
     WALLKEEP_FIELD(fields, DrawCardRefreshCount);
-    WALLKEEP_FIELD(fields, DrawCardIntervalSecond);
+    // 0 prices no level (said where the file is checked); below it a level would cost no end.
+    WALLKEEP_FIELD(fields, DrawCardIntervalSecond).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, IntensifyCardPoolBaseWeight);
     WALLKEEP_FIELD(fields, IntensifyCardPoolMaxWeight);
     WALLKEEP_FIELD(fields, IntensifyCardPoolWeightGrowth);

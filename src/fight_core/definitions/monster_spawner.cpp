@@ -1,5 +1,7 @@
 #include "fight_core/definitions/monster_spawner.h"
 
+#include <limits>
+
 #include "base/record.h"
 #include "common/text/translator.h"
 
@@ -10,15 +12,18 @@ std::string MonsterSpawner::GetHint() const {
 }
 
 void MonsterSpawner::DescribeFields(FieldTable<MonsterSpawner>& fields) {
-    WALLKEEP_FIELD(fields, BloodMultiple);
-    WALLKEEP_FIELD(fields, AttackForceMultiple);
-    WALLKEEP_FIELD(fields, BaseDefenseMultiple);
+    // 0 reads as 1; below it a monster's blood, attack or defence would turn negative.
+    WALLKEEP_FIELD(fields, BloodMultiple).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, AttackForceMultiple).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, BaseDefenseMultiple).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, StartTime);
     WALLKEEP_FIELD(fields, StopTime);
-    WALLKEEP_FIELD(fields, Interval);
+    // 0 makes one batch; a negative interval would make the same, and means nothing.
+    WALLKEEP_FIELD(fields, Interval).Within(0, std::numeric_limits<float>::max());
     // Each one is an entry that waits to be placed.
     WALLKEEP_FIELD(fields, CountPerBatch).Within(0, 1000);
-    WALLKEEP_FIELD(fields, ScoreFactor);
+    // A monster's score is experience: below 0 a kill would take it away.
+    WALLKEEP_FIELD(fields, ScoreFactor).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, CrowedType);
     WALLKEEP_FIELD(fields, Category);
     WALLKEEP_FIELD(fields, FixedIntensity);
@@ -45,7 +50,8 @@ void SpawnerConfig::DescribeFields(FieldTable<SpawnerConfig>& fields) {
 
 void DeadmanSpawnerConfig::DescribeFields(FieldTable<DeadmanSpawnerConfig>& fields) {
     WALLKEEP_FIELD(fields, Deaths);
-    WALLKEEP_FIELD(fields, BloodMultiple);
+    // 0 makes monsters without blood; below it their blood would be negative.
+    WALLKEEP_FIELD(fields, BloodMultiple).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, Weight);
     WALLKEEP_FIELD(fields, Actor);
     WALLKEEP_FIELD(fields, EnableFallDownAnim);

@@ -38,14 +38,16 @@ void AbyssChallengeLevel::DescribeFields(FieldTable<AbyssChallengeLevel>& fields
     WALLKEEP_FIELD(fields, NormalSpawnerCount).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, EliteSpawnerName);
     WALLKEEP_FIELD(fields, EliteSpawnerCount).Within(0, std::numeric_limits<int>::max());
-    WALLKEEP_FIELD(fields, TimeLimit);
+    // 0 is over at once; a negative limit would be too, and would price the levels at nothing.
+    WALLKEEP_FIELD(fields, TimeLimit).Within(0, std::numeric_limits<int>::max());
     // Every row of the spawn grid has a cell for each column.
     WALLKEEP_FIELD(fields, Columns).Within(0, 1000);
     WALLKEEP_FIELD(fields, ColumnWidth);
     WALLKEEP_FIELD(fields, Spacing);
-    WALLKEEP_FIELD(fields, BloodMultiple);
-    WALLKEEP_FIELD(fields, AttackForceMultiple);
-    WALLKEEP_FIELD(fields, BaseDefenseMultiple);
+    // 0 reads as 1; below it a monster's blood, attack or defence would turn negative.
+    WALLKEEP_FIELD(fields, BloodMultiple).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, AttackForceMultiple).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, BaseDefenseMultiple).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, MonsterBuffLottery);
     WALLKEEP_FIELD(fields, MonsterBuffsGroup);
     WALLKEEP_FIELD(fields, DerivativeLotteryProbability);

@@ -41,7 +41,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, SettlementHandlers);
     WALLKEEP_FIELD(fields, StartWaveNumber);
     WALLKEEP_FIELD(fields, WaveInterval);
-    WALLKEEP_FIELD(fields, TimeLimit);
+    // 0 is over at once; a negative limit would be too, and would price the levels at nothing.
+    WALLKEEP_FIELD(fields, TimeLimit).Within(0, std::numeric_limits<int>::max());
     WALLKEEP_FIELD(fields, Targets);
     WALLKEEP_FIELD(fields, DropName);
     WALLKEEP_FIELD(fields, MaxBornCount);
@@ -54,9 +55,10 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, Columns).Within(0, 1000);
     WALLKEEP_FIELD(fields, ColumnWidth);
     WALLKEEP_FIELD(fields, Spacing);
-    WALLKEEP_FIELD(fields, BloodMultiple);
-    WALLKEEP_FIELD(fields, AttackForceMultiple);
-    WALLKEEP_FIELD(fields, BaseDefenseMultiple);
+    // 0 reads as 1; below it a monster's blood, attack or defence would turn negative.
+    WALLKEEP_FIELD(fields, BloodMultiple).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, AttackForceMultiple).Within(0, std::numeric_limits<float>::max());
+    WALLKEEP_FIELD(fields, BaseDefenseMultiple).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, EnableFixedStreak);
     WALLKEEP_FIELD(fields, FixedStreak).Within(std::numeric_limits<int>::min(), MostLosingStreak);
     // The monsters' multiples divide by one more than it.
@@ -78,7 +80,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, EventLotteryProbability);
     WALLKEEP_FIELD(fields, EventLottery);
     WALLKEEP_FIELD(fields, GuaranteeEventCardNames);
-    WALLKEEP_FIELD(fields, LevelExpFactor);
+    // The slope of the level curve: below 0 the later levels would cost less than nothing.
+    WALLKEEP_FIELD(fields, LevelExpFactor).Within(0, std::numeric_limits<float>::max());
     WALLKEEP_FIELD(fields, DropGroups);
     WALLKEEP_FIELD(fields, LosingAddition);
     WALLKEEP_FIELD(fields, LoseSkillCard);
