@@ -1,6 +1,7 @@
 #include "sample/app/run/simulator.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <span>
 #include <string_view>
@@ -293,20 +294,28 @@ RunSummary PlayRun(RunDriver& run) {
     return summary;
 }
 
-/// While it lives, counts once for each file the unknown keys that an earlier run said and this
-/// one reads again without them, and adds to `warnedInRuns` the files whose keys this run says.
-/// Those said before the runs are counted by each run already.
+void RequireSeed(std::int64_t seed) {
+    if (seed < 0 || seed > std::numeric_limits<std::int32_t>::max()) {
+        throw ArgumentOutOfRangeException(
+            Format("Simulator::Play: the seed {0} lies outside 0 to {1}, the seeds of the fight's "
+                   "generator.",
+                   seed, std::numeric_limits<std::int32_t>::max()));
+    }
+}
+
+} // namespace
+
+/// While it lives, counts once for each file the unknown keys that were said before it, in a
+/// file that it reads again without saying them, unless they are among `counted`: those are
+/// counted already. Those said now are counted as they are reported.
 class RereadWarnings {
 public:
-    explicit RereadWarnings(std::set<std::string, std::less<>>& warnedInRuns)
-        : _warnedInRuns(warnedInRuns) {
+    explicit RereadWarnings(std::set<std::string, std::less<>> counted)
+        : _counted(std::move(counted)) {
         _reads = ConfigManager::Instance().OnReadWithWarnings.Subscribe(
             [this](std::string_view file, int warnings, bool isSaidNow) {
                 const std::lock_guard lock(_lock);
-                if (isSaidNow) {
-                    _warnedInRuns.emplace(file);
-                    _seen.emplace(file);
-                } else if (_warnedInRuns.contains(file) && _seen.emplace(file).second) {
+                if (_counted.emplace(file).second && !isSaidNow) {
                     _count += warnings;
                 }
             });
@@ -317,20 +326,25 @@ public:
         return _count;
     }
 
+    /// The files whose keys are counted, said or read again.
+    std::set<std::string, std::less<>> GetCounted() const {
+        const std::lock_guard lock(_lock);
+        return _counted;
+    }
+
 private:
     mutable std::mutex _lock;
-    std::set<std::string, std::less<>>& _warnedInRuns;
-    /// The files said or counted in this run.
-    std::set<std::string, std::less<>> _seen;
+    std::set<std::string, std::less<>> _counted;
     int _count = 0;
     Subscription _reads;
 };
 
-} // namespace
+Simulator::Simulator(int workerCount)
+    : Simulator(workerCount, ErrorCounter(), RereadWarnings({})) {}
 
-Simulator::Simulator(int workerCount) : Simulator(workerCount, ErrorCounter()) {}
-
-Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerCount) {
+Simulator::Simulator(int workerCount, const ErrorCounter& errors,
+                     const RereadWarnings& rereadWarnings)
+    : _app(workerCount) {
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
     // No simulated run takes a debug command, but the file is content like the others.
@@ -340,19 +354,21 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     ContentReferences::Instance().Check();
     RefuseUnplayableRuns();
     if (errors.GetCount() > 0) {
-        throw InvalidDataException("The content did not load without errors; see the log.");
+        throw InvalidDataException("The content did not load without errors: " + errors.Describe());
     }
     // Said now, whichever lines the runs play; the runs that play one count what was said of it.
     ReadFormations();
-    _loadWarnings = errors.GetWarningCount();
+    _loadWarnings = errors.GetWarningCount() + rereadWarnings.GetCount();
+    _filesWarnedAtLoad = rereadWarnings.GetCounted();
 }
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
                            CardPick pick) {
     // Before the clock is touched, which a run that lives still reads.
     _app.CheckNoRun("Simulator::Play");
+    RequireSeed(seed);
     const ErrorCounter errors;
-    const RereadWarnings rereadWarnings(_filesWarnedInRuns);
+    const RereadWarnings rereadWarnings(_filesWarnedAtLoad);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();

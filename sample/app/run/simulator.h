@@ -15,6 +15,7 @@ namespace Wallkeep::Sample {
 
 class ErrorCounter;
 class IRunView;
+class RereadWarnings;
 
 /// Plays whole runs, one after another, for the player of the content's "Player.json":
 ///
@@ -47,15 +48,15 @@ public:
                     CardPick pick = nullptr);
 
 private:
-    Simulator(int workerCount, const ErrorCounter& errors);
+    Simulator(int workerCount, const ErrorCounter& errors, const RereadWarnings& rereadWarnings);
 
     Application _app;
     LocalPlayer _player;
     /// What loading the content warned of, which every run's summary counts among its own.
     int _loadWarnings = 0;
-    /// The files whose unknown keys a run was the first to say, which each later run that reads
-    /// them counts too.
-    std::set<std::string, std::less<>> _filesWarnedInRuns;
+    /// The files whose unknown keys loading counted; each run counts those of the others that it
+    /// reads, said in it or before it.
+    std::set<std::string, std::less<>> _filesWarnedAtLoad;
 };
 
 } // namespace Wallkeep::Sample

@@ -232,23 +232,52 @@ void ContentReferences::AddWarning(std::string_view table, std::string_view path
     _warnings.push_back({std::string(table), std::string(path), std::move(warn), std::move(holds)});
 }
 
-bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
+bool ContentReferences::TellFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
     }
-    _files.push_back({std::string(file), std::string(table), {}, false, false, 0});
+    _files.push_back({.Name = std::string(file), .Table = std::string(table)});
     return true;
 }
 
-void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
-    const bool isCheckedNow = AddFile(file, table) && _isChecking;
-    if (isCheckedNow) {
-        Check();
+bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
+    if (TellFile(file, table)) {
+        return true;
     }
     const auto found = std::ranges::find(_files, file, &File::Name);
-    if (found != _files.end() && found->Mistakes > 0) {
-        OnReadWithMistakes(file, found->Mistakes, isCheckedNow);
+    if (found->Mistakes > 0) {
+        OnReadWithMistakes(file, found->Mistakes, false);
     }
+    return false;
+}
+
+void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
+    if (TellFile(file, table) && _isChecking) {
+        // The check tells of the mistakes that it says.
+        Check();
+        return;
+    }
+    const auto found = std::ranges::find(_files, file, &File::Name);
+    if (found->Mistakes > 0) {
+        OnReadWithMistakes(file, found->Mistakes, false);
+    }
+}
+
+std::string_view ContentReferences::GetFirstMistake(std::string_view file) const {
+    const auto found = std::ranges::find(_files, file, &File::Name);
+    return found == _files.end() ? std::string_view() : std::string_view(found->FirstMistake);
+}
+
+void ContentReferences::SayOnce(LogType type, std::string_view mistake) {
+    if (_saidOnce.emplace(type, std::string(mistake)).second) {
+        if (type == LogType::Error) {
+            Logger::Instance().LogError(mistake);
+        } else {
+            Logger::Instance().LogWarning(mistake);
+        }
+        return;
+    }
+    OnMetAgain(type, std::string(mistake));
 }
 
 void ContentReferences::ForgetFiles() {
@@ -258,6 +287,15 @@ void ContentReferences::ForgetFiles() {
     _reportedDefineNames.clear();
     _reportedKinds.clear();
     _tablesWithoutNames.clear();
+    _saidOnce.clear();
+}
+
+void ContentReferences::SayMistake(File& file, std::string mistake) {
+    Logger::Instance().LogError(mistake);
+    if (file.FirstMistake.empty()) {
+        file.FirstMistake = std::move(mistake);
+    }
+    ++file.Mistakes;
 }
 
 ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
@@ -395,6 +433,10 @@ int ContentReferences::Check() {
     // Each file is read once in a check, and each kind's names are collected once.
     const ScopeExit forgetTrees([this] { _trees.clear(); });
     std::map<std::string, std::optional<std::set<std::string, std::less<>>>, std::less<>> kinds;
+    std::vector<int> mistakesBefore;
+    for (const File& file : _files) {
+        mistakesBefore.push_back(file.Mistakes);
+    }
     int count = 0;
     for (std::size_t index = 0; index < _files.size(); ++index) {
         for (std::size_t row = 0; row < _references.size(); ++row) {
@@ -424,10 +466,9 @@ int ContentReferences::Check() {
                          if (name.empty() || Names(kind, tableNames, name)) {
                              return;
                          }
-                         Logger::Instance().LogError("{0}: {1}: {2}", file, place,
-                                                     DescribeMissing(kind, name));
+                         SayMistake(_files[index], Format("{0}: {1}: {2}", file, place,
+                                                          DescribeMissing(kind, name)));
                          Report(kind, name);
-                         ++_files[index].Mistakes;
                          ++count;
                      });
         }
@@ -435,6 +476,12 @@ int ContentReferences::Check() {
     for (File& file : _files) {
         count += CheckNeeds(file);
         CheckWarnings(file);
+    }
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        const int before = index < mistakesBefore.size() ? mistakesBefore[index] : 0;
+        if (_files[index].Mistakes > before) {
+            OnReadWithMistakes(_files[index].Name, _files[index].Mistakes, true);
+        }
     }
     return count;
 }
@@ -485,9 +532,8 @@ int ContentReferences::CheckNeeds(File& file) {
                     })) {
                     return;
                 }
-                Logger::Instance().LogError("{0}: {1}: {2}", file.Name, place, need.Consequence);
+                SayMistake(file, Format("{0}: {1}: {2}", file.Name, place, need.Consequence));
                 _tablesWithoutNames.emplace(file.Table);
-                ++file.Mistakes;
                 ++count;
             });
     }
