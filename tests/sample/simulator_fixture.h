@@ -71,6 +71,13 @@ class SimulatorTest : public ProcessTest {
 protected:
     /// As in a new process.
     Simulator& Start(int workers = 1, std::vector<EditedContent::Edit> edits = {}) {
+        StartContent(std::move(edits));
+        return _simulator.emplace(workers);
+    }
+
+    /// The host and the game's types started on the content, as in a new process, with no
+    /// simulator.
+    void StartContent(std::vector<EditedContent::Edit> edits = {}) {
         _simulator.reset();
         _logWatch = {};
         ResetProcessState();
@@ -83,7 +90,6 @@ protected:
             });
         StartHost(std::make_shared<EditedContent>(std::move(edits)));
         RegisterGameTypes();
-        return _simulator.emplace(workers);
     }
 
     void ExpectSettledCleanly(const RunSummary& run) {
