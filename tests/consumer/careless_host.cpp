@@ -12,8 +12,10 @@
 #include "base/exception.h"
 #include "base/process_state.h"
 #include "common/core/logger.h"
+#include "common/defines/config_manager.h"
 #include "sample/app/host/console_log_writer.h"
 #include "sample/app/host/folder_config_loader.h"
+#include "sample/app/host/json_config_serializer.h"
 #include "sample/app/run/application.h"
 #include "sample/app/run/local_player.h"
 #include "sample/app/run/run_driver.h"
@@ -173,6 +175,61 @@ void PlayOnFourThreads(const std::vector<std::string>& alone) {
     }
 }
 
+/// The content of `folder`, with a card level that names a card it does not have.
+class MisspeltCard final : public IConfigLoader {
+public:
+    explicit MisspeltCard(const std::string& folder) : _folder(folder) {}
+
+    std::optional<std::string> Load(std::string_view file) override {
+        std::optional<std::string> text = _folder.Load(file);
+        if (text && file == File) {
+            text->replace(text->find(Old), Old.size(), New);
+        }
+        return text;
+    }
+
+    std::optional<std::vector<std::string>> ListFiles(std::string_view folder) override {
+        return _folder.ListFiles(folder);
+    }
+
+private:
+    static constexpr std::string_view File = "SkillCardLevelDefines.json";
+    static constexpr std::string_view Old = R"("SkillCard": "BarbedTips")";
+    static constexpr std::string_view New = R"("SkillCard": "BarbedTipz")";
+
+    FolderConfigLoader _folder;
+};
+
+void UseContent(std::shared_ptr<IConfigLoader> content) {
+    ConfigManager::Instance().Stop();
+    ConfigManager::Instance().Start(std::move(content), std::make_shared<JsonConfigSerializer>());
+}
+
+/// Every application refuses content with an error, and says which, whatever the log and what
+/// came before it.
+void MakeMistakeOfContent(const std::string& content) {
+    UseContent(std::make_shared<MisspeltCard>(content));
+    const std::initializer_list<std::string_view> words = {
+        "InvalidDataException", "SkillCardLevelDefines.json: BarbedTips_0.SkillCard", "BarbedTipz"};
+    Logger& logger = Logger::Instance();
+    const LogMask masks = logger.GetMasks();
+    logger.SetMasks(LogMask{});
+    Expect("a Simulator on content with an error, with a log that writes nothing",
+           Catch([] { Simulator simulator; }), words, {"see the log"});
+    logger.SetMasks(masks);
+    Expect("a second Simulator on that content", Catch([] { Simulator simulator; }), words,
+           {"see the log"});
+    UseContent(std::make_shared<FolderConfigLoader>(content));
+}
+
+void MakeMistakesOfNumbers() {
+    Simulator simulator;
+    for (const std::int64_t seed : {std::int64_t{4294967297}, std::int64_t{-1}}) {
+        Expect("a seed outside 0 to 2^31-1", Catch([&] { simulator.Play("standard", seed); }),
+               {"ArgumentOutOfRangeException", std::to_string(seed), "2147483647"});
+    }
+}
+
 } // namespace
 
 /// Prints each mistake and what it met, and fails unless each was named.
@@ -191,6 +248,8 @@ int main() {
         MakeMistakesOfOneRun(player);
         MakeMistakeOfLifetime(player);
         PlayOnFourThreads(alone);
+        MakeMistakeOfContent(CONTENT);
+        MakeMistakesOfNumbers();
         {
             // After them all, the runs play as they did alone.
             Simulator simulator;

@@ -76,6 +76,17 @@ protected:
     }
 
     Simulator& StartOn(std::shared_ptr<IConfigLoader> content, int workers = 1) {
+        StartContentOn(std::move(content));
+        return _simulator.emplace(workers, &BattleView::CheckContent);
+    }
+
+    /// The host and the game's types started on the content, as in a new process, with no
+    /// simulator.
+    void StartContent(std::vector<EditedContent::Edit> edits = {}) {
+        StartContentOn(std::make_shared<EditedContent>(std::move(edits)));
+    }
+
+    void StartContentOn(std::shared_ptr<IConfigLoader> content) {
         _simulator.reset();
         _logWatch = {};
         ResetProcessState();
@@ -88,7 +99,6 @@ protected:
             });
         StartHost(std::move(content));
         RegisterGameTypes();
-        return _simulator.emplace(workers, &BattleView::CheckContent);
     }
 
     void ExpectSettledCleanly(const RunSummary& run) {

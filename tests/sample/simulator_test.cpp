@@ -1,5 +1,7 @@
 #include "sample/app/run/simulator.h"
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -515,6 +517,107 @@ TEST_F(SimulatorTest, AFailedRunOfABatchSaysItsErrorAndTheNextPlays) {
     offers = 0;
     EXPECT_THAT([&] { simulator.Play("standard", 1, nullptr, failOnThirdOffer); },
                 ThrowsMessage<InvalidDataException>(HasSubstr("The third offer")));
+}
+
+const EditedContent::Edit MisspeltCard{"SkillCardLevelDefines.json", R"("SkillCard": "BarbedTips")",
+                                       R"("SkillCard": "BarbedTipz")"};
+
+TEST_F(SimulatorTest, RefusesContentWithAnErrorWhateverTheLogAndWhatCameBefore) {
+    const auto refusal = ThrowsMessage<InvalidDataException>(
+        AllOf(HasSubstr("The content did not load without errors: SkillCardLevelDefines.json: "
+                        "BarbedTips_0.SkillCard: SkillCardDefines.json has no skill card "
+                        "'BarbedTipz'"),
+              testing::Not(HasSubstr("see the log"))));
+    StartContent({MisspeltCard});
+    EXPECT_THAT([] { Simulator first; }, refusal);
+    // Said once, and refused by the next application all the same.
+    EXPECT_THAT([] { Simulator second; }, refusal);
+    EXPECT_THAT(Problems, testing::ElementsAre(HasSubstr("'BarbedTipz'")));
+
+    // A log that writes nothing, with no writer and no level, changes nothing.
+    Problems.clear();
+    StartContent({MisspeltCard});
+    Logger::Instance().SetMasks(LogMask{});
+    EXPECT_THAT([] { Simulator masked; }, refusal);
+    EXPECT_THAT(Problems, IsEmpty());
+
+    // How many there are, and the first.
+    StartContent({MisspeltCard,
+                  {"ClientActorDefines.json", R"("SpecialSkills": ["Bite"], "Score": 10,)",
+                   R"("SpecialSkills": ["Nobody"], "Score": 10,)"}});
+    EXPECT_THAT([] { Simulator both; },
+                ThrowsMessage<InvalidDataException>(HasSubstr("2 errors, the first: ")));
+}
+
+TEST_F(SimulatorTest, CountsTheSameErrorsAndWarningsWhateverTheLogAndWhatCameBefore) {
+    // A formation's cell, said at load and counted by each run that plays it; a key that names
+    // no field in a table that the content's load reads, and in one that only runs read.
+    const std::vector<EditedContent::Edit> edits = {
+        {"Formations/Wedge.json", R"({"ActorName": "Stoneback")", R"({"ActorName": "Stonebak")"},
+        {"Runs.json", R"("DeadmanSeconds": 120)", R"("DeadmanSeconds": 120, "DeadmanSecond": 1)"},
+        {"DrawSkillCardMisc.json", R"("IntensifyCardPoolWeightGrowth": 5,)",
+         R"("IntensifyCardPoolWeightGrowth": 5, "IntensifyCardPoolWeightGrowt": 5,)"}};
+    StartContent(edits);
+    std::optional<Simulator> simulator(std::in_place);
+    const RunSummary first = simulator->Play("standard", 1);
+    EXPECT_EQ(first.Errors, 1);
+    EXPECT_EQ(first.Warnings, 2);
+    const std::size_t said = Problems.size();
+
+    // A second application in the process, on the content that the first has read and said.
+    simulator.emplace();
+    const RunSummary again = simulator->Play("standard", 1);
+    EXPECT_EQ(again.Errors, 1);
+    EXPECT_EQ(again.Warnings, 2);
+    EXPECT_EQ(again.Digest, first.Digest);
+
+    // A log that writes nothing.
+    Logger::Instance().SetMasks(LogMask{});
+    const RunSummary masked = simulator->Play("standard", 1);
+    EXPECT_EQ(masked.Errors, 1);
+    EXPECT_EQ(masked.Warnings, 2);
+    EXPECT_EQ(Problems.size(), said);
+}
+
+TEST_F(SimulatorTest, SaysAMistakeThatEveryRunMeetsOnceAndCountsItInEveryRun) {
+    // No quality of card has a weight, so the weapon's card is never drawn.
+    Simulator& simulator =
+        Start(1, {{"DrawSkillCardMisc.json", R"("Weight": 100)", R"("Weight": 0)"},
+                  {"DrawSkillCardMisc.json", R"("Weight": 60)", R"("Weight": 0)"},
+                  {"DrawSkillCardMisc.json", R"("Weight": 30)", R"("Weight": 0)"}});
+    std::vector<int> errors;
+    for (const int seed : {1, 2, 3}) {
+        errors.push_back(simulator.Play("standard", seed).Errors);
+    }
+    EXPECT_THAT(errors, testing::Each(errors.front()));
+    EXPECT_GT(errors.front(), 0);
+    EXPECT_THAT(Problems, testing::ElementsAre(HasSubstr("has no weight above 0")));
+
+    // No line of the level's spawner spawns: its runs never end, and each meets it as it starts.
+    Problems.clear();
+    Simulator& idle =
+        Start(1, {{"MonsterSpawner.json", LoadSampleFile("MonsterSpawner.json"),
+                   R"({"OrchardWaves": {"Spawners": [{"Actor": "Mudling", "StopTime": 60,
+                                                      "Interval": 1, "CountPerBatch": 0}]}})"}});
+    for (const int seed : {1, 2}) {
+        EXPECT_EQ(idle.Play("standard", seed).Errors, 1) << seed;
+    }
+    EXPECT_THAT(Problems,
+                testing::ElementsAre(HasSubstr(
+                    "nothing spawns from the entry 'OrchardWaves' of MonsterSpawner.json: "
+                    "the line of 'Mudling' has CountPerBatch 0.")));
+}
+
+TEST_F(SimulatorTest, RefusesASeedThatTheFightsGeneratorDoesNotTake) {
+    Simulator& simulator = Start();
+    for (const std::int64_t seed :
+         {std::int64_t{-1}, std::int64_t{4294967297}, std::int64_t{1} << 31}) {
+        EXPECT_THAT([&] { simulator.Play("standard", seed); },
+                    ThrowsMessage<ArgumentOutOfRangeException>(
+                        HasSubstr(Format("the seed {0} lies outside 0 to 2147483647", seed))))
+            << seed;
+    }
+    EXPECT_EQ(simulator.Play("deadman", 2147483647).Seed, 2147483647);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void UpdateUntil(Application& app, std::string_view what, FunctionRef<bool()> is
     while (!isDone()) {
         app.Update();
         if (errors.GetCount() > 0) {
-            throw InvalidDataException(Format("{0} did not load; see the log.", what));
+            throw InvalidDataException(Format("{0} did not load: {1}", what, errors.Describe()));
         }
     }
 }

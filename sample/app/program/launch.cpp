@@ -77,7 +77,8 @@ private:
     void Step(float seconds) {
         Engine::FrameLoop::Instance().Step(seconds);
         if (_handOverErrors && _handOverErrors->GetCount() > 0) {
-            throw InvalidOperationException("The application module did not start; see the log.");
+            throw InvalidOperationException("The application module did not start: " +
+                                            _handOverErrors->Describe());
         }
         for (const std::string& line : _screen.TakeNewLines()) {
             ShellLink::Instance().OnShow(line);

@@ -31,8 +31,10 @@ class Application final : public AppClient::IApp {
 public:
     LocalServer Server;
 
-    /// A `workerCount` of 0 means one for each processor. Throws `InvalidOperationException` when
-    /// another application lives or the game's types are not registered.
+    /// `workerCount` threads share each frame's parallel work, the calling thread among them; 0, a
+    /// negative number and a number above the processors mean one for each processor. Throws
+    /// `InvalidOperationException` when another application lives or the game's types are not
+    /// registered.
     explicit Application(int workerCount = 1);
     /// Ends a run that is still alive.
     ~Application() override;

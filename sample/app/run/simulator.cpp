@@ -1,6 +1,7 @@
 #include "sample/app/run/simulator.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <span>
 #include <string_view>
@@ -307,10 +308,20 @@ void PlayRun(RunDriver& run, RunSummary& summary) {
     }
 }
 
-/// While it lives, counts once for each file the warnings that an earlier run said and this one
-/// reads again without them, and adds to `warnedInRuns` the files whose warnings this run says:
-/// the unknown keys of a file, and what the content's checks said of it. Those said before the
-/// runs are counted by each run already.
+void RequireSeed(std::string_view call, std::int64_t seed) {
+    if (seed < 0 || seed > std::numeric_limits<std::int32_t>::max()) {
+        throw ArgumentOutOfRangeException(
+            Format("{0}: the seed {1} lies outside 0 to {2}, the seeds of the fight's generator.",
+                   call, seed, std::numeric_limits<std::int32_t>::max()));
+    }
+}
+
+} // namespace
+
+/// While it lives, counts once for each file the warnings that were said before it, in a file
+/// that it reads again without saying them, unless they are among `counted`: those are counted
+/// already. Those said now are counted as they are reported. A file's warnings are its unknown
+/// keys, and what the content's checks said of it.
 class RereadWarnings {
     /// The files are told apart by who said what of them. It stands before its first use, which
     /// deduces its type.
@@ -318,18 +329,15 @@ class RereadWarnings {
         return [this, source](std::string_view file, int warnings, bool isSaidNow) {
             const std::string key = Format("{0} {1}", source, file);
             const std::lock_guard lock(_lock);
-            if (isSaidNow) {
-                _warnedInRuns.emplace(key);
-                _seen.emplace(key);
-            } else if (_warnedInRuns.contains(key) && _seen.emplace(key).second) {
+            if (_counted.emplace(key).second && !isSaidNow) {
                 _count += warnings;
             }
         };
     }
 
 public:
-    explicit RereadWarnings(std::set<std::string, std::less<>>& warnedInRuns)
-        : _warnedInRuns(warnedInRuns) {
+    explicit RereadWarnings(std::set<std::string, std::less<>> counted)
+        : _counted(std::move(counted)) {
         _keys = ConfigManager::Instance().OnReadWithWarnings.Subscribe(Hear("keys"));
         _checks = ContentReferences::Instance().OnReadWithWarnings.Subscribe(Hear("checks"));
     }
@@ -339,22 +347,25 @@ public:
         return _count;
     }
 
+    /// The files whose keys are counted, said or read again.
+    std::set<std::string, std::less<>> GetCounted() const {
+        const std::lock_guard lock(_lock);
+        return _counted;
+    }
+
 private:
     mutable std::mutex _lock;
-    std::set<std::string, std::less<>>& _warnedInRuns;
-    /// The files said or counted in this run.
-    std::set<std::string, std::less<>> _seen;
+    std::set<std::string, std::less<>> _counted;
     int _count = 0;
     Subscription _keys;
     Subscription _checks;
 };
 
-} // namespace
-
 Simulator::Simulator(int workerCount, ViewContentCheck checkViews)
-    : Simulator(workerCount, checkViews, ErrorCounter()) {}
+    : Simulator(workerCount, checkViews, ErrorCounter(), RereadWarnings({})) {}
 
-Simulator::Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors)
+Simulator::Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors,
+                     const RereadWarnings& rereadWarnings)
     : _app(workerCount) {
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
@@ -368,11 +379,12 @@ Simulator::Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCo
         checkViews();
     }
     if (errors.GetCount() > 0) {
-        throw InvalidDataException("The content did not load without errors; see the log.");
+        throw InvalidDataException("The content did not load without errors: " + errors.Describe());
     }
     // Said now, whichever lines the runs play; the runs that play one count what was said of it.
     ReadFormations();
-    _loadWarnings = errors.GetWarningCount();
+    _loadWarnings = errors.GetWarningCount() + rereadWarnings.GetCount();
+    _filesWarnedAtLoad = rereadWarnings.GetCounted();
 }
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
@@ -389,8 +401,9 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
                            bool keepsFailure, std::string_view call) {
     // Before the clock is touched, which a run that lives still reads.
     _app.CheckNoRun(call);
+    RequireSeed(call, seed);
     const ErrorCounter errors;
-    const RereadWarnings rereadWarnings(_filesWarnedInRuns);
+    const RereadWarnings rereadWarnings(_filesWarnedAtLoad);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();

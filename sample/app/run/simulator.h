@@ -15,6 +15,7 @@ namespace Wallkeep::Sample {
 
 class ErrorCounter;
 class IRunView;
+class RereadWarnings;
 
 /// Plays whole runs, one after another, for the player of the content's "Player.json":
 ///
@@ -32,23 +33,32 @@ public:
     /// what they cannot show: `BattleView::CheckContent` is the sample's.
     using ViewContentCheck = void (*)();
 
-    /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
-    /// field, ignored) is only counted. Then it reads the formations and the Deadman chains, which
-    /// a run plays without what names nothing there: that is said now and counted by each run that
-    /// plays it. A `workerCount` of 0 means one for each processor. A host whose runs may be shown
-    /// gives `checkViews`, which is called with the content's other checks whether or not a run is
-    /// shown, so that every mode checks the same content. Throws `InvalidOperationException` while
+    /// Loads the content, and throws `InvalidDataException` if that fails or finds an error,
+    /// naming the first error and how many there are; a warning (a key that names no field,
+    /// ignored) is only counted. The verdict is the same whatever the log's masks and writers, and
+    /// whatever an application before it found and said: a mistake is said once for the content,
+    /// and refused by every application. Then it reads the formations and the Deadman chains,
+    /// which a run plays without what names nothing there: that is said now and counted by each
+    /// run that plays it. A host whose runs may be shown gives `checkViews`, which is called with
+    /// the content's other checks whether or not a run is shown, so that every mode checks the
+    /// same content.
+    ///
+    /// `workerCount` is the number of threads for each frame's parallel work, the calling thread
+    /// among them: 1 runs it on the calling thread alone; 0, a negative number, and a number above
+    /// the processors mean one for each processor. Throws `InvalidOperationException` while
     /// another application lives.
     explicit Simulator(int workerCount = 1, ViewContentCheck checkViews = nullptr);
 
     Application& GetApplication() { return _app; }
     const LocalPlayer& GetPlayer() const { return _player; }
 
-    /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
-    /// what the run throws. A run that an hour of play does not end is given up: its summary is
-    /// unfinished and says what holds it, and the next run plays as though it had ended. A `view`
-    /// shows the run, and changes nothing in it. A `pick` chooses the cards in place of the
-    /// driver's own choice, as `RunDriver::Pick` does.
+    /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. `seed`
+    /// decides the fight and the choice of cards: one outside 0 to 2^31-1, which the fight's
+    /// generator does not take, throws `ArgumentOutOfRangeException`. Throws what the run throws. A
+    /// run that an hour of play does not end is given up: its summary is unfinished and says what
+    /// holds it, and the next run plays as though it had ended. A `view` shows the run, and changes
+    /// nothing in it. A `pick` chooses the cards in place of the driver's own choice, as
+    /// `RunDriver::Pick` does.
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view = nullptr,
                     CardPick pick = nullptr);
     /// As `Play`, for a run of a batch, which must not end the others: what the run throws ends it
@@ -58,7 +68,8 @@ public:
                            CardPick pick = nullptr);
 
 private:
-    Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors);
+    Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors,
+              const RereadWarnings& rereadWarnings);
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view, CardPick pick,
                     bool keepsFailure, std::string_view call);
 
@@ -66,9 +77,9 @@ private:
     LocalPlayer _player;
     /// What loading the content warned of, which every run's summary counts among its own.
     int _loadWarnings = 0;
-    /// The files whose warnings (unknown keys, or what the checks said of them) a run was the
-    /// first to say, which each later run that reads them counts too.
-    std::set<std::string, std::less<>> _filesWarnedInRuns;
+    /// The files whose warnings (unknown keys, or what the checks said of them) loading counted;
+    /// each run counts those of the others that it reads, said in it or before it.
+    std::set<std::string, std::less<>> _filesWarnedAtLoad;
 };
 
 } // namespace Wallkeep::Sample

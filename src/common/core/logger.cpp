@@ -49,6 +49,16 @@ void Logger::LogAggregateException(const std::vector<std::exception_ptr>& failur
     }
 }
 
+void Logger::Emit(LogType type, LogTarget targets, std::string_view text, bool isWritten,
+                  bool isReported) {
+    if (isReported) {
+        OnReport(type, std::string(text));
+    }
+    if (isWritten) {
+        WriteLine(type, targets, text);
+    }
+}
+
 void Logger::WriteLine(LogType type, LogTarget targets, std::string_view text) {
     const DateTime now = DateTime::Now();
     const std::string line =

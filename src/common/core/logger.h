@@ -49,6 +49,10 @@ class Logger : public Singleton<Logger> {
 public:
     /// Raised after the writers, outside the lock, with the line's local time and the whole line.
     ConcurrentEvent<Logger&, LogType, const DateTime&, const std::string&> OnWriteLog;
+    /// Raised for each error and warning that code reports, with its text, whatever the masks
+    /// and the writers: what counts the mistakes must not depend on how the log is set up. It
+    /// comes before the masks are asked, on the reporting thread.
+    ConcurrentEvent<LogType, const std::string&> OnReport;
 
     /// Admits every level.
     void Start() { SetMasks(LogMask::All); }
@@ -112,15 +116,21 @@ private:
 
     template <class... Args>
     void Log(LogType type, LogTarget targets, std::string_view format, const Args&... args) {
-        if (!HasAny(GetMasks(), static_cast<LogMask>(1 << ToUnderlying(type)))) {
+        const bool isWritten = HasAny(GetMasks(), static_cast<LogMask>(1 << ToUnderlying(type)));
+        const bool isReported =
+            (type == LogType::Error || type == LogType::Warning) && OnReport.HasHandlers();
+        if (!isWritten && !isReported) {
             return;
         }
         if constexpr (sizeof...(Args) == 0) {
-            WriteLine(type, targets, format);
+            Emit(type, targets, format, isWritten, isReported);
         } else {
-            WriteLine(type, targets, Format(format, args...));
+            Emit(type, targets, Format(format, args...), isWritten, isReported);
         }
     }
+
+    void Emit(LogType type, LogTarget targets, std::string_view text, bool isWritten,
+              bool isReported);
 
     void WriteLine(LogType type, LogTarget targets, std::string_view text);
     void LogInnerException(const std::exception_ptr& failure);

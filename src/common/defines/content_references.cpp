@@ -236,7 +236,7 @@ void ContentReferences::AddFileCheck(std::string_view table, FileCheck check) {
     _checks.push_back({std::string(table), std::move(check)});
 }
 
-bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
+bool ContentReferences::TellFile(std::string_view file, std::string_view table) {
     if (std::ranges::find(_files, file, &File::Name) != _files.end()) {
         return false;
     }
@@ -244,18 +244,47 @@ bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     return true;
 }
 
+bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
+    if (TellFile(file, table)) {
+        return true;
+    }
+    const auto found = std::ranges::find(_files, file, &File::Name);
+    if (found->Mistakes > 0) {
+        OnReadWithMistakes(file, found->Mistakes, false);
+    }
+    return false;
+}
+
 void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
-    const bool isCheckedNow = AddFile(file, table) && _isChecking;
+    const bool isCheckedNow = TellFile(file, table) && _isChecking;
     if (isCheckedNow) {
+        // The check tells of the mistakes that it says.
         Check();
     }
     const auto found = std::ranges::find(_files, file, &File::Name);
-    if (found != _files.end() && found->Mistakes > 0) {
-        OnReadWithMistakes(file, found->Mistakes, isCheckedNow);
+    if (!isCheckedNow && found->Mistakes > 0) {
+        OnReadWithMistakes(file, found->Mistakes, false);
     }
-    if (found != _files.end() && found->Warnings > 0) {
+    if (found->Warnings > 0) {
         OnReadWithWarnings(file, found->Warnings, isCheckedNow);
     }
+}
+
+std::string_view ContentReferences::GetFirstMistake(std::string_view file) const {
+    const auto found = std::ranges::find(_files, file, &File::Name);
+    return found == _files.end() ? std::string_view() : std::string_view(found->FirstMistake);
+}
+
+void ContentReferences::SayOnce(LogType type, std::string_view mistake) {
+    if (_saidOnce.emplace(type, std::string(mistake)).second) {
+        if (type == LogType::Error) {
+            Logger::Instance().LogError(mistake);
+        } else {
+            Logger::Instance().LogWarning(mistake);
+        }
+        return;
+    }
+    OnMetAgain(type, std::string(mistake));
 }
 
 void ContentReferences::ForgetFiles() {
@@ -265,6 +294,15 @@ void ContentReferences::ForgetFiles() {
     _reportedDefineNames.clear();
     _reportedKinds.clear();
     _tablesWithoutNames.clear();
+    _saidOnce.clear();
+}
+
+void ContentReferences::SayMistake(File& file, std::string mistake) {
+    Logger::Instance().LogError(mistake);
+    if (file.FirstMistake.empty()) {
+        file.FirstMistake = std::move(mistake);
+    }
+    ++file.Mistakes;
 }
 
 ContentReferences::Kind& ContentReferences::RequireKind(std::string_view name) {
@@ -402,6 +440,10 @@ int ContentReferences::Check() {
     // Each file is read once in a check, and each kind's names are collected once.
     const ScopeExit forgetTrees([this] { _trees.clear(); });
     std::map<std::string, std::optional<std::set<std::string, std::less<>>>, std::less<>> kinds;
+    std::vector<int> mistakesBefore;
+    for (const File& file : _files) {
+        mistakesBefore.push_back(file.Mistakes);
+    }
     int count = 0;
     for (std::size_t index = 0; index < _files.size(); ++index) {
         for (std::size_t row = 0; row < _references.size(); ++row) {
@@ -431,10 +473,9 @@ int ContentReferences::Check() {
                          if (name.empty() || Names(kind, tableNames, name)) {
                              return;
                          }
-                         Logger::Instance().LogError("{0}: {1}: {2}", file, place,
-                                                     DescribeMissing(kind, name));
+                         SayMistake(_files[index], Format("{0}: {1}: {2}", file, place,
+                                                          DescribeMissing(kind, name)));
                          Report(kind, name);
-                         ++_files[index].Mistakes;
                          ++count;
                      });
         }
@@ -443,6 +484,12 @@ int ContentReferences::Check() {
         count += CheckNeeds(file);
         CheckWarnings(file);
         count += RunChecks(file);
+    }
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        const int before = index < mistakesBefore.size() ? mistakesBefore[index] : 0;
+        if (_files[index].Mistakes > before) {
+            OnReadWithMistakes(_files[index].Name, _files[index].Mistakes, true);
+        }
     }
     return count;
 }
@@ -509,9 +556,8 @@ int ContentReferences::CheckNeeds(File& file) {
                     })) {
                     return;
                 }
-                Logger::Instance().LogError("{0}: {1}: {2}", file.Name, place, need.Consequence);
+                SayMistake(file, Format("{0}: {1}: {2}", file.Name, place, need.Consequence));
                 _tablesWithoutNames.emplace(file.Table);
-                ++file.Mistakes;
                 ++count;
             });
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "common/core/logger.h"
 #include "common/core/singleton.h"
 
 namespace Wallkeep {
@@ -134,8 +135,9 @@ public:
     /// loaded.
     void AddFileCheck(std::string_view table, FileCheck check);
 
-    /// A loader read `file`, whose shape is `table`'s. A file already told of is ignored, and
-    /// gives false.
+    /// A loader read `file`, whose shape is `table`'s. A file already told of is not checked
+    /// again, and gives false; when its checks have said mistakes, it raises `OnReadWithMistakes`,
+    /// since what loads it again, as a second application does, loads them again.
     bool AddFile(std::string_view file, std::string_view table);
     /// For a table that a run reads when it needs it, each time that it reads the file: tells of
     /// the file and, when it is new and the content has been checked after loading, checks at
@@ -143,12 +145,21 @@ public:
     /// tells of the file, so that nothing is read early. Raises `OnReadWithMistakes` when the
     /// file's checks have said mistakes.
     void CheckFile(std::string_view file, std::string_view table);
-    /// A file that `CheckFile` was told of, whose checks said mistakes: the file, how many, and
+    /// A file whose checks said mistakes, checked now or read again: the file, how many, and
     /// whether they were said in this very call. Mistakes are said once, but whatever reads the
     /// file again plays with them again.
     Event<std::string_view, int, bool> OnReadWithMistakes;
     /// The same for the warnings that a file's rows said.
     Event<std::string_view, int, bool> OnReadWithWarnings;
+
+    /// The first mistake said in `file`, as it was said; empty when there is none.
+    std::string_view GetFirstMistake(std::string_view file) const;
+
+    /// For a mistake that a run meets each time that it plays what holds it, as a spawner line
+    /// that spawns nothing: logs it at `type` the first time, and after that raises `OnMetAgain`,
+    /// so that every run that meets it counts it, though it is said once for the content.
+    void SayOnce(LogType type, std::string_view mistake);
+    Event<LogType, const std::string&> OnMetAgain;
     /// The content was replaced: its files are to be told of and checked again, after loading.
     /// The rows stay.
     void ForgetFiles();
@@ -231,8 +242,10 @@ private:
         bool AreNeedsChecked = false;
         bool AreWarningsChecked = false;
         bool AreChecksRun = false;
-        /// How many mistakes the checks said in the file, and how many warnings its rows said.
+        /// How many mistakes the checks said in the file, the first of them, and how many warnings
+        /// its rows said.
         int Mistakes = 0;
+        std::string FirstMistake;
         int Warnings = 0;
     };
 
@@ -258,6 +271,10 @@ private:
     void WalkFile(std::string_view file, std::string_view path, const EntryFilter& holds,
                   std::size_t holdsAt, Visit visit) const;
     void Report(const Kind& kind, std::string_view name);
+    /// Logs `mistake`, said in `file`, as an error and counts it there.
+    static void SayMistake(File& file, std::string mistake);
+    /// Tells of the file; false for one already told of.
+    bool TellFile(std::string_view file, std::string_view table);
 
     bool _isChecking = false;
     std::vector<Kind> _kinds;
@@ -271,8 +288,21 @@ private:
     std::set<std::string, std::less<>> _reportedDefineNames;
     std::set<std::pair<std::string, std::string>, std::less<>> _reportedKinds;
     std::set<std::string, std::less<>> _tablesWithoutNames;
+    std::set<std::pair<LogType, std::string>, std::less<>> _saidOnce;
     /// The trees of the files that the check in progress has read.
     mutable std::map<std::string, std::shared_ptr<const Json>, std::less<>> _trees;
 };
+
+/// Says, once for the content, a mistake of it that each run that plays what holds it meets again
+/// (`ContentReferences::SayOnce`). A text without arguments is said as it stands; with them it is
+/// a `Format` string.
+template <class... Args>
+void SayContentErrorOnce(std::string_view format, const Args&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+        ContentReferences::Instance().SayOnce(LogType::Error, format);
+    } else {
+        ContentReferences::Instance().SayOnce(LogType::Error, Format(format, args...));
+    }
+}
 
 } // namespace Wallkeep::inline Common2

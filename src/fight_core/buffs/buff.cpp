@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/type_name.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/actors/actor.h"
@@ -30,8 +31,8 @@ Transform* FindViewParent(const BuffDefine& define, const Actor& actor, Transfor
     if (Transform* child = body->GetTransform().Find(define.SpecialName)) {
         return child;
     }
-    Logger::Instance().LogError("The object by buff special name can not be found: {0} - {1}",
-                                ShownName{define.Name}, ShownName{define.SpecialName});
+    SayContentErrorOnce("The object by buff special name can not be found: {0} - {1}",
+                        ShownName{define.Name}, ShownName{define.SpecialName});
     return parent;
 }
 
@@ -54,9 +55,8 @@ bool IsWaited(const ITimer& timer) {
 /// The timers' own rule for an interval of 0 or less, with the buff and the file that define it.
 void ReportUnwaitedTime(const ITimer& timer, const BuffDefine& define, std::string_view field,
                         const std::string& consequence) {
-    Logger::Instance().LogError("{0}: {1}.{2}: {3} timer's interval is invalid: {4}.",
-                                BuffDefinesFile, ShownName{define.Name}, field,
-                                SimpleNameOf(typeid(timer)), consequence);
+    SayContentErrorOnce("{0}: {1}.{2}: {3} timer's interval is invalid: {4}.", BuffDefinesFile,
+                        ShownName{define.Name}, field, SimpleNameOf(typeid(timer)), consequence);
 }
 
 void PlaceView(SceneObject& root, const BuffDefine& define, const ActorDefine& carrier) {

@@ -17,19 +17,37 @@ class ISingleFightManager;
 
 /// The switches and collaborators that the application hands to the fight, before or between
 /// battles. The application owns what they point to; see fight_services.h for the interfaces.
+///
+/// Each says whether a run needs it and what it does while it is null. A service that a run
+/// needs throws `NullReferenceException`, naming it, where the run first asks for it; one that it
+/// does without changes the fight in silence.
 class FightCoreHelper : public Singleton<FightCoreHelper> {
 public:
-    /// Set before the battle scene starts. A controller that is deleted takes itself out.
+    /// Needed by every entity and scene component of a battle. The fight controller publishes
+    /// itself here as it is made, and takes itself out when it is deleted.
     ISingleFightController* FightController = nullptr;
     /// Headless: `FrameCountPerUpdate` frames run in each engine update, and views are not loaded.
+    /// Off, the frame loop runs at most one frame in each engine update, once 33 ms have gathered.
     bool IsSimulator = false;
+    /// Read in simulator mode only; a value below 1 runs no frame at all.
     int FrameCountPerUpdate = 0;
+    /// Needed by a run as it sets out its cards and curios. The settlement's drops and the event
+    /// cards' guarantees read it too, and do without it when it is null.
     Models::IPlayer* MyPlayer = nullptr;
+    /// Needed by a run that waits for the server's answer to its settlement.
     IPlayerController* PlayerController = nullptr;
+    /// Needed by a run: its start, and the report of its settlement.
     ISingleFightManager* SingleFightManager = nullptr;
+    /// Optional: without it, the run's debug commands find no command, and do nothing.
     AppClient::IGMCommandExecutor* GMCommandExecutor = nullptr;
+    /// The lotteries of the content by name: the card pools, the event cards' lotteries, the
+    /// curios' sources and the challenge's monster buffs draw from them. Null, every lottery is
+    /// empty: nothing is refused or said, and the run plays another fight, as though the content
+    /// held no lottery: fewer cards and curios, other levels and another digest.
     IForeachDropDefineSchemes* foreachDropDefineSchemes = nullptr;
+    /// Needed by a run's card lottery as it is made.
     IPrivilegeRefreshCountGetter* privilegeRefreshCountGetter = nullptr;
+    /// Needed by a level that guarantees event cards, when `MyPlayer` is set.
     IDrawEventCardGuaranteeIsExist* drawEventCardGuaranteeIsExist = nullptr;
 
     /// Throws `NullReferenceException` when there is none.

@@ -22,7 +22,9 @@ public:
     ~LogicWorkManager();
 
     /// Needs `ClientApp`'s application: the workers are made anew whenever that regains the focus.
-    /// A `workerCount` of 0 means one for each processor.
+    /// `workerCount` threads share each batch's read-only steps, the calling thread among them:
+    /// 1 runs them on the calling thread alone; 0, a negative number and a number above the
+    /// processors mean one for each processor.
     void Start(int workerCount = 0);
     /// Drops the workers and the batch.
     void Stop();

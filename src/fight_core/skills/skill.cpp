@@ -6,6 +6,7 @@
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define_manager.h"
 #include "common/timers/timer_factory.h"
 #include "fight_core/actors/actor.h"
@@ -126,8 +127,7 @@ Skill* Skill::CreateChildSkill(std::string_view defineName) const {
     }
     for (const Skill* skill : _actor->GetSkills()) {
         if (skill->_isCreatingChildSkills && skill->GetDefine().Name == defineName) {
-            Logger::Instance().LogError("The skill `{0}` is a child of itself.",
-                                        ShownName{defineName});
+            SayContentErrorOnce("The skill `{0}` is a child of itself.", ShownName{defineName});
             return nullptr;
         }
     }

@@ -52,7 +52,7 @@ void Curio::DoInit(std::shared_ptr<const AppCore::CurioDefine> define,
             _curioActiveConditionCheckers.push_back(trigger);
         } else if (!ContentReferences::Instance().WasReported(
                        effect.ConditionTrigger, typeid(AppCore::CurioActiveTriggerDefine))) {
-            Logger::Instance().LogError(
+            SayContentErrorOnce(
                 "Create Curio ActiveTrigger `{0}` is null ! CurioLevelDefines.json: "
                 "{1}.CurioEffects[{2}].ConditionTrigger: CurioActiveTriggerDefines.json has no "
                 "such trigger, or its kind is unknown.",

@@ -18,8 +18,8 @@ std::shared_ptr<const TDefine> Find(std::string_view name, std::string_view file
     DefineManager& defines = DefineManager::Instance();
     if (!name.empty() && !defines.IsDefine<TDefine>(name)) {
         if (!ContentReferences::Instance().WasReported(name, typeid(TDefine))) {
-            Logger::Instance().LogError(
-                "The define name is not found: {0}: {1} has no such define.", name, file);
+            SayContentErrorOnce("The define name is not found: {0}: {1} has no such define.", name,
+                                file);
         }
         return nullptr;
     }

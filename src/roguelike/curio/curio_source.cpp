@@ -20,7 +20,7 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
         return nullptr;
     }
     if (level < AppCore::CurioDefine::MinLevel || level > define->GetMaxLevel()) {
-        Logger::Instance().LogError(
+        SayContentErrorOnce(
             define->Levels.empty()
                 ? "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels is empty."
                 : "The curio `{0}` has no level {1}: CurioDefines.json: {0}.Levels holds 0 to {2}.",
@@ -31,7 +31,7 @@ std::shared_ptr<const AppCore::CurioLevelDefine> FindLevel(std::string_view curi
     const std::string& name = define->Levels[static_cast<std::size_t>(level)];
     if (!levelDefine &&
         !ContentReferences::Instance().WasReported(name, typeid(AppCore::CurioLevelDefine))) {
-        Logger::Instance().LogError(
+        SayContentErrorOnce(
             "The curio `{0}` has no level {1}: CurioDefines.json: "
             "{0}.Levels[{1}] is `{2}`, which CurioLevelDefines.json lacks.",
             ShownName{curio}, level, ShownName{name});

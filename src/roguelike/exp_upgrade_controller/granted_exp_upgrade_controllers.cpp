@@ -1,6 +1,7 @@
 #include "roguelike/exp_upgrade_controller/granted_exp_upgrade_controllers.h"
 
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 
 namespace Wallkeep::DuruderuzOdov {
 
@@ -10,7 +11,7 @@ void GrantedExpUpgradeController::FastUpgrade(int levels, const DrawCardParam& d
 }
 
 void GrantedExpUpgradeController::Refuse() const {
-    Logger::Instance().LogError(_refusal);
+    SayContentErrorOnce(_refusal);
 }
 
 void DeadmanExpUpgradeController::Start() {

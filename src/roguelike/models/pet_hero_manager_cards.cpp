@@ -5,6 +5,7 @@
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
 #include "fight_core/characters/characters.h"
 #include "fight_core/definitions/player_build.h"
@@ -129,7 +130,7 @@ PetHero& PetHeroManager::ChooseLearner(const SkillCardDefine& card) {
     // Each card that meets the mistake would say it again: the run says it once.
     const MissingLearner missing = DescribeMissingLearner(_petHeroes, card);
     if (_saidMissingLearners.emplace(missing.Card).second) {
-        Logger::Instance().LogError("基础技能卡超过了最大可习得数量: {0}", missing.Message);
+        SayContentErrorOnce("基础技能卡超过了最大可习得数量: {0}", missing.Message);
     }
     return *_petHeroes.back();
 }

@@ -87,8 +87,8 @@ void AbysmChallengeMonsterSpawnerManager::AddSpawnerTimeline(std::string_view sp
                 spawnerName, AppCore::ContentTables::ChallengeSpawnerKind)) {
             _isMissingGroupSaid = true;
         } else {
-            Logger::Instance().LogError("{0}: {1} has no entry '{2}', so nothing spawns from it.",
-                                        DescribeLevel(), File, ShownName{spawnerName});
+            SayContentErrorOnce("{0}: {1} has no entry '{2}', so nothing spawns from it.",
+                                DescribeLevel(), File, ShownName{spawnerName});
         }
         return;
     }

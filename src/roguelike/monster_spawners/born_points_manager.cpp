@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "common/defines/define.h"
 #include "common/defines/define_manager.h"
 #include "common/random/logic_random.h"
@@ -35,7 +36,7 @@ void BornPointsManager::Init(Rect spawnArea, Rect fightRect, int maxColCount,
     _areaName = std::move(areaName);
     _unplaceable.clear();
     if (maxColCount <= 0 || !(spawnArea.GetXMax() > spawnArea.GetXMin())) {
-        Logger::Instance().LogError("{0}: the spawn area has no width or no columns.", _areaName);
+        SayContentErrorOnce("{0}: the spawn area has no width or no columns.", _areaName);
         _conveyorManager = {};
         return;
     }
@@ -145,7 +146,7 @@ void BornPointsManager::ReportUnplaceable(const AppCore::ActorDefine& define, in
         return;
     }
     _unplaceable.push_back(define.Name);
-    Logger::Instance().LogError(
+    SayContentErrorOnce(
         "{0}: {1}: Radius {2} covers {3} cells of {4} each way, more than the {5} columns or {6} "
         "rows of the spawn grid of {7}, so it is never placed.",
         GetDefineFileName<AppCore::ActorDefine>(), ShownName{define.Name}, define.Radius, footprint,
@@ -159,8 +160,8 @@ void BornPointsManager::ReportCellBeyondTheGrid(const std::string& cell, std::st
         return;
     }
     _unplaceable.push_back(cell);
-    Logger::Instance().LogError("{0} Its {1} is never placed on the spawn grid of {2}.", described,
-                                ShownName{actorName}, _areaName);
+    SayContentErrorOnce("{0} Its {1} is never placed on the spawn grid of {2}.", described,
+                        ShownName{actorName}, _areaName);
 }
 
 bool BornPointsManager::Fits(int footprint, int row, int col) {

@@ -6,6 +6,7 @@
 #include "base/numerics.h"
 #include "base/text.h"
 #include "common/core/logger.h"
+#include "common/defines/content_references.h"
 #include "fight_core/actors/actor.h"
 #include "platform/engine/gizmos.h"
 #include "roguelike/monster_spawners/monster_spawner_helper.h"
@@ -115,9 +116,8 @@ Vector3 ConveyorManager::PutActor(float actorDiameter, Actor& actor, int rowInde
         return GetRow(row);
     };
     if (rowIndex < 0 || std::ssize(reachRow(rowIndex)) <= colIndex || colIndex < 0) {
-        Logger::Instance().LogError("Put Actor[{0}] At Wrong Column !{1}{2}",
-                                    ShownName{actor.GetDefine().Name}, where.empty() ? "" : " ",
-                                    where);
+        SayContentErrorOnce("Put Actor[{0}] At Wrong Column !{1}{2}",
+                            ShownName{actor.GetDefine().Name}, where.empty() ? "" : " ", where);
         return {_minX, 0.0f, _minZ};
     }
 

@@ -79,7 +79,7 @@ void DeadmanMonsterSpawnerManager::Run() {
     // As the conveyor does: without columns the cells would stand at positions that are not
     // numbers, and without width all at one point.
     if (GetColCount() <= 0 || !(SpawnArea.GetXMax() > SpawnArea.GetXMin())) {
-        Logger::Instance().LogError(
+        SayContentErrorOnce(
             "{0}: the spawn area has no width or no columns, so the Deadman formation is not "
             "placed.",
             DescribeSpawnArea());
@@ -101,7 +101,7 @@ void DeadmanMonsterSpawnerManager::Run() {
             // Said where it is written, when the content check has read the formation.
             if (!ContentReferences::Instance().WasReported(
                     name, AppCore::ContentTables::DeadmanSpawnerKind)) {
-                Logger::Instance().LogError(
+                SayContentErrorOnce(
                     "deadman monsterSpawner : '{0}' not found ! {1}.json: Cells[{2}].ActorName "
                     "names no entry of {3}{4}",
                     ShownName{name}, _formationName, i, MonsterSpawnerConfigManager::FileName,
@@ -109,7 +109,7 @@ void DeadmanMonsterSpawnerManager::Run() {
             }
         } else if (std::ranges::find(emptyChains, name) == emptyChains.end()) {
             emptyChains.push_back(name);
-            Logger::Instance().LogError(
+            SayContentErrorOnce(
                 "{0}: {1}: \"Spawners\" is empty, so its places in {2}.json stay empty.",
                 MonsterSpawnerConfigManager::FileName, ShownName{name}, _formationName);
         }
@@ -117,7 +117,7 @@ void DeadmanMonsterSpawnerManager::Run() {
 }
 
 void DeadmanMonsterSpawnerManager::AddSpawner(std::string_view name) {
-    Logger::Instance().LogError(
+    SayContentErrorOnce(
         "DeadmanMonsterSpawnerManager Not Supported : AddSpawner! The entry '{0}' of {1} is not "
         "added to a Deadman run.",
         ShownName{name}, AppCore::ConfigConsts::MonsterSpawner);

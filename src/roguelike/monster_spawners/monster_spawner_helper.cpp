@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/exception.h"
 #include "base/text.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
@@ -65,8 +66,10 @@ std::shared_ptr<const AppCore::MonsterFormation> MonsterSpawnerHelper::TryLoadLi
         return name.empty() ? nullptr
                             : LoadFormation(name, AppCore::ContentTables::MonsterFormation);
     } catch (...) {
-        Logger::Instance().LogException(std::current_exception());
-        Logger::Instance().LogError("Load Config '{0}.json' Error !", ShownName{name});
+        // Each run that plays the line meets the file again.
+        const ExceptionInfo failure = Describe(std::current_exception());
+        SayContentErrorOnce("{0} - {1}", failure.ClassName, failure.Message);
+        SayContentErrorOnce("Load Config '{0}.json' Error !", ShownName{name});
         return nullptr;
     }
 }

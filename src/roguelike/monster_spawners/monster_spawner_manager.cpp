@@ -30,9 +30,9 @@ void MonsterSpawnerManager::Init(ISinglePlayerGameLogic& logic,
                                                       AppCore::ContentTables::MonsterSpawnerKind)) {
             return;
         }
-        Logger::Instance().LogError("{0}.SpawnerName: {1} has no entry '{2}', so nothing spawns.",
-                                    LevelLookUps::Describe(*timedLevel), File,
-                                    ShownName{timedLevel->SpawnerName});
+        SayContentErrorOnce("{0}.SpawnerName: {1} has no entry '{2}', so nothing spawns.",
+                            LevelLookUps::Describe(*timedLevel), File,
+                            ShownName{timedLevel->SpawnerName});
         return;
     }
     GetSpawnerTimelineManager().Init(*_spawnerConfig, GetLevelMultiples(), logic,

@@ -79,8 +79,8 @@ void SpawnerTimelineManager::AddSpawner(std::string_view spawnerName,
         AddSpawner(*config, level, logic);
     } else if (!ContentReferences::Instance().WasReported(
                    spawnerName, AppCore::ContentTables::MonsterSpawnerKind)) {
-        Logger::Instance().LogError("{0} has no entry '{1}', so no lines of it are added.", File,
-                                    ShownName{spawnerName});
+        SayContentErrorOnce("{0} has no entry '{1}', so no lines of it are added.", File,
+                            ShownName{spawnerName});
     }
 }
 

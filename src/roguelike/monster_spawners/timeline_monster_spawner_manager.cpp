@@ -104,12 +104,12 @@ void TimelineMonsterSpawnerManager::ReportIfNothingSpawns(std::string_view origi
         return true;
     });
     if (!spawns && ((!hasLines && !isLackOfLinesSaid) || !reasons.empty())) {
-        Logger::Instance().LogError("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
-                                    reasons.empty() ? "there are no lines" : reasons);
+        SayContentErrorOnce("{0}: nothing spawns from {1}: {2}.", DescribeLevel(), origin,
+                            reasons.empty() ? "there are no lines" : reasons);
     } else if (spawns && !withoutMonster.empty()) {
         // The others spawn, but these would be left out in silence.
-        Logger::Instance().LogError("{0}: in {1}, {2}, so it spawns nothing.", DescribeLevel(),
-                                    origin, withoutMonster);
+        SayContentErrorOnce("{0}: in {1}, {2}, so it spawns nothing.", DescribeLevel(), origin,
+                            withoutMonster);
     }
 }
 
@@ -130,7 +130,7 @@ void TimelineMonsterSpawnerManager::ReportLinesThatOutlastTheRun(std::string_vie
         return true;
     });
     if (!lines.empty()) {
-        Logger::Instance().LogError(
+        SayContentErrorOnce(
             "{0}: in {1}, {2}: more than a day past the TimeLimit {3}, so the final fight, which "
             "waits for every monster, does not end.",
             DescribeLevel(), origin, lines, timeLimit);

@@ -6,6 +6,7 @@
 #include "base/finally.h"
 #include "base/numerics.h"
 #include "base/text.h"
+#include "common/defines/content_references.h"
 #include "fight_core/controllers/fight_core_helper.h"
 #include "fight_core/definitions/skill_card_level_define.h"
 #include "models/chapters/level_config.h"
@@ -293,7 +294,7 @@ void CardLotteryMachine::DrawAndUseWeapenBaseCard(FightingPlayer& player) {
         player.PlayerModel, GetGameLogic().GetGameConfigPropertyManager(),
         player.GetPetHeroManager());
     if (!cause.empty()) {
-        Logger::Instance().LogError("初始武器卡抽卡结果数量: {0}. {1}", prizes.size(), cause);
+        SayContentErrorOnce("初始武器卡抽卡结果数量: {0}. {1}", prizes.size(), cause);
     }
 }
 

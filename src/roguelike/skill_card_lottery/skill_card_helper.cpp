@@ -172,23 +172,23 @@ std::shared_ptr<const SkillCardLevelDefine> SkillCardHelper::FindLevelDefine(
     std::string_view cardName, int level) {
     const auto card = DefineManager::Instance().GetDefine<SkillCardDefine>(cardName);
     if (!card) {
-        Logger::Instance().LogError(
+        SayContentErrorOnce(
             "The skill card `{0}` has no level {1}: SkillCardDefines.json has no `{0}`.",
             ShownName{cardName}, level);
         return nullptr;
     }
     if (level < SkillCardDefine::MinLevel || level > card->GetMaxLevel()) {
-        Logger::Instance().LogError(card->Levels.empty()
-                                        ? "The skill card `{0}` has no level {1}: "
-                                          "SkillCardDefines.json: {0}.Levels is empty."
-                                        : "The skill card `{0}` has no level {1}: "
-                                          "SkillCardDefines.json: {0}.Levels holds 0 to {2}.",
-                                    ShownName{cardName}, level, card->GetMaxLevel());
+        SayContentErrorOnce(card->Levels.empty()
+                                ? "The skill card `{0}` has no level {1}: "
+                                  "SkillCardDefines.json: {0}.Levels is empty."
+                                : "The skill card `{0}` has no level {1}: "
+                                  "SkillCardDefines.json: {0}.Levels holds 0 to {2}.",
+                            ShownName{cardName}, level, card->GetMaxLevel());
         return nullptr;
     }
     auto levelDefine = AppCore::SkillCardDefineExtensions::GetLevelDefine(*card, level);
     if (!levelDefine) {
-        Logger::Instance().LogError(
+        SayContentErrorOnce(
             "The skill card `{0}` has no level {1}: SkillCardDefines.json: {0}.Levels[{1}] is "
             "`{2}`, which SkillCardLevelDefines.json lacks.",
             ShownName{cardName}, level, ShownName{At(card->Levels, level)});

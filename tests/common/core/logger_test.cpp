@@ -1,7 +1,9 @@
 #include "common/core/logger.h"
 
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/date_time.h"
 #include "sample/app/host/console_log_writer.h"
@@ -46,6 +48,23 @@ TEST_F(LoggerTest, MasksGateEachLevelBeforeAnyFormatting) {
     Log.LogImportant("as it stands: {0}");
     EXPECT_THROW(Log.LogError("{9}", 1), FormatException);
     EXPECT_THAT(GetLog(), ElementsAre("error 1", "as it stands: {0}"));
+}
+
+// What counts the mistakes hears of them however the log is set up.
+TEST_F(LoggerTest, ReportsEachErrorAndWarningWhateverTheMasksAndWriters) {
+    std::vector<std::string> reports;
+    const Subscription token = Log.OnReport.Subscribe([&](LogType type, const std::string& text) {
+        reports.push_back(Format("{0} {1}", type, text));
+    });
+    Log.SetMasks(LogMask{});
+    Log.LogError("bad {0}", "file");
+    Log.LogWarning("as it stands: {0}");
+    Log.LogInfo("an {0}", "info");
+    Log.LogImportant("important");
+    Log.LogException(std::make_exception_ptr(IOException("full")));
+    EXPECT_THAT(reports, ElementsAre("Error bad file", "Warning as it stands: {0}",
+                                     "Error IOException - full"));
+    EXPECT_THAT(GetLog(), testing::IsEmpty());
 }
 
 TEST_F(LoggerTest, ALineStartsWithItsTimeAndLevel) {

@@ -173,6 +173,48 @@ TEST_F(References, ATableThatARunReadsLaterIsCheckedWhenReadOnceTheContentIsChec
     EXPECT_THAT(reads, ElementsAre("West.json 1 now", "West.json 1 before", "East.json 1 before"));
 }
 
+TEST_F(References, AFileLoadedAgainTellsOfItsMistakesThoughTheyAreSaidOnce) {
+    SetConfigFile("Traps.json", R"({"Pit": {"Gems": ["Jet", "Onyx"]}})");
+    EXPECT_EQ(LoadAndCheck(), 2);
+    EXPECT_EQ(Table.GetFirstMistake("Traps.json"),
+              "Traps.json: Pit.Gems[0]: Gems.json has no gem 'Jet'.");
+    EXPECT_EQ(Table.GetFirstMistake("Baits.json"), "");
+    // As a second application does: it loads the files again, and they still hold the mistakes.
+    std::vector<std::string> reads;
+    const Subscription watch = Table.OnReadWithMistakes.Subscribe(
+        [&](std::string_view file, int mistakes, bool isSaidNow) {
+            reads.push_back(Format("{0} {1} {2}", file, mistakes, isSaidNow ? "now" : "before"));
+        });
+    ClearLog();
+    EXPECT_FALSE(Table.AddFile("Traps.json", ContentReferences::DefineTable<TrapDefine>()));
+    EXPECT_FALSE(Table.AddFile("Baits.json", "Game.Baits"));
+    EXPECT_EQ(Table.Check(), 0);
+    EXPECT_THAT(reads, ElementsAre("Traps.json 2 before"));
+    EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+TEST_F(References, AMistakeThatEachRunMeetsIsSaidOnceAndToldOfEachTimeAfter) {
+    std::vector<std::string> met;
+    const Subscription watch =
+        Table.OnMetAgain.Subscribe([&](LogType type, const std::string& mistake) {
+            met.push_back(Format("{0} {1}", type, mistake));
+        });
+    for (int run = 0; run < 3; ++run) {
+        SayContentErrorOnce("{0}: nothing spawns.", "Orchard");
+        Table.SayOnce(LogType::Warning, "Orchard: a warning {0}");
+    }
+    EXPECT_THAT(GetLog(), ElementsAre("Orchard: nothing spawns.", "Orchard: a warning {0}"));
+    EXPECT_THAT(met,
+                ElementsAre("Error Orchard: nothing spawns.", "Warning Orchard: a warning {0}",
+                            "Error Orchard: nothing spawns.", "Warning Orchard: a warning {0}"));
+
+    // Other content: said again.
+    Table.ForgetFiles();
+    ClearLog();
+    SayContentErrorOnce("{0}: nothing spawns.", "Orchard");
+    EXPECT_THAT(GetLog(), ElementsAre("Orchard: nothing spawns."));
+}
+
 TEST_F(References, APathWalksTheValuesOfAnObject) {
     SetConfigFile("Traps.json", R"({"Pit": {}})");
     SetConfigFile("Vaults.json", R"({
