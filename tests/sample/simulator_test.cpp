@@ -10,9 +10,11 @@
 
 #include "base/exception.h"
 #include "base/format.h"
+#include "fight_core/frame/logic_frame_manager.h"
 #include "platform/engine/log.h"
 #include "roguelike/fwd.h"
 #include "sample/app/run/error_counter.h"
+#include "sample/app/run/run_view.h"
 #include "tests/sample/simulator_fixture.h"
 
 namespace Wallkeep::Sample {
@@ -618,6 +620,53 @@ TEST_F(SimulatorTest, RefusesASeedThatTheFightsGeneratorDoesNotTake) {
             << seed;
     }
     EXPECT_EQ(simulator.Play("deadman", 2147483647).Seed, 2147483647);
+}
+
+/// Fails in the middle of a frame's update, once a callback that it adds in that update waits for
+/// the update's end; and counts the calls of that callback.
+class FailingInAFrame final : public IRunView {
+public:
+    using Frames = AppCore::LogicFrameManager;
+
+    explicit FailingInAFrame(std::uint32_t frame) : _frame(frame) {}
+
+    void Open(AppCore::ISingleFightController&) override {
+        Frames::Instance().OnUpdate.Add(Bind<&FailingInAFrame::Update>(this));
+    }
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor&) override { return nullptr; }
+    void Close() override {
+        Frames::Instance().OnUpdate.Remove(Bind<&FailingInAFrame::Update>(this));
+        Frames::Instance().OnUpdate.Remove(Bind<&FailingInAFrame::Added>(this));
+    }
+
+    int AddedCalls = 0;
+
+private:
+    void Update(Frames& frames) {
+        if (frames.GetFrameId() == _frame) {
+            frames.OnUpdate.Add(Bind<&FailingInAFrame::Added>(this));
+            throw InvalidOperationException("The frame cannot go on.");
+        }
+    }
+    void Added(Frames&) { ++AddedCalls; }
+
+    std::uint32_t _frame;
+};
+
+// What a frame that throws had changed in its events is that run's, and the next run plays as it
+// plays alone.
+TEST_F(SimulatorTest, AFrameThatFailsLeavesNothingOfItsRunToTheNext) {
+    Simulator& simulator = Start();
+    const RunSummary alone = simulator.Play("standard", 2);
+    FailingInAFrame view(100);
+    const RunSummary failed = simulator.PlayInBatch("standard", 1, &view);
+    EXPECT_EQ(failed.Error, "InvalidOperationException: The frame cannot go on.");
+    EXPECT_EQ(failed.Frames, 100u);
+
+    const RunSummary next = simulator.PlayInBatch("standard", 2);
+    EXPECT_EQ(view.AddedCalls, 0);
+    ExpectSettledCleanly(next);
+    EXPECT_EQ(next.Digest, alone.Digest);
 }
 
 } // namespace

@@ -24,6 +24,14 @@ void ListenerBase::Remove(Action action) {
     }
 }
 
+void ListenerBase::ForgetWaitingChanges() {
+    if (_isInvoking) {
+        return;
+    }
+    _actionsToAdd.clear();
+    _actionsToRemove.clear();
+}
+
 void ListenerBase::ApplyWaitingChanges() {
     for (const Action action : _actionsToAdd) {
         _callbacks.Add(action);

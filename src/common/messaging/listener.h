@@ -20,6 +20,10 @@ public:
 
     /// Takes effect at once, so it makes a running invocation throw. Waiting changes stay.
     void Clear() { _callbacks.Clear(); }
+    /// Drops the additions and removals that an invocation which threw left waiting for the next
+    /// one, when their owners are gone with what they were made for. Does nothing while an
+    /// invocation runs, which applies them as it ends.
+    void ForgetWaitingChanges();
 
 protected:
     using Action = OrderedCallbacks::Action;

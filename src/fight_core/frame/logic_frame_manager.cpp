@@ -43,6 +43,13 @@ LogicFrameManager::LogicFrameManager() = default;
 LogicFrameManager::~LogicFrameManager() = default;
 
 void LogicFrameManager::StartUpdate(AppClient::IApp& app) {
+    // An event that threw keeps the changes made in it for its next raise, which would add the
+    // callbacks of that battle's entities, or drop those of the entities that take their places.
+    for (ListenerBase* frameEvent :
+         {&OnStartUpdate, &OnStopUpdate, &OnBeforeFirstUpdate, &OnAfterFirstUpdate, &OnBeforeUpdate,
+          &OnUpdate, &OnAfterUpdate, &OnEnterRestore, &OnLeaveRestore}) {
+        frameEvent->ForgetWaitingChanges();
+    }
     _hasFirst = false;
     Pause = false;
     _frameId = 0;

@@ -56,7 +56,8 @@ public:
     std::uint32_t GetFrameId() const { return _frameId; }
     bool IsRestoring() const { return _isRestoring; }
 
-    /// Starts again from frame 0, unpaused, driven by the updates of `app`.
+    /// Starts again from frame 0, unpaused, driven by the updates of `app`. What a frame of an
+    /// earlier battle that threw left waiting in the frame events is forgotten.
     void StartUpdate(AppClient::IApp& app);
     /// Leaves the app's updates and destroys the actors that are waiting for it.
     void StopUpdate();
