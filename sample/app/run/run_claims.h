@@ -59,7 +59,6 @@ private:
     /// Cleared when the application ends the run.
     std::atomic<bool> _hasApplication = true;
     std::function<void()> _end;
-    ProcessStateLease _lease{"a run"};
 };
 
 } // namespace Wallkeep::Sample

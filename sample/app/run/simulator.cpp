@@ -364,6 +364,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
             run.Pick = std::move(pick);
         }
         summary = PlayRun(run);
+        run.End();
     }
     summary.Mode = mode;
     summary.Seed = seed;

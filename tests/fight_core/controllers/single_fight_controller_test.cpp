@@ -236,10 +236,11 @@ TEST_F(SingleFightControllerTest, ALiveBattleRefusesASecondOneAResetAndFramesOfA
             failure = e.what();
         }
     }).join();
-    EXPECT_THAT(failure, testing::AllOf(testing::HasSubstr("A logic frame was run on another thread "
-                                                           "than the one that made the fight "
-                                                           "controller."),
-                                        testing::HasSubstr(SingleFightController::Rule)));
+    EXPECT_THAT(failure,
+                testing::AllOf(testing::HasSubstr("A logic frame was run on another thread "
+                                                  "than the one that made the fight "
+                                                  "controller."),
+                               testing::HasSubstr(SingleFightController::Rule)));
 
     // Nothing was touched: the battle plays on where it was, and ends as ever.
     EXPECT_EQ(Frames.GetFrameId(), 1u);
