@@ -64,6 +64,7 @@ protected:
                            RunOptions{.MapName = "Orchard", .FightId = 1});
     }
 
+public:
     /// What `call` threw, as "ClassName: message", or "" when it returned.
     template <class Call>
     static std::string Catch(Call call) {
@@ -75,6 +76,7 @@ protected:
         return {};
     }
 
+protected:
     /// Whether the next run plays as it plays alone, and the pools hold nothing of the last.
     void ExpectTheNextRunPlaysClean() {
         Run.reset();
@@ -169,6 +171,28 @@ TEST_F(RunCallbacksTest, ACallThatAdvancesTheRunIsRefusedInsideItsOwnCallbacks) 
                 HasSubstr("InvalidOperationException: RunDriver::Step was called from inside a "
                           "callback or event of the same run, in the middle of RunDriver::Start."));
     ExpectTheNextRunPlaysClean();
+    EXPECT_THAT(Problems, IsEmpty());
+}
+
+TEST_F(SampleHost, AnApplicationDestroyedInsideAnEventOfItsRunEndsItWhenTheCallReturns) {
+    LocalPlayer player;
+    std::optional<Sample::Simulator> simulator(std::in_place);
+    player.Load("Player.json");
+    RunDriver run(simulator->GetApplication(), player, {.MapName = "Orchard", .FightId = 1});
+    run.AddPlayer();
+    run.GetFight().OnActorRemoved += [&, removals = 0](auto&&...) mutable {
+        if (++removals == 20) {
+            simulator.reset();
+        }
+    };
+    run.Start();
+
+    EXPECT_EQ(RunCallbacksTest::Catch([&] { run.Play(); }), "");
+    EXPECT_FALSE(simulator);
+    EXPECT_THAT([&] { run.Step(); }, testing::ThrowsMessage<InvalidOperationException>(
+                                         HasSubstr("after the run's application was destroyed")));
+    Application::DumpLeaks();
+    EXPECT_EQ(Sample::Simulator().Play("standard", 1).Digest, StandardDigest);
     EXPECT_THAT(Problems, IsEmpty());
 }
 

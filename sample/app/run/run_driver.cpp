@@ -64,9 +64,9 @@ public:
     void Enter(std::string_view call);
     /// Ends that call, and then the run, if it was ended meanwhile.
     void Leave();
-    /// Ends the run now, or when the call in progress returns. What that throws is thrown unless
-    /// `isLogged`, as in a destructor.
-    void AskToEnd(bool isLogged);
+    /// Ends the run now, or when the call in progress returns, and until then holds `keep`. What
+    /// the end throws is thrown unless `isLogged`, as in a destructor.
+    void AskToEnd(bool isLogged, std::shared_ptr<void> keep = nullptr);
 
     AppCore::ISingleFightController& GetFight() const { return *_fight; }
     ISinglePlayerGameLogic& GetLogic() const { return *_logic; }
@@ -108,6 +108,8 @@ private:
     /// The call in progress, if any.
     std::string_view _call;
     int _depth = 0;
+    /// What the application that went during the call in progress keeps for the run's end.
+    std::shared_ptr<void> _kept;
     bool _isEnded = false;
     bool _isEndPending = false;
     bool _isEndLogged = false;
@@ -116,7 +118,7 @@ private:
 RunDriver::Run::Run(RunDriver& driver, Application& app, IPlayer& player, RunOptions options)
     : Driver(&driver),
       Choices(static_cast<int>(options.FightId)),
-      _claim(app, [this] { AskToEnd(true); }),
+      _claim(app, [this](std::shared_ptr<void> keep) { AskToEnd(true, std::move(keep)); }),
       _app(app),
       _player(player),
       _options(std::move(options)),
@@ -164,15 +166,19 @@ void RunDriver::Run::Enter(std::string_view call) {
 
 void RunDriver::Run::Leave() {
     if (--_depth == 0 && _isEndPending) {
+        const std::shared_ptr<void> kept = std::move(_kept);
         EndNow();
     }
 }
 
-void RunDriver::Run::AskToEnd(bool isLogged) {
+void RunDriver::Run::AskToEnd(bool isLogged, std::shared_ptr<void> keep) {
     _isEnded = true;
     _isEndLogged = _isEndLogged || isLogged;
     if (_depth > 0) {
         _isEndPending = true;
+        if (keep) {
+            _kept = std::move(keep);
+        }
     } else {
         EndNow();
     }
