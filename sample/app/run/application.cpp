@@ -129,6 +129,8 @@ class Application::Services {
 public:
     LocalServer Server;
     std::unique_ptr<DropSchemes> Schemes;
+    /// Set once the application has started them all.
+    bool IsRunning = false;
 
     Services() = default;
     Services(const Services&) = delete;
@@ -137,6 +139,9 @@ public:
 };
 
 Application::Services::~Services() {
+    if (!IsRunning) {
+        return;
+    }
     FightCoreHelper& helper = FightCoreHelper::Instance();
     helper.SingleFightManager = nullptr;
     helper.PlayerController = nullptr;
@@ -170,6 +175,7 @@ Application::Application(int workerCount)
     helper.drawEventCardGuaranteeIsExist = &Server;
     helper.foreachDropDefineSchemes = _services->Schemes.get();
     SetSettlementServer(Server);
+    _services->IsRunning = true;
 }
 
 Application::~Application() {
