@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <utility>
 
 namespace Wallkeep {
@@ -28,6 +29,37 @@ public:
 
 private:
     Action _action;
+};
+
+/// Runs steps that must all run, and keeps the first failure among them for the end:
+///
+///     FirstFailure failure;
+///     failure.Run([&] { StopTheFrames(); });
+///     failure.Run([&] { CloseTheView(); });
+///     failure.Rethrow();
+class FirstFailure {
+public:
+    template <class Step>
+    void Run(Step&& step) noexcept {
+        try {
+            step();
+        } catch (...) {
+            if (!_failure) {
+                _failure = std::current_exception();
+            }
+        }
+    }
+
+    /// Null while every step has returned.
+    std::exception_ptr Get() const { return _failure; }
+    void Rethrow() const {
+        if (_failure) {
+            std::rethrow_exception(_failure);
+        }
+    }
+
+private:
+    std::exception_ptr _failure;
 };
 
 } // namespace Wallkeep

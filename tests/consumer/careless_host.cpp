@@ -13,12 +13,14 @@
 #include "base/process_state.h"
 #include "common/core/logger.h"
 #include "common/defines/config_manager.h"
+#include "fight_core/controllers/fight_controller.h"
 #include "sample/app/host/console_log_writer.h"
 #include "sample/app/host/folder_config_loader.h"
 #include "sample/app/host/json_config_serializer.h"
 #include "sample/app/run/application.h"
 #include "sample/app/run/local_player.h"
 #include "sample/app/run/run_driver.h"
+#include "sample/app/run/run_view.h"
 #include "sample/app/run/simulator.h"
 #include "sample/app/run/start_host.h"
 
@@ -128,6 +130,85 @@ void MakeMistakeOfLifetime(LocalPlayer& player) {
     simulator.reset();
     Expect("a Step after the application", Catch([&] { run.Step(); }),
            {"InvalidOperationException", "after the run's application was destroyed"});
+}
+
+/// Prints a mistake that the run must take in its stride, and fails when its call threw.
+void ExpectSound(std::string_view mistake, const std::string& failure) {
+    std::printf("%s: %s\n  %s\n", failure.empty() ? "sound" : "FAILED",
+                std::string(mistake).c_str(),
+                failure.empty() ? "(the call returned)" : failure.c_str());
+    failures += failure.empty() ? 0 : 1;
+}
+
+/// A view that throws as its run ends: in a listener of the fight's removals, or in `Close`.
+class ThrowingView final : public IRunView {
+public:
+    explicit ThrowingView(bool throwsInClose) : _throwsInClose(throwsInClose) {}
+
+    void Open(AppCore::ISingleFightController& fight) override {
+        fight.OnActorRemoved += [this](AppCore::ISingleFightController& stopping, AppCore::Actor&) {
+            if (!_throwsInClose && stopping.IsStopping()) {
+                throw InvalidOperationException("The view could not let an actor go.");
+            }
+        };
+    }
+    DuruderuzOdov::IPlotActorBody* ShowGround(AppCore::Actor&) override { return nullptr; }
+    void Close() override {
+        if (_throwsInClose) {
+            throw InvalidOperationException("The view could not close.");
+        }
+    }
+
+private:
+    bool _throwsInClose;
+};
+
+/// Callbacks of a run that destroy it, step it or throw as it ends.
+void MakeMistakesOfCallbacks(LocalPlayer& player, const std::vector<std::string>& alone) {
+    Simulator simulator;
+    std::optional<RunDriver> run;
+    const auto startRun = [&] {
+        run.emplace(simulator.GetApplication(), player, Standard(1));
+        run->AddPlayer();
+    };
+
+    startRun();
+    run->GetLogic().OnStateChanged += [&](auto&&...) { run.reset(); };
+    ExpectSound("a run destroyed in its OnStateChanged", Catch([&] { run->Start(); }));
+
+    startRun();
+    run->GetFight().OnActorRemoved += [&, removals = 0](auto&&...) mutable {
+        if (++removals == 20) {
+            run.reset();
+        }
+    };
+    run->Start();
+    RunDriver& played = *run;
+    ExpectSound("a run destroyed in its 20th OnActorRemoved", Catch([&] { played.Play(); }));
+
+    startRun();
+    run->Start();
+    run->Pick = [&](const DuruderuzOdov::PrizeList&) {
+        run->Step();
+        return std::size_t{0};
+    };
+    Expect("a Step inside the run's own Pick", Catch([&] { run->Play(); }),
+           {"InvalidOperationException", "RunDriver::Step was called from inside a callback",
+            "A run takes one call at a time"});
+    run.reset();
+
+    for (const bool throwsInClose : {false, true}) {
+        ThrowingView view(throwsInClose);
+        Expect(
+            throwsInClose ? "a view whose Close throws"
+                          : "a view whose OnActorRemoved throws as the run ends",
+            Catch([&] { simulator.Play("standard", 1, &view); }),
+            {"InvalidOperationException", throwsInClose ? "could not close" : "let an actor go"});
+    }
+    if (PlayThreeAndFour(simulator) != alone) {
+        std::puts("FAILED: the runs after the callbacks' mistakes differ from those played alone");
+        ++failures;
+    }
 }
 
 /// Each thread tries, five times over, to play seeds 3 and 4 on a simulator of its own.
@@ -247,6 +328,7 @@ int main() {
         player.Load("Player.json");
         MakeMistakesOfOneRun(player);
         MakeMistakeOfLifetime(player);
+        MakeMistakesOfCallbacks(player, alone);
         PlayOnFourThreads(alone);
         MakeMistakeOfContent(CONTENT);
         MakeMistakesOfNumbers();

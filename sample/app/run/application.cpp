@@ -162,10 +162,40 @@ void RegisterGameTypes() {
     AddReferences(references);
 }
 
-Application::Application(int workerCount) {
+/// They stop when the last of the application and its run lets them go.
+class Application::Services {
+public:
+    LocalServer Server;
+    std::unique_ptr<DropSchemes> Schemes;
+    /// Set once the application has started them all.
+    bool IsRunning = false;
+
+    Services() = default;
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services();
+};
+
+Application::Services::~Services() {
+    if (!IsRunning) {
+        return;
+    }
+    FightCoreHelper& helper = FightCoreHelper::Instance();
+    helper.SingleFightManager = nullptr;
+    helper.PlayerController = nullptr;
+    helper.privilegeRefreshCountGetter = nullptr;
+    helper.drawEventCardGuaranteeIsExist = nullptr;
+    helper.foreachDropDefineSchemes = nullptr;
+
+    AppCore::LogicWorkManager::Instance().Stop();
+    AppCore::LogicLooper::Instance().Stop();
+}
+
+Application::Application(int workerCount)
+    : _services(std::make_shared<Services>()), Server(_services->Server) {
     RequireGameTypes();
     RequireGameFiles();
-    _dropSchemes = std::make_unique<DropSchemes>();
+    _services->Schemes = std::make_unique<DropSchemes>();
     // Bad content throws here, before anything points to this object.
     DefineManager::Instance().Start();
     LoadLevels();
@@ -182,21 +212,15 @@ Application::Application(int workerCount) {
     helper.PlayerController = &Server;
     helper.privilegeRefreshCountGetter = &Server;
     helper.drawEventCardGuaranteeIsExist = &Server;
-    helper.foreachDropDefineSchemes = _dropSchemes.get();
+    helper.foreachDropDefineSchemes = _services->Schemes.get();
     SetSettlementServer(Server);
+    _services->IsRunning = true;
 }
 
 Application::~Application() {
-    _claim.EndRun();
-    FightCoreHelper& helper = FightCoreHelper::Instance();
-    helper.SingleFightManager = nullptr;
-    helper.PlayerController = nullptr;
-    helper.privilegeRefreshCountGetter = nullptr;
-    helper.drawEventCardGuaranteeIsExist = nullptr;
-    helper.foreachDropDefineSchemes = nullptr;
-
-    AppCore::LogicWorkManager::Instance().Stop();
-    AppCore::LogicLooper::Instance().Stop();
+    // The services stop as the run ends, or once the call of the run that destroys the
+    // application has returned.
+    _claim.EndRun(std::move(_services));
     AppClient::ClientApp::SetApplication(nullptr);
 }
 

@@ -28,8 +28,13 @@ class Application final : public AppClient::IApp {
     // First, so that a second application is refused before anything is touched.
     ApplicationClaim _claim{*this};
 
+    class Services;
+    /// What the fight reaches through `FightCoreHelper`. A run that a callback of its own ends by
+    /// destroying the application keeps them until the call that raised the callback returns.
+    std::shared_ptr<Services> _services;
+
 public:
-    LocalServer Server;
+    LocalServer& Server;
 
     /// `workerCount` threads share each frame's parallel work, the calling thread among them; 0, a
     /// negative number and a number above the processors mean one for each processor. Throws
@@ -59,7 +64,6 @@ public:
 private:
     class DropSchemes;
 
-    std::unique_ptr<DropSchemes> _dropSchemes;
     ISettlementServer* _settlementServer = nullptr;
 };
 

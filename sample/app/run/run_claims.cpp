@@ -70,7 +70,7 @@ void ApplicationClaim::CheckNoRun(std::string_view call) const {
     }
 }
 
-void ApplicationClaim::EndRun() {
+void ApplicationClaim::EndRun(std::shared_ptr<void> keep) {
     RunClaim* run = nullptr;
     {
         Claims& claims = GetClaims();
@@ -79,11 +79,11 @@ void ApplicationClaim::EndRun() {
     }
     if (run) {
         run->_hasApplication = false;
-        run->_end();
+        run->_end(std::move(keep));
     }
 }
 
-RunClaim::RunClaim(const Application& app, std::function<void()> end) : _end(std::move(end)) {
+RunClaim::RunClaim(const Application& app, End end) : _end(std::move(end)) {
     Claims& claims = GetClaims();
     const std::lock_guard lock(claims.Mutex);
     if (claims.Owner != &app) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <thread>
 
@@ -29,8 +30,9 @@ public:
     /// Throws as `CheckThread` does, and while a run of the application lives: for a caller that
     /// is about to make one, and must not touch the living run's clock first.
     void CheckNoRun(std::string_view call) const;
-    /// Ends the run of this application that is still alive, if any; its later calls throw.
-    void EndRun();
+    /// Ends the run of this application that is still alive, if any; its later calls throw. A run
+    /// that a callback of its own has ended under it keeps `keep` until the run has ended.
+    void EndRun(std::shared_ptr<void> keep = nullptr);
 
 private:
     friend class RunClaim;
@@ -42,9 +44,12 @@ private:
 /// A run's claim on its application.
 class RunClaim {
 public:
-    /// Throws unless `app` lives, this is its thread and it plays no other run. `end` ends the run,
-    /// when its application goes first.
-    RunClaim(const Application& app, std::function<void()> end);
+    /// What ends the run when its application goes first, given what the application keeps alive
+    /// for a run that cannot end at once.
+    using End = std::function<void(std::shared_ptr<void> keep)>;
+
+    /// Throws unless `app` lives, this is its thread and it plays no other run.
+    RunClaim(const Application& app, End end);
     RunClaim(const RunClaim&) = delete;
     RunClaim& operator=(const RunClaim&) = delete;
     ~RunClaim();
@@ -58,8 +63,7 @@ private:
     const std::thread::id _thread = std::this_thread::get_id();
     /// Cleared when the application ends the run.
     std::atomic<bool> _hasApplication = true;
-    std::function<void()> _end;
-    ProcessStateLease _lease{"a run"};
+    End _end;
 };
 
 } // namespace Wallkeep::Sample

@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/random/random.h"
 #include "roguelike/game_logic/single_player_game_logic.h"
-#include "sample/app/run/run_claims.h"
 
 namespace Wallkeep::Sample {
 
@@ -61,7 +59,10 @@ using CardPick = std::function<std::size_t(const DuruderuzOdov::PrizeList& offer
 ///
 /// An application plays one run at a time, and each call comes from the thread that made the
 /// application; a call that breaks that order, or comes after the application has gone, throws
-/// `InvalidOperationException` and changes nothing.
+/// `InvalidOperationException` and changes nothing. So does a call that advances the run (`Step`,
+/// `Play`, `Start`, ...) made from inside a callback or event of the same run: a run takes one such
+/// call at a time. A callback or event may destroy the driver or its application, or call `End`:
+/// the run then ends when the call that raised it returns.
 class RunDriver {
 public:
     /// By default any card, by a generator of the driver's own. An index outside the offer throws
@@ -73,7 +74,7 @@ public:
     RunDriver(Application& app, Models::IPlayer& player, RunOptions options);
     RunDriver(const RunDriver&) = delete;
     RunDriver& operator=(const RunDriver&) = delete;
-    /// Ends the run wherever it is.
+    /// Ends the run wherever it is, as `End` does, and logs what that throws.
     ~RunDriver();
 
     AppCore::ISingleFightController& GetFight() const;
@@ -97,31 +98,19 @@ public:
     /// Steps until the run is over. After `Start`.
     void Play();
 
-private:
-    enum class Stage { Ready, PlayerAdded, Started };
-
-    void RequireStage(Stage stage, std::string_view call) const;
-    std::size_t PickFrom(const DuruderuzOdov::PrizeList& offer);
-
-    void BuildField();
-    void CreateLogic();
-    void QueueDraws(std::int64_t levelsGained, const DuruderuzOdov::DrawCardParam& param);
+    /// Ends the run wherever it is: clears its game logic, stops its fight and closes its view.
+    /// Each of those goes on past a failure of a listener or of the view, and then the first
+    /// failure is thrown. Later calls throw `InvalidOperationException`.
     void End();
 
-    void Discard();
-    void RespondToFight();
-    bool IsLostOrTimeUp() const;
+private:
+    class Run;
 
-    // Before all that the run makes, so that a run that breaks the rule makes nothing.
-    RunClaim _claim;
-    Application& _app;
-    Models::IPlayer& _player;
-    const RunOptions _options;
-    Random _choices;
-    std::unique_ptr<AppCore::ISingleFightController> _fight;
-    std::unique_ptr<DuruderuzOdov::ISinglePlayerGameLogic> _logic;
-    DuruderuzOdov::IPlotActorBody* _ground = nullptr;
-    Stage _stage = Stage::Ready;
+    template <class Body>
+    void Advance(std::string_view call, Body body);
+
+    /// Shared with the calls in progress, so that a callback may destroy the driver.
+    std::shared_ptr<Run> _run;
 };
 
 } // namespace Wallkeep::Sample

@@ -415,6 +415,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
             run.Pick = std::move(pick);
         }
         PlayRun(run, summary);
+        run.End();
     } catch (...) {
         if (!keepsFailure) {
             throw;

@@ -1,9 +1,11 @@
 #include "fight_core/controllers/single_fight_controller.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
+#include "base/finally.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/core/logger.h"
@@ -42,6 +44,12 @@ private:
     std::uint32_t _actorSceneObjectZScale = 32;
 };
 
+/// The controller that lives, if one does.
+struct LiveFight {
+    std::mutex Mutex;
+    const SingleFightController* Owner = nullptr;
+};
+
 /// What a tear-down runs under: its entities find their own controller, whichever is published,
 /// and as in a frame nothing that it returns is lent again.
 class [[nodiscard]] TearDownScope {
@@ -76,6 +84,25 @@ std::shared_ptr<const Models::Map> FindMap(std::string_view mapName) {
 }
 
 } // namespace
+
+SingleFightController::Claim::Claim(const SingleFightController& owner) : _owner(owner) {
+    LiveFight& live = ProcessWide<LiveFight>::Get();
+    const std::lock_guard lock(live.Mutex);
+    if (live.Owner) {
+        throw InvalidOperationException(
+            Format("A second SingleFightController was made while one lives. {0}", Rule));
+    }
+    live.Owner = &owner;
+    LogicFrameManager::Instance().BindToThisThread();
+}
+
+SingleFightController::Claim::~Claim() {
+    LiveFight& live = ProcessWide<LiveFight>::Get();
+    const std::lock_guard lock(live.Mutex);
+    if (live.Owner == &_owner) {
+        live.Owner = nullptr;
+    }
+}
 
 SingleFightController::SingleFightController(AppClient::IApp& app, std::string_view mapName,
                                              std::int64_t fightId)
@@ -117,14 +144,18 @@ void SingleFightController::Stop() {
     }
 }
 
+/// Every actor goes and everything is cleared, though a listener throws: the first failure comes
+/// out at the end.
 void SingleFightController::TearDown() {
     _stopping = true;
     const ScopeExit stopped([this] { _stopping = false; });
-    LeaveFrameLoop();
+    FirstFailure failure;
+    failure.Run([this] { LeaveFrameLoop(); });
     for (const Handle<Actor> actor : GetActorsLastFirst()) {
-        Release(actor);
+        failure.Run([&] { Release(actor); });
     }
-    ClearUp();
+    failure.Run([this] { ClearUp(); });
+    failure.Rethrow();
 }
 
 LogicRoutine SingleFightController::StoptCoroutine(int countPerFrame) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 #include <vector>
+
+#include "base/process_state.h"
 
 #include "common/pools/handle.h"
 #include "common/timers/logic_coroutine.h"
@@ -11,14 +14,27 @@ namespace Wallkeep::AppCore {
 
 /// One battle. The application creates it, publishes it in `FightCoreHelper`, lets the scene and
 /// the game logic fill it, and starts it.
+///
+/// A process plays one battle at a time, on one thread: the fight's clocks, pools and registries
+/// are process-wide and unlocked. From its construction to its destruction a controller holds them,
+/// so a second controller made while one lives, `ResetProcessState()`, and a logic frame run on
+/// another thread than the one that made the controller each throw `InvalidOperationException`,
+/// before anything is touched.
 class SingleFightController final : public ISingleFightController {
 public:
+    /// What the refusals say.
+    static constexpr std::string_view Rule =
+        "A process plays one fight at a time: a SingleFightController holds the fight's "
+        "process-wide state from its construction to its destruction, and its logic frames run on "
+        "the thread that made it. Processes play fights side by side.";
+
     /// Kept for the application.
     int StateId = 0;
 
-    /// Seeds the fight's generator and restarts its ids. `app` must outlive the controller. The
-    /// empty `mapName` makes a battle on no map; a name that `MapManager` lacks throws
-    /// `InvalidDataException` ("Maps.json has no map 'X'."), before anything is seeded.
+    /// Seeds the fight's generator and restarts its ids, and binds the logic frames to this thread.
+    /// `app` must outlive the controller. The empty `mapName` makes a battle on no map; a name that
+    /// `MapManager` lacks throws `InvalidDataException` ("Maps.json has no map 'X'."), before
+    /// anything is seeded. Throws `InvalidOperationException` while another controller lives.
     SingleFightController(AppClient::IApp& app, std::string_view mapName, std::int64_t fightId);
     /// Releases what is left of the battle, whether or not it was started or stopped.
     ~SingleFightController() override;
@@ -78,6 +94,19 @@ public:
                    const Actor* excludeTarget = nullptr) const override;
 
 private:
+    /// The process's one live battle.
+    class Claim {
+    public:
+        explicit Claim(const SingleFightController& owner);
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        ~Claim();
+
+    private:
+        const SingleFightController& _owner;
+        ProcessStateLease _lease{"a fight controller"};
+    };
+
     /// An actor that is forgotten on its `OnDestroy`.
     class WatchedActor {
     public:
@@ -103,6 +132,8 @@ private:
     void ForgetDarts();
     bool IsSuperseded() const;
 
+    // First, so that a second battle is refused before anything is touched.
+    const Claim _claim{*this};
     AppClient::IApp& _app;
     const std::int64_t _id;
     const std::shared_ptr<const Models::Map> _map;

@@ -3,6 +3,8 @@
 #include "app_client/client_app.h"
 #include "base/clock.h"
 #include "base/consumer_queue.h"
+#include "base/exception.h"
+#include "base/format.h"
 #include "base/type_name.h"
 #include "base/type_registry.h"
 #include "common/core/logger.h"
@@ -14,6 +16,7 @@
 #include "common/timers/logic_time.h"
 #include "common/timers/logic_timer.h"
 #include "fight_core/controllers/fight_core_helper.h"
+#include "fight_core/controllers/single_fight_controller.h"
 #include "fight_core/entities/delay_destroy_queue.h"
 #include "fight_core/frame/logic_work_manager.h"
 #include "network/services/net_client_service_manager.h"
@@ -85,6 +88,10 @@ void LogicFrameManager::AppUpdate(AppClient::IApp& /*app*/) {
 }
 
 void LogicFrameManager::RunNextFrame() {
+    // The frame's entry, not its work items, which the batch's threads run.
+    if (std::this_thread::get_id() != _thread) [[unlikely]] {
+        RefuseThread();
+    }
     const Stopwatch stopwatch = Stopwatch::StartNew();
     const ObjectPool::ReuseHold hold;
     ++_frameId;
@@ -101,6 +108,13 @@ void LogicFrameManager::RunNextFrame() {
         OnAfterFirstUpdate.Invoke(*this);
     }
     LogicTime::SetLastFrameTiming(stopwatch.GetElapsedMilliseconds());
+}
+
+void LogicFrameManager::RefuseThread() {
+    throw InvalidOperationException(
+        Format("A logic frame was run on another thread than the one that made the fight "
+               "controller. {0}",
+               SingleFightController::Rule));
 }
 
 void LogicFrameManager::AdvanceLogic() {

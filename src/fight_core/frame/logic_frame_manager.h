@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 
@@ -56,6 +57,11 @@ public:
     std::uint32_t GetFrameId() const { return _frameId; }
     bool IsRestoring() const { return _isRestoring; }
 
+    /// From now on frames run on the calling thread, and one run on another throws
+    /// `InvalidOperationException`. A fight controller calls it when it is made; until one does,
+    /// frames run on the thread that made the manager.
+    void BindToThisThread() { _thread = std::this_thread::get_id(); }
+
     /// Starts again from frame 0, unpaused, driven by the updates of `app`. What a frame of an
     /// earlier battle that threw left waiting in the frame events is forgotten.
     void StartUpdate(AppClient::IApp& app);
@@ -103,11 +109,14 @@ private:
 
     void AppUpdate(AppClient::IApp& app);
     void RunNextFrame();
+    [[noreturn]] static void RefuseThread();
     void AdvanceLogic();
     bool SendCommand(const ValueType& type, const void* command);
     void RegisterHandler(const std::type_info& type, PackageHandler handler);
     void HandOver(const FrameSyncPackage& package);
 
+    /// The one thread whose frames the fight's unlocked state allows.
+    std::thread::id _thread = std::this_thread::get_id();
     std::uint32_t _frameId = 0;
     bool _isRestoring = false;
     bool _hasFirst = false;

@@ -1,6 +1,10 @@
 #include "fight_core/controllers/single_fight_controller.h"
 
+#include <string>
+#include <thread>
+
 #include "base/exception.h"
+#include "base/process_state.h"
 #include "common/random/logic_random.h"
 #include "common/random/logic_unique_id.h"
 #include "fight_core/actors/actor.h"
@@ -209,36 +213,72 @@ TEST_F(SingleFightControllerTest, ABattleThatNeverStartedOrWasLeftHalfStoppedRel
     EXPECT_THAT(Removed, ElementsAre(2, 0, 1));
 }
 
-TEST_F(SingleFightControllerTest, AnAbandonedBattleLeavesItsSuccessorRunning) {
-    Spawn("Wolf");
-    SingleFightController successor(App, "", 2);
-    FightCoreHelper::Instance().FightController = &successor;
-    successor.Start();
-    bool ran = false;
-    LogicLooper::Instance().Post([&] { ran = true; });
+TEST_F(SingleFightControllerTest, ALiveBattleRefusesASecondOneAResetAndFramesOfAnotherThread) {
+    const auto refused = [](std::string_view mistake) {
+        return testing::ThrowsMessage<InvalidOperationException>(testing::AllOf(
+            testing::HasSubstr(mistake), testing::HasSubstr(SingleFightController::Rule)));
+    };
+    SpawnNumbered(2);
+    Step();
+    const std::shared_ptr<Random> generator = LogicRandom::Share();
 
-    EndFight();
-    FrameLoopTest::Step();
+    EXPECT_THAT([&] { SingleFightController second(App, "", 2); },
+                refused("A second SingleFightController was made while one lives."));
+    EXPECT_THAT([] { ResetProcessState(); },
+                testing::ThrowsMessage<InvalidOperationException>(
+                    testing::HasSubstr("ResetProcessState was called while a fight controller is "
+                                       "alive")));
+    std::string failure;
+    std::thread([&] {
+        try {
+            FrameLoopTest::Step();
+        } catch (const InvalidOperationException& e) {
+            failure = e.what();
+        }
+    }).join();
+    EXPECT_THAT(failure,
+                testing::AllOf(testing::HasSubstr("A logic frame was run on another thread "
+                                                  "than the one that made the fight "
+                                                  "controller."),
+                               testing::HasSubstr(SingleFightController::Rule)));
 
-    EXPECT_TRUE(ran);
+    // Nothing was touched: the battle plays on where it was, and ends as ever.
     EXPECT_EQ(Frames.GetFrameId(), 1u);
-    EXPECT_EQ(FightCoreHelper::Instance().FightController, &successor);
+    EXPECT_EQ(LogicRandom::Share(), generator);
+    EXPECT_EQ(Spawn("Wolf").GetId(), 3);
+    Step();
+    EXPECT_EQ(Frames.GetFrameId(), 2u);
+    EndFight();
+    EXPECT_THAT(Removed, ElementsAre(0, 2, 1));
+
+    // Once it has gone, the next one is taken, on any thread.
+    std::thread([&] {
+        SingleFightController next(App, "", 2);
+        next.Start();
+        FrameLoopTest::Step();
+        next.Stop();
+    }).join();
+    EXPECT_EQ(Frames.GetFrameId(), 1u);
 }
 
-TEST_F(SingleFightControllerTest, AnAbandonedBattleTakesItsWaitingActorsAndItsFramesWithIt) {
-    Spawn("Dragon");
-    Spawn("Wolf").DelayDestroy();
-    SingleFightController successor(App, "", 2);
-    FightCoreHelper::Instance().FightController = &successor;
+TEST_F(SingleFightControllerTest, ATearDownGoesOnPastAThrowingListenerAndThenThrows) {
+    SpawnNumbered(3);
+    GetFight().OnActorRemoved += [](ISingleFightController&, Actor& actor) {
+        if (actor.GetScore() == 2) {
+            throw InvalidOperationException("The view of 2 failed.");
+        }
+    };
 
-    EndFight();
+    EXPECT_THAT([&] { GetFight().Stop(); }, testing::ThrowsMessage<InvalidOperationException>(
+                                                testing::StrEq("The view of 2 failed.")));
+
+    EXPECT_THAT(Removed, ElementsAre(3, 2, 1));
+    EXPECT_TRUE(GetFight().GetActors().IsEmpty());
     EXPECT_THAT(GetLeaks(), IsEmpty());
-    FrameLoopTest::Step();
-    EXPECT_EQ(Frames.GetFrameId(), 0u);
-
-    successor.Start();
-    FrameLoopTest::Step();
-    EXPECT_EQ(Frames.GetFrameId(), 1u);
+    StartFight();
+    SpawnNumbered(1);
+    Step();
+    EXPECT_EQ(GetFight().GetActors().GetCount(), 1);
 }
 
 TEST_F(SingleFightControllerTest, ADartStandsBesideItsOwnerOrOnThePlotUntilItIsDestroyed) {
