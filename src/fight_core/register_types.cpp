@@ -471,7 +471,8 @@ int CheckOwnLevels(std::string_view file, std::string_view levelFile, std::strin
             }
             const auto level = defines.GetDefine<TLevelDefine>(name);
             const std::string& ownerName = (*level).*OwnerOf;
-            if (ownerName != define.Name) {
+            // So is an owner that names nothing, misspelt where the level is written.
+            if (ownerName != define.Name && defines.IsDefineOf(ownerName, typeid(TDefine))) {
                 Logger::Instance().LogError(
                     "{0}: {1}.Levels[{2}]: '{3}' is a level of '{4}' ({5}: {3}.{6}), not of '{1}', "
                     "so at level {2} the run would offer '{4}' in its place.",

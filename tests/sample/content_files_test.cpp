@@ -65,6 +65,8 @@ struct FileMistake {
     friend void PrintTo(const FileMistake& mistake, std::ostream* out) { *out << mistake.Name; }
 };
 
+constexpr std::string_view RefusalOfLoggedErrors = "The content did not load without errors: ";
+
 class ContentFilesTest : public SimulatorTest, public testing::WithParamInterface<FileMistake> {
 protected:
     /// The lines that the content's author is told as the content loads and a run plays without
@@ -74,7 +76,11 @@ protected:
         try {
             StartOn(std::move(content)).Play("standard", 1);
         } catch (const InvalidDataException& failure) {
-            told.push_back(failure.GetMessage());
+            // A refusal for what the log said names its first error again, for a host without a
+            // log: that is no second saying of it.
+            if (!failure.GetMessage().starts_with(RefusalOfLoggedErrors)) {
+                told.push_back(failure.GetMessage());
+            }
         }
         told.insert(told.end(), Problems.begin(), Problems.end());
         return told;

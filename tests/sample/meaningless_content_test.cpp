@@ -40,7 +40,10 @@ TEST_P(MeaninglessContentTest, IsSaidOnceAtLoadWhereItIsWritten) {
         } catch (const InvalidDataException& failure) {
             told = failure.GetMessage();
         }
-        int times = told.find(content.Said) != std::string::npos ? 1 : 0;
+        // A refusal for what the log said names its first error again, for a host without a log:
+        // that is no second saying of it.
+        const bool repeatsTheLog = told.starts_with("The content did not load without errors: ");
+        int times = !repeatsTheLog && told.find(content.Said) != std::string::npos ? 1 : 0;
         for (const std::string& line : Problems) {
             times += line.find(content.Said) != std::string::npos ? 1 : 0;
             told += "\n" + line;

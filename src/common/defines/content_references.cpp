@@ -248,25 +248,26 @@ bool ContentReferences::AddFile(std::string_view file, std::string_view table) {
     if (TellFile(file, table)) {
         return true;
     }
-    const auto found = std::ranges::find(_files, file, &File::Name);
-    if (found->Mistakes > 0) {
-        OnReadWithMistakes(file, found->Mistakes, false);
-    }
+    TellReadAgain(file);
     return false;
 }
 
 void ContentReferences::CheckFile(std::string_view file, std::string_view table) {
-    const bool isCheckedNow = TellFile(file, table) && _isChecking;
-    if (isCheckedNow) {
-        // The check tells of the mistakes that it says.
+    if (TellFile(file, table) && _isChecking) {
+        // The check tells of the mistakes and warnings that it says.
         Check();
+        return;
     }
+    TellReadAgain(file);
+}
+
+void ContentReferences::TellReadAgain(std::string_view file) {
     const auto found = std::ranges::find(_files, file, &File::Name);
-    if (!isCheckedNow && found->Mistakes > 0) {
+    if (found->Mistakes > 0) {
         OnReadWithMistakes(file, found->Mistakes, false);
     }
     if (found->Warnings > 0) {
-        OnReadWithWarnings(file, found->Warnings, isCheckedNow);
+        OnReadWithWarnings(file, found->Warnings, false);
     }
 }
 
@@ -440,9 +441,9 @@ int ContentReferences::Check() {
     // Each file is read once in a check, and each kind's names are collected once.
     const ScopeExit forgetTrees([this] { _trees.clear(); });
     std::map<std::string, std::optional<std::set<std::string, std::less<>>>, std::less<>> kinds;
-    std::vector<int> mistakesBefore;
+    std::vector<std::pair<int, int>> saidBefore;
     for (const File& file : _files) {
-        mistakesBefore.push_back(file.Mistakes);
+        saidBefore.emplace_back(file.Mistakes, file.Warnings);
     }
     int count = 0;
     for (std::size_t index = 0; index < _files.size(); ++index) {
@@ -486,9 +487,13 @@ int ContentReferences::Check() {
         count += RunChecks(file);
     }
     for (std::size_t index = 0; index < _files.size(); ++index) {
-        const int before = index < mistakesBefore.size() ? mistakesBefore[index] : 0;
-        if (_files[index].Mistakes > before) {
+        const auto [mistakes, warnings] =
+            index < saidBefore.size() ? saidBefore[index] : std::pair(0, 0);
+        if (_files[index].Mistakes > mistakes) {
             OnReadWithMistakes(_files[index].Name, _files[index].Mistakes, true);
+        }
+        if (_files[index].Warnings > warnings) {
+            OnReadWithWarnings(_files[index].Name, _files[index].Warnings, true);
         }
     }
     return count;

@@ -149,7 +149,7 @@ public:
     /// whether they were said in this very call. Mistakes are said once, but whatever reads the
     /// file again plays with them again.
     Event<std::string_view, int, bool> OnReadWithMistakes;
-    /// The same for the warnings that a file's rows said.
+    /// The same for the warnings that a file's rows and checks said.
     Event<std::string_view, int, bool> OnReadWithWarnings;
 
     /// The first mistake said in `file`, as it was said; empty when there is none.
@@ -275,6 +275,9 @@ private:
     static void SayMistake(File& file, std::string mistake);
     /// Tells of the file; false for one already told of.
     bool TellFile(std::string_view file, std::string_view table);
+    /// Raises `OnReadWithMistakes` and `OnReadWithWarnings` for a file, told of before, that is
+    /// read again.
+    void TellReadAgain(std::string_view file);
 
     bool _isChecking = false;
     std::vector<Kind> _kinds;
