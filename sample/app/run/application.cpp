@@ -1,7 +1,10 @@
 #include "sample/app/run/application.h"
 
+#include "base/finally.h"
+
 #include "app_client/scene_object_pool.h"
 #include "base/exception.h"
+#include "base/finally.h"
 #include "base/type_registry.h"
 #include "common/defines/config_manager.h"
 #include "common/defines/content_references.h"
@@ -153,8 +156,11 @@ Application::Services::~Services() {
     AppCore::LogicLooper::Instance().Stop();
 }
 
-Application::Application(int workerCount)
+Application::Application(int workerCount) : Application(workerCount, [] {}) {}
+
+Application::Application(int workerCount, FunctionRef<void()> claimed)
     : _services(std::make_shared<Services>()), Server(_services->Server) {
+    claimed();
     RequireGameTypes();
     _services->Schemes = std::make_unique<DropSchemes>();
     // Bad content throws here, before anything points to this object.
@@ -192,7 +198,14 @@ void Application::SetSettlementServer(ISettlementServer& server) {
 }
 
 void Application::Update() {
-    CheckThread("Application::Update");
+    _claim.CheckUpdate("Application::Update");
+    // Held apart from the application, which a callback of the frame may destroy.
+    static thread_local bool isUpdating = false;
+    if (isUpdating) {
+        RefuseNestedCall("Application::Update", "Application::Update");
+    }
+    isUpdating = true;
+    const ScopeExit updated([] { isUpdating = false; });
     Engine::FrameLoop::Instance().Step(LogicTime::IntervalSeconds);
     // Outside the engine's step, which would only log a failure.
     OnUpdate(*this);

@@ -39,7 +39,8 @@ struct RunSummary {
     bool IsWon = false;
     /// Empty for a run that the server settled. Else what holds the run after an hour of play:
     /// "After an hour of play the run is still in state FinalFight (20), with 3 monsters left:
-    /// Mudling 3."
+    /// Mudling 3.", or what ended it before: "The run was ended in frame 212: a callback of its
+    /// own destroyed the simulator."
     std::string Unfinished;
     /// The server's result, in words; empty for a run that is unfinished.
     std::string Settlement;

@@ -179,12 +179,16 @@ Subscription RecordChoices(ISinglePlayerGameLogic& logic, RunSummary& summary) {
         });
 }
 
-/// Steps the run until the server has settled it, or for an hour of play. Gives the digest.
+/// Steps the run until the server has settled it, or for an hour of play. Gives the digest, or
+/// nothing for a run that a callback of its own ended.
 std::string PlayToEnd(RunDriver& run) {
     FrameDigest digest;
     for (std::int64_t steps = 0; !run.IsOver() && steps < MaxSteps; ++steps) {
         const std::uint32_t frameBefore = GetFrameId();
         run.Step();
+        if (run.IsEnded()) {
+            return {};
+        }
         if (GetFrameId() != frameBefore) {
             digest.AddFrame(run.GetFight());
         }
@@ -275,8 +279,21 @@ RunSummary PlayRun(RunDriver& run) {
 
     const Subscription choices = RecordChoices(logic, summary);
     run.AddPlayer();
-    run.Start();
-    summary.Digest = PlayToEnd(run);
+    if (!run.IsEnded()) {
+        run.Start();
+    }
+    if (!run.IsEnded()) {
+        summary.Digest = PlayToEnd(run);
+    }
+    if (run.IsEnded()) {
+        // Its logic and its fight have gone with it.
+        summary.Frames = GetFrameId();
+        summary.Unfinished = Format(
+            "The run was ended in frame {0}: a callback of its own "
+            "destroyed the simulator.",
+            summary.Frames);
+        return summary;
+    }
 
     const FightingPlayer& player = logic.RequirePlayer();
     summary.Frames = GetFrameId();
@@ -328,14 +345,14 @@ private:
 
 } // namespace
 
-Simulator::Simulator(int workerCount) : Simulator(workerCount, ErrorCounter()) {}
-
-Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerCount) {
+Simulator::Simulator(int workerCount)
+    : _app(workerCount, [this] { _loadErrors = std::make_unique<ErrorCounter>(); }) {
+    const ErrorCounter& errors = *_loadErrors;
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
     // No simulated run takes a debug command, but the file is content like the others.
     ProcessWide<GMCommandTable>::Get();
-    _player.Load(PlayerFile);
+    _kept->Player.Load(PlayerFile);
     // Every name in what has loaded, said once where it is written; the look-ups stay quiet.
     ContentReferences::Instance().Check();
     RefuseUnplayableRuns();
@@ -344,32 +361,39 @@ Simulator::Simulator(int workerCount, const ErrorCounter& errors) : _app(workerC
     }
     // Said now, whichever lines the runs play; the runs that play one count what was said of it.
     ReadFormations();
-    _loadWarnings = errors.GetWarningCount();
+    _kept->LoadWarnings = errors.GetWarningCount();
+    _loadErrors.reset();
 }
+
+Simulator::~Simulator() = default;
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
                            CardPick pick) {
     // Before the clock is touched, which a run that lives still reads.
     _app.CheckNoRun("Simulator::Play");
+    // From here on nothing of the simulator but this, which a callback of the run may destroy.
+    const std::shared_ptr<const Kept> kept = _kept;
     const ErrorCounter errors;
-    const RereadWarnings rereadWarnings(_filesWarnedInRuns);
+    const RereadWarnings rereadWarnings(_kept->FilesWarnedInRuns);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();
     RunSummary summary;
     {
         // Ending the run counts towards its time and its errors.
-        RunDriver run(_app, _player, LoadOptions(mode, seed, view));
+        RunDriver run(_app, _kept->Player, LoadOptions(mode, seed, view));
         if (pick) {
             run.Pick = std::move(pick);
         }
         summary = PlayRun(run);
-        run.End();
+        if (!run.IsEnded()) {
+            run.End();
+        }
     }
     summary.Mode = mode;
     summary.Seed = seed;
     summary.Errors = errors.GetCount();
-    summary.Warnings = _loadWarnings + errors.GetWarningCount() + rereadWarnings.GetCount();
+    summary.Warnings = kept->LoadWarnings + errors.GetWarningCount() + rereadWarnings.GetCount();
     summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
     return summary;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class IRunView;
 /// It reads the content only through `ConfigManager` and the installed resource loader. Like its
 /// application, one lives at a time in a process, and is called from the thread that made it;
 /// `workerCount` spreads the frames of each run over threads.
+/// A callback or event of a run (a view's, a `pick`) may destroy the simulator: the run then ends
+/// when the step that raised it returns, and `Play` returns its summary, unfinished.
 class Simulator {
 public:
     /// Loads the content, and throws if that fails or logs an error; a warning (a key that names no
@@ -34,9 +37,12 @@ public:
     /// plays it. A `workerCount` of 0 means one for each processor. Throws
     /// `InvalidOperationException` while another application lives.
     explicit Simulator(int workerCount = 1);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+    ~Simulator();
 
     Application& GetApplication() { return _app; }
-    const LocalPlayer& GetPlayer() const { return _player; }
+    const LocalPlayer& GetPlayer() const { return _kept->Player; }
 
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. Throws
     /// what the run throws. A run that an hour of play does not end is given up: its summary is
@@ -47,15 +53,22 @@ public:
                     CardPick pick = nullptr);
 
 private:
-    Simulator(int workerCount, const ErrorCounter& errors);
+    /// What a run reads of the simulator, which a `Play` in progress keeps though the simulator
+    /// goes.
+    struct Kept {
+        LocalPlayer Player;
+        /// What loading the content warned of, which every run's summary counts among its own.
+        int LoadWarnings = 0;
+        /// The files whose unknown keys a run was the first to say, which each later run that
+        /// reads them counts too.
+        std::set<std::string, std::less<>> FilesWarnedInRuns;
+    };
 
+    /// What loading the content logs, counted from the moment the application holds the process,
+    /// before which nothing may subscribe to its events. Null once the simulator is made.
+    std::unique_ptr<ErrorCounter> _loadErrors;
     Application _app;
-    LocalPlayer _player;
-    /// What loading the content warned of, which every run's summary counts among its own.
-    int _loadWarnings = 0;
-    /// The files whose unknown keys a run was the first to say, which each later run that reads
-    /// them counts too.
-    std::set<std::string, std::less<>> _filesWarnedInRuns;
+    std::shared_ptr<Kept> _kept = std::make_shared<Kept>();
 };
 
 } // namespace Wallkeep::Sample
