@@ -15,6 +15,7 @@
 #include "sample/app/run/application.h"
 #include "sample/app/run/local_player.h"
 #include "sample/app/run/run_driver.h"
+#include "sample/app/run/run_summary.h"
 #include "sample/app/run/run_view.h"
 #include "sample/app/run/simulator.h"
 #include "sample/app/run/start_host.h"
@@ -193,6 +194,90 @@ TEST_F(SampleHost, AnApplicationDestroyedInsideAnEventOfItsRunEndsItWhenTheCallR
                                          HasSubstr("after the run's application was destroyed")));
     Application::DumpLeaks();
     EXPECT_EQ(Sample::Simulator().Play("standard", 1).Digest, StandardDigest);
+    EXPECT_THAT(Problems, IsEmpty());
+}
+
+/// A view that calls `removed` on each removal of an actor from the fight.
+class RemovalView final : public IRunView {
+public:
+    explicit RemovalView(std::function<void()> removed) : _removed(std::move(removed)) {}
+
+    void Open(ISingleFightController& fight) override {
+        fight.OnActorRemoved += [this](ISingleFightController&, Actor&) { _removed(); };
+    }
+    DuruderuzOdov::IPlotActorBody* ShowGround(Actor&) override { return nullptr; }
+    void Close() override {}
+
+private:
+    std::function<void()> _removed;
+};
+
+TEST_F(SampleHost, ASimulatorDestroyedInsideAnEventOfItsOwnPlayEndsTheRunWhenTheStepReturns) {
+    for (const bool inPick : {false, true}) {
+        SCOPED_TRACE(inPick ? "Pick" : "the 20th OnActorRemoved");
+        std::optional<Sample::Simulator> simulator(std::in_place);
+        int removals = 0;
+        RemovalView view([&] {
+            if (++removals == 20) {
+                simulator.reset();
+            }
+        });
+        const CardPick pick = [&](const PrizeList&) {
+            simulator.reset();
+            return std::size_t{0};
+        };
+        RunSummary summary;
+        EXPECT_EQ(RunCallbacksTest::Catch([&] {
+                      summary = inPick ? simulator->Play("standard", 1, nullptr, pick)
+                                       : simulator->Play("standard", 1, &view);
+                  }),
+                  "");
+
+        EXPECT_FALSE(simulator);
+        EXPECT_THAT(summary.Unfinished, HasSubstr("a callback of its own destroyed the simulator"));
+        EXPECT_EQ(summary.Mode, "standard");
+        EXPECT_THAT(summary.Digest, IsEmpty());
+        EXPECT_GT(summary.Frames, 0u);
+        Application::DumpLeaks();
+        EXPECT_EQ(Sample::Simulator().Play("standard", 1).Digest, StandardDigest);
+    }
+    EXPECT_THAT(Problems, IsEmpty());
+}
+
+TEST_F(RunCallbacksTest, AnUpdateOfTheApplicationIsRefusedInsideAFrameAndInsideTheRunsCallbacks) {
+    Application& app = Simulator.GetApplication();
+    const std::string inPick = Catch([&] {
+        Simulator.Play("standard", 1, nullptr, [&](const PrizeList&) {
+            app.Update();
+            return std::size_t{0};
+        });
+    });
+    EXPECT_THAT(inPick, HasSubstr("InvalidOperationException: Application::Update was called from "
+                                  "inside a callback or event of the same run, in the middle of "
+                                  "RunDriver::Step. A run takes one call at a time"));
+    ExpectTheNextRunPlaysClean();
+
+    // One inside a frame is refused before it touches anything: the run plays as it plays alone.
+    struct NestedUpdate {
+        Application& App;
+        std::string Refusal;
+
+        void AfterUpdate(AppCore::LogicFrameManager&) {
+            if (Refusal.empty()) {
+                Refusal = Catch([this] { App.Update(); });
+            }
+        }
+    } nested{app, {}};
+    AppCore::LogicFrameManager& frames = AppCore::LogicFrameManager::Instance();
+    frames.OnAfterUpdate.Add(Bind<&NestedUpdate::AfterUpdate>(&nested));
+    const RunSummary summary = Simulator.Play("standard", 1);
+    frames.OnAfterUpdate.Remove(Bind<&NestedUpdate::AfterUpdate>(&nested));
+    EXPECT_THAT(nested.Refusal,
+                HasSubstr("InvalidOperationException: Application::Update was called from inside "
+                          "a callback or event of the same run, in the middle of "
+                          "Application::Update."));
+    EXPECT_EQ(summary.Digest, StandardDigest);
+    ExpectTheNextRunPlaysClean();
     EXPECT_THAT(Problems, IsEmpty());
 }
 

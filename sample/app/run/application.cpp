@@ -5,6 +5,7 @@
 
 #include "app_client/scene_object_pool.h"
 #include "base/exception.h"
+#include "base/finally.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_registry.h"
@@ -191,8 +192,11 @@ Application::Services::~Services() {
     AppCore::LogicLooper::Instance().Stop();
 }
 
-Application::Application(int workerCount)
+Application::Application(int workerCount) : Application(workerCount, [] {}) {}
+
+Application::Application(int workerCount, FunctionRef<void()> claimed)
     : _services(std::make_shared<Services>()), Server(_services->Server) {
+    claimed();
     RequireGameTypes();
     RequireGameFiles();
     _services->Schemes = std::make_unique<DropSchemes>();
@@ -231,7 +235,14 @@ void Application::SetSettlementServer(ISettlementServer& server) {
 }
 
 void Application::Update() {
-    CheckThread("Application::Update");
+    _claim.CheckUpdate("Application::Update");
+    // Held apart from the application, which a callback of the frame may destroy.
+    static thread_local bool isUpdating = false;
+    if (isUpdating) {
+        RefuseNestedCall("Application::Update", "Application::Update");
+    }
+    isUpdating = true;
+    const ScopeExit updated([] { isUpdating = false; });
     Engine::FrameLoop::Instance().Step(LogicTime::IntervalSeconds);
     // Outside the engine's step, which would only log a failure.
     OnUpdate(*this);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app_client/client_app.h"
+#include "base/function_ref.h"
 #include "sample/app/run/local_server.h"
 #include "sample/app/run/run_claims.h"
 
@@ -41,6 +42,10 @@ public:
     /// `InvalidOperationException` when another application lives or the game's types are not
     /// registered.
     explicit Application(int workerCount = 1);
+    /// The same, and calls `claimed` once the application holds the process, before it touches
+    /// anything: what subscribes to the process's events goes there, since a second application
+    /// is refused before it.
+    Application(int workerCount, FunctionRef<void()> claimed);
     /// Ends a run that is still alive.
     ~Application() override;
 
@@ -49,7 +54,9 @@ public:
     void SetSettlementServer(ISettlementServer& server);
 
     /// One engine frame, and in it one logic frame of a run that has started and is not paused.
-    /// What the logic frame throws reaches the caller.
+    /// What the logic frame throws reaches the caller. A call from inside a callback or event of a
+    /// frame, or of a call of the run in progress (`RunDriver::Pick`, ...), throws
+    /// `InvalidOperationException`: it would run a frame in the middle of another, or of the call.
     void Update();
 
     /// Throws `InvalidOperationException` unless this is the thread that made the application.

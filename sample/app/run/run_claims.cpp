@@ -39,6 +39,14 @@ void CheckThread(std::thread::id thread, std::string_view call) {
 
 } // namespace
 
+void RefuseNestedCall(std::string_view call, std::string_view inProgress) {
+    throw InvalidOperationException(
+        Format("{0} was called from inside a callback or event of the same run, in the middle of "
+               "{1}. A run takes one call at a time, and a call that advances it waits until the "
+               "one in progress has returned.",
+               call, inProgress));
+}
+
 ApplicationClaim::ApplicationClaim(const Application& owner) {
     Claims& claims = GetClaims();
     const std::lock_guard lock(claims.Mutex);
@@ -67,6 +75,15 @@ void ApplicationClaim::CheckNoRun(std::string_view call) const {
     const std::lock_guard lock(claims.Mutex);
     if (claims.Run) {
         Refuse(Format("A second run was made while one lives: {0} makes one.", call));
+    }
+}
+
+void ApplicationClaim::CheckUpdate(std::string_view call) const {
+    CheckThread(call);
+    Claims& claims = GetClaims();
+    const std::lock_guard lock(claims.Mutex);
+    if (const RunClaim* run = claims.Run; run && !run->Call.empty() && !run->IsUpdating) {
+        RefuseNestedCall(call, run->Call);
     }
 }
 

@@ -30,6 +30,10 @@ public:
     /// Throws as `CheckThread` does, and while a run of the application lives: for a caller that
     /// is about to make one, and must not touch the living run's clock first.
     void CheckNoRun(std::string_view call) const;
+    /// Throws as `CheckThread` does, and while a call of the application's run is in progress that
+    /// is not itself updating the application: from inside the run's callbacks, an update would run
+    /// a frame in the middle of the call.
+    void CheckUpdate(std::string_view call) const;
     /// Ends the run of this application that is still alive, if any; its later calls throw. A run
     /// that a callback of its own has ended under it keeps `keep` until the run has ended.
     void EndRun(std::shared_ptr<void> keep = nullptr);
@@ -40,6 +44,11 @@ private:
     const std::thread::id _thread = std::this_thread::get_id();
     ProcessStateLease _lease{"an application"};
 };
+
+/// Throws `InvalidOperationException` for `call`, made from inside a callback or event of the same
+/// run in the middle of `inProgress`: a call that advances a run waits until the one in progress
+/// has returned.
+[[noreturn]] void RefuseNestedCall(std::string_view call, std::string_view inProgress);
 
 /// A run's claim on its application.
 class RunClaim {
@@ -56,6 +65,11 @@ public:
 
     /// Throws when the application has gone, or this is not its thread. `call` names the caller.
     void Check(std::string_view call) const;
+
+    /// The run's call in progress, or empty.
+    std::string_view Call;
+    /// Set while that call updates the application itself.
+    bool IsUpdating = false;
 
 private:
     friend class ApplicationClaim;

@@ -72,6 +72,7 @@ public:
     AppCore::ISingleFightController& GetFight() const { return *_fight; }
     ISinglePlayerGameLogic& GetLogic() const { return *_logic; }
     bool IsOver() const { return _logic->GetStateId() == GameLogicStateId::SettleStateId; }
+    bool IsEnded() const { return _isEnded; }
 
     void AddPlayer();
     void Start();
@@ -90,6 +91,8 @@ private:
     void CreateLogic();
     void QueueDraws(std::int64_t levelsGained, const DrawCardParam& param);
     void EndNow();
+    /// The run's own update of its application, which a callback may destroy.
+    void UpdateApp();
 
     void Discard();
     void RespondToFight();
@@ -155,18 +158,19 @@ void RunDriver::Run::Check(std::string_view call) const {
 void RunDriver::Run::Enter(std::string_view call) {
     Check(call);
     if (_depth > 0) {
-        throw InvalidOperationException(
-            Format("{0} was called from inside a callback or event of the same run, in the middle "
-                   "of {1}. A run takes one call at a time, and a call that advances it waits "
-                   "until the one in progress has returned.",
-                   call, _call));
+        RefuseNestedCall(call, _call);
     }
     _call = call;
+    _claim.Call = call;
     ++_depth;
 }
 
 void RunDriver::Run::Leave() {
-    if (--_depth == 0 && _isEndPending) {
+    if (--_depth > 0) {
+        return;
+    }
+    _claim.Call = {};
+    if (_isEndPending) {
         const std::shared_ptr<void> kept = std::move(_kept);
         EndNow();
     }
@@ -211,6 +215,11 @@ void RunDriver::Run::EndNow() {
     } else {
         failure.Rethrow();
     }
+}
+
+void RunDriver::Run::UpdateApp() {
+    _claim.IsUpdating = true;
+    TryFinally([this] { _app.Update(); }, [this] { _claim.IsUpdating = false; });
 }
 
 void RunDriver::Run::RequireStage(Stage stage, std::string_view call) const {
@@ -293,7 +302,7 @@ void RunDriver::Run::AddPlayer() {
     _stage = Stage::PlayerAdded;
     const Task<> added = _logic->AddPlayerActors(_player);
     while (!added.IsCompleted()) {
-        _app.Update();
+        UpdateApp();
         if (_isEnded) {
             return;
         }
@@ -409,7 +418,7 @@ bool RunDriver::Run::IsLostOrTimeUp() const {
 void RunDriver::Run::Step() {
     Respond();
     if (!_isEnded) {
-        _app.Update();
+        UpdateApp();
     }
 }
 
@@ -474,6 +483,10 @@ void RunDriver::Step() {
 bool RunDriver::IsOver() const {
     _run->Check("RunDriver::IsOver");
     return _run->IsOver();
+}
+
+bool RunDriver::IsEnded() const {
+    return _run->IsEnded();
 }
 
 void RunDriver::Play() {

@@ -95,6 +95,9 @@ public:
     void Step();
     /// Whether the server has settled the run.
     bool IsOver() const;
+    /// Whether the run has ended: by `End`, or by a callback of its own that destroyed its
+    /// application, after which the other calls throw. Callable from any state, and throws nothing.
+    bool IsEnded() const;
     /// Steps until the run is over. After `Start`.
     void Play();
 

@@ -39,7 +39,8 @@ struct RunSummary {
     bool IsWon = false;
     /// Empty for a run that the server settled. Else what holds the run after an hour of play:
     /// "After an hour of play the run is still in the final fight, with 3 monsters left:
-    /// Mudling 3."
+    /// Mudling 3.", or what ended it before: "The run was ended in frame 212: a callback of its
+    /// own destroyed the simulator."
     std::string Unfinished;
     /// Empty for a run that ended or was given up. Else what the run threw, which ended it:
     /// "FormatException: Invalid format \"5\".".

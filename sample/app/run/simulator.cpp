@@ -183,12 +183,16 @@ Subscription RecordChoices(ISinglePlayerGameLogic& logic, RunSummary& summary) {
         });
 }
 
-/// Steps the run until the server has settled it, or for an hour of play. Gives the digest.
+/// Steps the run until the server has settled it, or for an hour of play. Gives the digest, or
+/// nothing for a run that a callback of its own ended.
 std::string PlayToEnd(RunDriver& run) {
     FrameDigest digest;
     for (std::int64_t steps = 0; !run.IsOver() && steps < MaxSteps; ++steps) {
         const std::uint32_t frameBefore = GetFrameId();
         run.Step();
+        if (run.IsEnded()) {
+            return {};
+        }
         if (GetFrameId() != frameBefore) {
             digest.AddFrame(run.GetFight());
         }
@@ -297,10 +301,26 @@ void PlayRun(RunDriver& run, RunSummary& summary) {
     TryFinally(
         [&] {
             run.AddPlayer();
-            run.Start();
-            summary.Digest = PlayToEnd(run);
+            if (!run.IsEnded()) {
+                run.Start();
+            }
+            if (!run.IsEnded()) {
+                summary.Digest = PlayToEnd(run);
+            }
         },
-        [&] { ReadProgress(logic, summary); });
+        [&] {
+            // A run that a callback of its own ended took its logic and its fight with it.
+            if (!run.IsEnded()) {
+                ReadProgress(logic, summary);
+            }
+        });
+    if (run.IsEnded()) {
+        summary.Frames = GetFrameId();
+        summary.Unfinished = Format(
+            "The run was ended in frame {0}: a callback of its own destroyed the simulator.",
+            summary.Frames);
+        return;
+    }
     if (run.IsOver()) {
         ReadSettlement(logic, summary);
     } else {
@@ -362,16 +382,17 @@ private:
 };
 
 Simulator::Simulator(int workerCount, ViewContentCheck checkViews)
-    : Simulator(workerCount, checkViews, ErrorCounter(), RereadWarnings({})) {}
-
-Simulator::Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors,
-                     const RereadWarnings& rereadWarnings)
-    : _app(workerCount) {
+    : _app(workerCount, [this] {
+          _loadErrors = std::make_unique<ErrorCounter>();
+          _loadRereads = std::make_unique<RereadWarnings>(std::set<std::string, std::less<>>());
+      }) {
+    const ErrorCounter& errors = *_loadErrors;
+    const RereadWarnings& rereadWarnings = *_loadRereads;
     // A look-up without a type reads every define file, so a bad one fails now and not in a fight.
     DefineManager::Instance().IsDefine("LosingStreakAssist");
     // No simulated run takes a debug command, but the file is content like the others.
     ProcessWide<GMCommandTable>::Get();
-    _player.Load(PlayerFile);
+    _kept->Player.Load(PlayerFile);
     // Every name in what has loaded, said once where it is written; the look-ups stay quiet.
     ContentReferences::Instance().Check();
     RefuseUnplayableRuns();
@@ -383,9 +404,13 @@ Simulator::Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCo
     }
     // Said now, whichever lines the runs play; the runs that play one count what was said of it.
     ReadFormations();
-    _loadWarnings = errors.GetWarningCount() + rereadWarnings.GetCount();
-    _filesWarnedAtLoad = rereadWarnings.GetCounted();
+    _kept->LoadWarnings = errors.GetWarningCount() + rereadWarnings.GetCount();
+    _kept->FilesWarnedAtLoad = rereadWarnings.GetCounted();
+    _loadErrors.reset();
+    _loadRereads.reset();
 }
+
+Simulator::~Simulator() = default;
 
 RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* view,
                            CardPick pick) {
@@ -402,20 +427,24 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     // Before the clock is touched, which a run that lives still reads.
     _app.CheckNoRun(call);
     RequireSeed(call, seed);
+    // From here on nothing of the simulator but this, which a callback of the run may destroy.
+    const std::shared_ptr<const Kept> kept = _kept;
     const ErrorCounter errors;
-    const RereadWarnings rereadWarnings(_filesWarnedAtLoad);
+    const RereadWarnings rereadWarnings(kept->FilesWarnedAtLoad);
     const Stopwatch stopwatch = Stopwatch::StartNew();
 
     AlignLogicClock();
     RunSummary summary;
     try {
         // Ending the run counts towards its time and its errors.
-        RunDriver run(_app, _player, LoadOptions(mode, seed, view));
+        RunDriver run(_app, _kept->Player, LoadOptions(mode, seed, view));
         if (pick) {
             run.Pick = std::move(pick);
         }
         PlayRun(run, summary);
-        run.End();
+        if (!run.IsEnded()) {
+            run.End();
+        }
     } catch (...) {
         if (!keepsFailure) {
             throw;
@@ -425,7 +454,7 @@ RunSummary Simulator::Play(std::string_view mode, std::int64_t seed, IRunView* v
     summary.Mode = mode;
     summary.Seed = seed;
     summary.Errors = errors.GetCount();
-    summary.Warnings = _loadWarnings + errors.GetWarningCount() + rereadWarnings.GetCount();
+    summary.Warnings = kept->LoadWarnings + errors.GetWarningCount() + rereadWarnings.GetCount();
     summary.Seconds = stopwatch.GetElapsed().GetTotalSeconds();
     return summary;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class RereadWarnings;
 /// It reads the content only through `ConfigManager` and the installed resource loader. Like its
 /// application, one lives at a time in a process, and is called from the thread that made it;
 /// `workerCount` spreads the frames of each run over threads.
+/// A callback or event of a run (a view's, a `pick`) may destroy the simulator: the run then ends
+/// when the step that raised it returns, and `Play` returns its summary, unfinished.
 class Simulator {
 public:
     /// Reads what the views read of the content as they start, throwing `InvalidDataException` for
@@ -48,9 +51,12 @@ public:
     /// the processors mean one for each processor. Throws `InvalidOperationException` while
     /// another application lives.
     explicit Simulator(int workerCount = 1, ViewContentCheck checkViews = nullptr);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+    ~Simulator();
 
     Application& GetApplication() { return _app; }
-    const LocalPlayer& GetPlayer() const { return _player; }
+    const LocalPlayer& GetPlayer() const { return _kept->Player; }
 
     /// `mode` is an entry of the content's "Runs.json", which holds `RunOptions` by name. `seed`
     /// decides the fight and the choice of cards: one outside 0 to 2^31-1, which the fight's
@@ -68,18 +74,26 @@ public:
                            CardPick pick = nullptr);
 
 private:
-    Simulator(int workerCount, ViewContentCheck checkViews, const ErrorCounter& errors,
-              const RereadWarnings& rereadWarnings);
     RunSummary Play(std::string_view mode, std::int64_t seed, IRunView* view, CardPick pick,
                     bool keepsFailure, std::string_view call);
 
+    /// What a run reads of the simulator, which a `Play` in progress keeps though the simulator
+    /// goes.
+    struct Kept {
+        LocalPlayer Player;
+        /// What loading the content warned of, which every run's summary counts among its own.
+        int LoadWarnings = 0;
+        /// The files whose warnings (unknown keys, or what the checks said of them) loading
+        /// counted; each run counts those of the others that it reads, said in it or before it.
+        std::set<std::string, std::less<>> FilesWarnedAtLoad;
+    };
+
+    /// What loading the content logs, counted from the moment the application holds the process,
+    /// before which nothing may subscribe to its events. Null once the simulator is made.
+    std::unique_ptr<ErrorCounter> _loadErrors;
+    std::unique_ptr<RereadWarnings> _loadRereads;
     Application _app;
-    LocalPlayer _player;
-    /// What loading the content warned of, which every run's summary counts among its own.
-    int _loadWarnings = 0;
-    /// The files whose warnings (unknown keys, or what the checks said of them) loading counted;
-    /// each run counts those of the others that it reads, said in it or before it.
-    std::set<std::string, std::less<>> _filesWarnedAtLoad;
+    std::shared_ptr<Kept> _kept = std::make_shared<Kept>();
 };
 
 } // namespace Wallkeep::Sample
