@@ -1,6 +1,7 @@
 #include "base/concurrent_event.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "base/function_ref.h"
@@ -21,8 +22,12 @@ public:
         const std::lock_guard lock(_mutex);
         auto slots = std::make_shared<std::vector<Slot>>(*_slots);
         edit(*slots);
+        _hasSlots.store(!slots->empty(), std::memory_order_release);
         previous = std::exchange(_slots, std::move(slots));
     }
+
+    /// Without the lock, so that a raise with nobody to hear it costs one load.
+    bool HasSlots() const { return _hasSlots.load(std::memory_order_acquire); }
 
     void Remove(ErasedCallback handler) override {
         Edit([&](std::vector<Slot>& slots) {
@@ -38,6 +43,7 @@ public:
 private:
     mutable std::mutex _mutex;
     Snapshot _slots = std::make_shared<std::vector<Slot>>();
+    std::atomic<bool> _hasSlots = false;
 };
 
 ConcurrentEventBase::ConcurrentEventBase() : _list(std::make_shared<List>()) {}
@@ -45,7 +51,7 @@ ConcurrentEventBase::ConcurrentEventBase() : _list(std::make_shared<List>()) {}
 ConcurrentEventBase::~ConcurrentEventBase() = default;
 
 bool ConcurrentEventBase::HasHandlers() const {
-    return !GetSnapshot()->empty();
+    return _list->HasSlots();
 }
 
 void ConcurrentEventBase::Clear() {

@@ -17,6 +17,7 @@ public:
     ConcurrentEventBase& operator=(const ConcurrentEventBase&) = delete;
     ~ConcurrentEventBase();
 
+    /// Takes no lock: one load.
     bool HasHandlers() const;
 
     /// Removes every handler.

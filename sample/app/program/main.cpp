@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "sample/app/program/launch.h"
 #include "sample/app/program/serve.h"
 #include "sample/app/program/simulate.h"
@@ -44,7 +45,15 @@ int Run(int argc, char** argv) {
     simulate.add_flag("--view", play.IsShown, "Run the presentation too; the runs stay the same");
     simulate.add_option("--content", content, "The folder of the game's files")
         ->check(CLI::ExistingDirectory);
-    simulate.callback([&] { exitCode = Simulate(content, play); });
+    simulate.callback([&] {
+        // Each further run takes the next seed, which must be one that `--seed` takes too.
+        if (play.Seed > MaxInt - (play.Runs - 1)) {
+            throw CLI::ValidationError(
+                "--runs", Format("{0} runs from the seed {1} would pass the last seed, {2}",
+                                 play.Runs, play.Seed, MaxInt));
+        }
+        exitCode = Simulate(content, play);
+    });
 
     LaunchOptions start{.PackageFolder = WALLKEEP_PACKAGE,
                         .ModuleKeyFile = WALLKEEP_PACKED_CONTENT "/module.pub"};

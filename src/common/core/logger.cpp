@@ -69,7 +69,9 @@ void Logger::WriteLine(LogType type, LogTarget targets, std::string_view text) {
             output.Writer->Write(type, line);
         }
     }
-    OnWriteLog(*this, type, now, line);
+    if (OnWriteLog.HasHandlers()) {
+        OnWriteLog(*this, type, now, line);
+    }
 }
 
 } // namespace Wallkeep::inline Common2

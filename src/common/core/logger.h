@@ -50,8 +50,9 @@ public:
     /// Raised after the writers, outside the lock, with the line's local time and the whole line.
     ConcurrentEvent<Logger&, LogType, const DateTime&, const std::string&> OnWriteLog;
     /// Raised for each error and warning that code reports, with its text, whatever the masks
-    /// and the writers: what counts the mistakes must not depend on how the log is set up. It
-    /// comes before the masks are asked, on the reporting thread.
+    /// and the writers: what counts the mistakes must not depend on how the log is set up. It is
+    /// raised before the line is written, on the reporting thread; any thread may subscribe. While
+    /// nobody listens, a masked error or warning costs the mask test and one load, and no format.
     ConcurrentEvent<LogType, const std::string&> OnReport;
 
     /// Admits every level.

@@ -23,8 +23,9 @@ class ISingleFightManager;
 /// does without changes the fight in silence.
 class FightCoreHelper : public Singleton<FightCoreHelper> {
 public:
-    /// Needed by every entity and scene component of a battle. The fight controller publishes
-    /// itself here as it is made, and takes itself out when it is deleted.
+    /// Needed by every entity and scene component of a battle. The application publishes here the
+    /// controller that it has made, before the battle scene starts; a controller that is deleted
+    /// takes itself out.
     ISingleFightController* FightController = nullptr;
     /// Headless: `FrameCountPerUpdate` frames run in each engine update, and views are not loaded.
     /// Off, the frame loop runs at most one frame in each engine update, once 33 ms have gathered.
@@ -40,10 +41,12 @@ public:
     ISingleFightManager* SingleFightManager = nullptr;
     /// Optional: without it, the run's debug commands find no command, and do nothing.
     AppClient::IGMCommandExecutor* GMCommandExecutor = nullptr;
-    /// The lotteries of the content by name: the card pools, the event cards' lotteries, the
-    /// curios' sources and the challenge's monster buffs draw from them. Null, every lottery is
-    /// empty: nothing is refused or said, and the run plays another fight, as though the content
-    /// held no lottery: fewer cards and curios, other levels and another digest.
+    /// The lotteries of the content by name, which the event cards, a Deadman run's card pool, the
+    /// lists of cards and curios that a run leaves out, and a challenge's monster buffs read.
+    /// Optional, and silent: while it is null every lottery reads as empty, so no event card is
+    /// offered, a Deadman pool holds only the weapon's cards, nothing is left out and no monster
+    /// buff is drawn. Nothing is refused or said; the run plays another fight, with other levels
+    /// and another digest.
     IForeachDropDefineSchemes* foreachDropDefineSchemes = nullptr;
     /// Needed by a run's card lottery as it is made.
     IPrivilegeRefreshCountGetter* privilegeRefreshCountGetter = nullptr;

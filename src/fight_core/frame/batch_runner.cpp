@@ -23,7 +23,8 @@ namespace Wallkeep::AppCore {
 /// ThreadSanitizer cannot see how oneTBB synchronises, so it gets threads that it can follow.
 class BatchRunner::Workers {
 public:
-    explicit Workers(int count) : _work(count > 0 ? count : GetProcessorCount()) {}
+    explicit Workers(int count)
+        : _work(count > 0 ? std::min(count, GetProcessorCount()) : GetProcessorCount()) {}
 
     void ForEach(std::size_t count, FunctionRef<void(std::size_t)> body) {
         std::vector<std::size_t> indexes(count);

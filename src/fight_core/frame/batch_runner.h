@@ -10,7 +10,8 @@ namespace Wallkeep::AppCore {
 /// The worker threads of the logic work batch.
 class BatchRunner {
 public:
-    /// 0 means one worker for each processor.
+    /// 1 is the calling thread alone; 0, a negative number and a number above the processors
+    /// mean one worker for each processor.
     explicit BatchRunner(int workerCount);
     ~BatchRunner();
 

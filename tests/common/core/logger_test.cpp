@@ -1,5 +1,6 @@
 #include "common/core/logger.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -65,6 +66,34 @@ TEST_F(LoggerTest, ReportsEachErrorAndWarningWhateverTheMasksAndWriters) {
     EXPECT_THAT(reports, ElementsAre("Error bad file", "Warning as it stands: {0}",
                                      "Error IOException - full"));
     EXPECT_THAT(GetLog(), testing::IsEmpty());
+}
+
+// A worker may report while the main thread starts or stops counting.
+TEST_F(LoggerTest, ReportsOnTheReportingThreadWhileOthersSubscribe) {
+    Log.SetMasks(LogMask{});
+    std::atomic<int> heard = 0;
+    std::atomic<bool> isDone = false;
+    std::jthread reporter([&] {
+        while (!isDone) {
+            Log.LogWarning("from a worker");
+        }
+    });
+    for (int i = 0; i < 100; ++i) {
+        const Subscription counting =
+            Log.OnReport.Subscribe([&](LogType, const std::string&) { ++heard; });
+        EXPECT_TRUE(Log.OnReport.HasHandlers());
+    }
+    {
+        const Subscription counting =
+            Log.OnReport.Subscribe([&](LogType, const std::string&) { ++heard; });
+        const int before = heard;
+        while (heard == before) {
+            std::this_thread::yield();
+        }
+    }
+    isDone = true;
+    reporter.join();
+    EXPECT_FALSE(Log.OnReport.HasHandlers());
 }
 
 TEST_F(LoggerTest, ALineStartsWithItsTimeAndLevel) {
