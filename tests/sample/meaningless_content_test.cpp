@@ -158,10 +158,6 @@ const MeaninglessContent Cases[] = {
      "deadman",
      "DeadmanMonsterSpawner.json: Totems.Spawners[1].BloodMultiple: -2 is less than the "
      "smallest, 0"},
-    {"ANegativeLevelExpFactor",
-     {{"RoguelikeLevels.json", R"("LevelExpFactor": 0.5)", R"("LevelExpFactor": -0.1)"}},
-     "standard",
-     "RoguelikeLevels.json: [0] 'Orchard'.LevelExpFactor: -0.1 is less than the smallest, 0"},
     {"ANegativeCardDrawInterval",
      {{"DrawSkillCardMisc.json", R"("DrawCardIntervalSecond": 10)",
        R"("DrawCardIntervalSecond": -10)"}},
@@ -240,6 +236,15 @@ TEST_F(MeaninglessTableTest, SaysNothingOfAHeroCardWhoseSkillNeedsNoTarget) {
          {"ClientSkillDefines.json",
           R"("UnionType": "NotSame", "TargetType": "Home", "FireRange": 0.5,)",
           R"("UnionType": "NotSame", "TargetType": "Home", "MinTargetCount": 0, "FireRange": 0.5,)"}});
+    const RunSummary run = simulator.Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// A level curve that falls makes the later levels cheaper: it plays, and nothing is said of it.
+TEST_F(MeaninglessTableTest, PlaysALevelCurveThatFalls) {
+    Simulator& simulator = Start(
+        1, {{"RoguelikeLevels.json", R"("LevelExpFactor": 0.5)", R"("LevelExpFactor": -0.01)"}});
     const RunSummary run = simulator.Play("standard", 1);
     EXPECT_EQ(run.Errors, 0) << run.ToAccount();
     EXPECT_THAT(Problems, testing::IsEmpty());
