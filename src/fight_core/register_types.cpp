@@ -491,9 +491,12 @@ bool IsHeroCard(const Models::SkillCardDefine& card) {
     return card.Type == Models::SkillCardType::Normal || card.Type == Models::SkillCardType::Weapon;
 }
 
-/// A card's group is its `BaseSkillCard`, which a base card opens under its own name: a base card
-/// that names another, or a card that its group's cards name and that is no base card, leaves
-/// cards that are never offered as written. The second is said once, at the card that they name.
+/// A card's group is its `BaseSkillCard`. A base card opens a group under its own name, and a run
+/// counts it among the cards of the group that it names: one that names another is said, as a
+/// warning. A run offers the card that its held cards name as their base card, base or not, but
+/// the weapon's draw takes the cards of the group that the weapon's base card opens: weapon cards
+/// that name one that is no base card are never offered there, which is an error, said once, at
+/// the card that they name.
 int CheckGroups(std::string_view file) {
     DefineManager& defines = DefineManager::Instance();
     int mistakes = 0;
@@ -507,11 +510,11 @@ int CheckGroups(std::string_view file) {
         }
         const auto base = defines.GetDefine<Models::SkillCardDefine>(card.BaseSkillCard);
         if (card.IsBase && base->Name != card.Name) {
-            Logger::Instance().LogError(
-                "{0}: {1}.BaseSkillCard: a base card heads its own group, '{1}', not '{2}'.", file,
-                ShownName{card.Name}, ShownName{base->Name});
-            ++mistakes;
-        } else if (!card.IsBase && !base->IsBase) {
+            Logger::Instance().LogWarning(
+                "{0}: {1}.BaseSkillCard: a base card heads its own group, '{1}', yet it names "
+                "'{2}': a run counts it among the cards of '{2}'.",
+                file, ShownName{card.Name}, ShownName{base->Name});
+        } else if (!card.IsBase && !base->IsBase && card.Type == Models::SkillCardType::Weapon) {
             auto named = std::ranges::find(namedAsBase, base->Name,
                                            &decltype(namedAsBase)::value_type::first);
             if (named == namedAsBase.end()) {
@@ -597,7 +600,8 @@ int CheckFrontCircles(std::string_view file) {
 constexpr ActorType MonsterTypes = ActorType::Monster | ActorType::Boss | ActorType::Elite;
 
 /// A hero learns the skill of a card that it takes; one aimed only at the other side, at types
-/// that no monster has, finds no target, so the hero never uses it. A warning: the run plays.
+/// that no monster has, finds no target, so the hero never uses it, unless it needs none. A
+/// warning: the run plays.
 void CheckHeroSkills(std::string_view file) {
     DefineManager& defines = DefineManager::Instance();
     defines.ForeachDefines<Models::SkillCardDefine>([&](const Models::SkillCardDefine& card) {
@@ -607,7 +611,9 @@ void CheckHeroSkills(std::string_view file) {
         const auto skill = defines.GetDefine<SkillDefine>(card.Skill);
         const bool aimsAtOthersOnly = HasAny(skill->UnionType, UnionType::NotSame) &&
                                       !HasAny(skill->UnionType, UnionType::Same | UnionType::Self);
-        if (aimsAtOthersOnly && !HasAny(skill->TargetType, MonsterTypes)) {
+        // A skill that needs no target may fire at none.
+        if (aimsAtOthersOnly && skill->MinTargetCount > 0 &&
+            !HasAny(skill->TargetType, MonsterTypes)) {
             Logger::Instance().LogWarning(
                 "{0}: {1}.Skill: '{2}' is no hero's skill: it aims at {3} "
                 "(ClientSkillDefines.json: {2}.TargetType) of the other side, whose monsters are "

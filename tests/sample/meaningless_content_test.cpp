@@ -99,20 +99,22 @@ const MeaninglessContent Cases[] = {
      "SkillCardDefines.json: BarbedTips.FrontSkillCard: 'SecondVolley' closes a circle of cards "
      "that each come in only after the next (BarbedTips, SecondVolley): none of them is ever "
      "offered."},
-    {"ACardOfAGroupThatNoBaseCardOpens",
+    // A run offers the card that its cards name as their base card, base or not: only the weapon's
+    // draw, by its group, leaves them out.
+    {"AWeaponCardOfAGroupThatNoBaseCardOpens",
      {{"SkillCardDefines.json",
-       R"("BaseSkillCard": "Stomp", "Skill": "StompGround", "QualityType": )"
-       R"("Purple")",
-       R"("BaseSkillCard": "HeavyPaws", "Skill": "StompGround", "QualityType": "Purple")"}},
-     "deadman",
-     "SkillCardDefines.json: HeavyPaws.IsBase: false, yet it is the BaseSkillCard of Aftershock: "
+       R"("Type": "Weapon", "BaseSkillCard": "Arrows", "Skill": "ShootArrows", "IsDouble": true,)",
+       R"("Type": "Weapon", "BaseSkillCard": "Piercing", "Skill": "ShootArrows", "IsDouble": true,)"}},
+     "standard",
+     "SkillCardDefines.json: Piercing.IsBase: false, yet it is the BaseSkillCard of BarbedTips: "
      "no group holds it, so it is never offered."},
     {"ABaseCardOfAnotherGroup",
      {{"SkillCardDefines.json", R"("IsBase": true, "BaseSkillCard": "Stomp")",
        R"("IsBase": true, "BaseSkillCard": "Spark")"}},
      "standard",
-     "SkillCardDefines.json: Stomp.BaseSkillCard: a base card heads its own group, 'Stomp', not "
-     "'Spark'."},
+     "SkillCardDefines.json: Stomp.BaseSkillCard: a base card heads its own group, 'Stomp', yet it "
+     "names 'Spark': a run counts it among the cards of 'Spark'.",
+     false},
     // Bite is the monsters' skill, aimed at the wall.
     {"AHeroCardOfAMonstersSkill",
      {{"SkillCardDefines.json",
@@ -159,10 +161,6 @@ const MeaninglessContent Cases[] = {
      "deadman",
      "DeadmanMonsterSpawner.json: Totems.Spawners[1].BloodMultiple: -2 is less than the "
      "smallest, 0"},
-    {"ANegativeLevelExpFactor",
-     {{"RoguelikeLevels.json", R"("LevelExpFactor": 0.5)", R"("LevelExpFactor": -0.1)"}},
-     "standard",
-     "RoguelikeLevels.json: [0] 'Orchard'.LevelExpFactor: -0.1 is less than the smallest, 0"},
     {"ANegativeCardDrawInterval",
      {{"DrawSkillCardMisc.json", R"("DrawCardIntervalSecond": 10)",
        R"("DrawCardIntervalSecond": -10)"}},
@@ -213,6 +211,46 @@ TEST_F(MeaninglessTableTest, IsSaidOnceAndCountedByEveryRunThatReadsIt) {
                               "DrawSkillCardMisc.json: [0]: DrawCardIntervalSecond is 0, so a "
                               "standard run's kills earn no level: only its cards, curios and "
                               "start give any.")));
+}
+
+// A run offers the card that its held cards name as their base card, whether or not it is one:
+// such a group plays, and nothing is said of it.
+TEST_F(MeaninglessTableTest, PlaysAGroupHeadedByACardThatIsNoBaseCard) {
+    Simulator& simulator = Start(
+        1, {{"SkillCardDefines.json",
+             R"("BaseSkillCard": "Stomp", "Skill": "StompGround", "QualityType": "Purple")",
+             R"("BaseSkillCard": "HeavyPaws", "Skill": "StompGround", "QualityType": "Purple")"}});
+    for (const char* mode : {"standard", "deadman"}) {
+        const RunSummary run = simulator.Play(mode, 1);
+        EXPECT_EQ(run.Errors, 0) << mode << run.ToAccount();
+        EXPECT_EQ(run.Warnings, 0) << mode;
+    }
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// A skill that needs no target fires at none, so a hero's card may hold one aimed at no monster.
+TEST_F(MeaninglessTableTest, SaysNothingOfAHeroCardWhoseSkillNeedsNoTarget) {
+    Simulator& simulator = Start(
+        1,
+        {{"SkillCardDefines.json",
+          R"("Type": "Weapon", "BaseSkillCard": "Arrows", "Skill": "ShootArrows", "QualityType": )"
+          R"("Purple",)",
+          R"("Type": "Weapon", "BaseSkillCard": "Arrows", "Skill": "Bite", "QualityType": "Purple",)"},
+         {"ClientSkillDefines.json",
+          R"("UnionType": "NotSame", "TargetType": "Home", "FireRange": 0.5,)",
+          R"("UnionType": "NotSame", "TargetType": "Home", "MinTargetCount": 0, "FireRange": 0.5,)"}});
+    const RunSummary run = simulator.Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
+}
+
+// A level curve that falls makes the later levels cheaper: it plays, and nothing is said of it.
+TEST_F(MeaninglessTableTest, PlaysALevelCurveThatFalls) {
+    Simulator& simulator = Start(
+        1, {{"RoguelikeLevels.json", R"("LevelExpFactor": 0.5)", R"("LevelExpFactor": -0.01)"}});
+    const RunSummary run = simulator.Play("standard", 1);
+    EXPECT_EQ(run.Errors, 0) << run.ToAccount();
+    EXPECT_THAT(Problems, testing::IsEmpty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/concurrent_event.h"
 #include "base/event.h"
 #include "common/core/logger.h"
 #include "common/core/singleton.h"
@@ -147,10 +148,11 @@ public:
     void CheckFile(std::string_view file, std::string_view table);
     /// A file whose checks said mistakes, checked now or read again: the file, how many, and
     /// whether they were said in this very call. Mistakes are said once, but whatever reads the
-    /// file again plays with them again.
-    Event<std::string_view, int, bool> OnReadWithMistakes;
+    /// file again plays with them again. A host may count them from any thread, as one that makes
+    /// a second application does while the first one loads.
+    ConcurrentEvent<std::string_view, int, bool> OnReadWithMistakes;
     /// The same for the warnings that a file's rows and checks said.
-    Event<std::string_view, int, bool> OnReadWithWarnings;
+    ConcurrentEvent<std::string_view, int, bool> OnReadWithWarnings;
 
     /// The first mistake said in `file`, as it was said; empty when there is none.
     std::string_view GetFirstMistake(std::string_view file) const;

@@ -80,8 +80,8 @@ void RoguelikeLevel::DescribeFields(FieldTable<RoguelikeLevel>& fields) {
     WALLKEEP_FIELD(fields, EventLotteryProbability);
     WALLKEEP_FIELD(fields, EventLottery);
     WALLKEEP_FIELD(fields, GuaranteeEventCardNames);
-    // The slope of the level curve: below 0 the later levels would cost less than nothing.
-    WALLKEEP_FIELD(fields, LevelExpFactor).Within(0, std::numeric_limits<float>::max());
+    // The slope of the level curve: below 0 the later levels cost less.
+    WALLKEEP_FIELD(fields, LevelExpFactor);
     WALLKEEP_FIELD(fields, DropGroups);
     WALLKEEP_FIELD(fields, LosingAddition);
     WALLKEEP_FIELD(fields, LoseSkillCard);
