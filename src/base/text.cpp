@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "base/format.h"
+
 namespace Wallkeep {
 
 namespace {
@@ -291,6 +293,16 @@ std::string OfferNearestPath(std::string_view wanted, std::span<const std::strin
         const std::size_t slash = path.rfind('/');
         return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
     };
+    // A path into a folder names a file: one that differs from a candidate only in letter case is
+    // surely that candidate, and its author likely thinks that case does not matter.
+    if (wanted.find('/') != std::string_view::npos) {
+        if (const auto found = std::ranges::find_if(
+                candidates,
+                [&](std::string_view candidate) { return EqualsIgnoreCase(candidate, wanted); });
+            found != candidates.end()) {
+            return Format("; did you mean {0}? File names are case-sensitive.", ShownName{*found});
+        }
+    }
     // A path that names its file with the type that the candidates leave out ("Formations/
     // Wedge.json" for "Formations/Wedge") means the candidate, though many letters away from it.
     if (const std::size_t dot = wanted.rfind('.');

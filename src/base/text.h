@@ -69,7 +69,8 @@ std::string OfferNearest(std::string_view wanted, std::span<const std::string> c
 /// judged by its last step alone, so that the folder, which they share, brings no stranger near.
 /// Only when none of those is near are the others judged whole, and the nearest alone is offered
 /// ("Templats/Brute"). A `wanted` that adds a file type to a candidate ("Templates/Brute.json")
-/// is offered that candidate.
+/// is offered that candidate; a path into a folder that differs from a candidate only in letter
+/// case is offered it with "File names are case-sensitive."
 std::string OfferNearestPath(std::string_view wanted, std::span<const std::string_view> candidates,
                              std::string_view otherwise = ".");
 std::string OfferNearestPath(std::string_view wanted, std::span<const std::string> candidates,

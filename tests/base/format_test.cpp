@@ -140,6 +140,8 @@ TEST(FormatTest, OffersTheNearPathsOfAFolderByTheirLastStep) {
         {"Templates/Totem.json", "; did you mean Templates/Totem?"},
         {"Templates/Totem.json.json", "."},
         {"Templates/Bogle.json", "."},
+        // The name of another file only in letter case, which the loader tells apart.
+        {"templates/totem", "; did you mean Templates/Totem? File names are case-sensitive."},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(OfferNearestPath(each.Wanted, templates), each.Offer) << each.Wanted;

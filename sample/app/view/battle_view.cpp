@@ -76,6 +76,10 @@ const SceneObject& LoadFightScene() {
         !templates || std::ranges::find(*templates, SceneName) != templates->end();
     const SceneObject* const scene =
         isListed ? AppClient::ResourcePool::LoadResource<SceneObject>(SceneName, 0) : nullptr;
+    if (!isListed) {
+        // A folder in the scene's place is said as such by the content's loader.
+        ConfigManager::Instance().Exists(Format("{0}.json", SceneName));
+    }
     if (!scene) {
         throw InvalidDataException(
             Format("{0}.json is missing{1}", SceneName,

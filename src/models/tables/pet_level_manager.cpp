@@ -9,7 +9,8 @@
 namespace Wallkeep::Models {
 
 void PetLevelManager::Start(std::string_view fileName) {
-    SetRows(fileName, ConfigManager::Instance().Get<std::vector<PetLevelItem>>(fileName, true));
+    SetRows(fileName,
+            ConfigManager::Instance().GetRequired<std::vector<PetLevelItem>>(fileName, true));
 }
 
 const PetLevelItem::UpItem* PetLevelManager::GetItem(int level, int slotIndex) const {

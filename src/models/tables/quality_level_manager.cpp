@@ -33,10 +33,9 @@ void RefuseRepeatedRowNames(std::span<const QualityLevelItem> rows, std::string_
 } // namespace
 
 void QualityLevelManager::Start(std::string_view fileName) {
-    auto rows = ConfigManager::Instance().Get<std::vector<QualityLevelItem>>(fileName, true);
-    if (rows) {
-        RefuseRepeatedRowNames(*rows, fileName);
-    }
+    auto rows =
+        ConfigManager::Instance().GetRequired<std::vector<QualityLevelItem>>(fileName, true);
+    RefuseRepeatedRowNames(*rows, fileName);
     SetRows(fileName, std::move(rows));
 }
 
