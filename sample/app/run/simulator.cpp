@@ -316,9 +316,9 @@ void PlayRun(RunDriver& run, RunSummary& summary) {
         });
     if (run.IsEnded()) {
         summary.Frames = GetFrameId();
-        summary.Unfinished = Format(
-            "The run was ended in frame {0}: a callback of its own destroyed the simulator.",
-            summary.Frames);
+        summary.Unfinished =
+            Format("The run was ended in frame {0}: a callback of its own destroyed the simulator.",
+                   summary.Frames);
         return;
     }
     if (run.IsOver()) {
