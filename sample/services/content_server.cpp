@@ -34,13 +34,13 @@ RangeAnswer ReadRange(const HttpRequest& request, std::size_t size) {
     if (header == request.Headers.end() || !header->second.starts_with(Unit)) {
         return {};
     }
-    const std::string_view spec = Trim(std::string_view(header->second).substr(Unit.size()));
-    const std::size_t dash = spec.find('-');
-    if (dash == spec.npos || spec.find(',') != spec.npos) {
+    const std::string_view bounds = Trim(std::string_view(header->second).substr(Unit.size()));
+    const std::size_t dash = bounds.find('-');
+    if (dash == bounds.npos || bounds.find(',') != bounds.npos) {
         return {};
     }
-    const std::string_view first = spec.substr(0, dash);
-    const std::string_view last = spec.substr(dash + 1);
+    const std::string_view first = bounds.substr(0, dash);
+    const std::string_view last = bounds.substr(dash + 1);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const bool isDigits = std::ranges::all_of(first, isDigit) &&
                           std::ranges::all_of(last, isDigit) && !(first.empty() && last.empty());
