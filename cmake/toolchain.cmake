@@ -21,5 +21,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts a page of its own: else this mold may begin the read-only part after
+    # relocation inside a page that nothing maps, when a small thread-local block ends just before
+    # it, and the loader refuses the program ("cannot apply additional memory protection").
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
